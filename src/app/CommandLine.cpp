@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include "app/PlayCommand.h"
+#include "app/SimulateCommand.h"
+#include "platform/Application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace App {
+
+int RunCommandLine(int argc, char** argv)
+{
+    CLI::App app{"Shatterfield: an idle arcade game of balls, blocks and coins.", "shatterfield"};
+    app.set_version_flag("--version", "shatterfield " + Engine::Application::version());
+
+    PlayOptions play;
+    app.add_option("--data-dir", play.dataDir, "Folder of the saved game and the log")->type_name("DIR");
+
+    SimulateOptions simulate;
+    CLI::App* sim = app.add_subcommand("simulate", "Run the game headless as fast as possible and print a summary");
+    sim->add_option("--seconds", simulate.seconds, "Game seconds to simulate")
+        ->required()
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    sim->add_option("--seed", simulate.seed, "Seed of the random generator")->type_name("S");
+    sim->add_option("--data-dir", simulate.dataDir, "Continue the saved game in DIR (default: a fresh game in memory)")
+        ->type_name("D");
+    sim->add_option("--dt", simulate.frameDelta, "Frame delta in seconds")
+        ->check(CLI::Range(0.001, 0.25))
+        ->type_name("SECONDS");
+    sim->add_flag("--verbose", simulate.verbose, "Echo the game's information lines on stderr");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "shatterfield: " << e.what() << "\n\n" << app.help();
+        return 2;
+    }
+
+    if (*sim) {
+        if (!simulate.dataDir && play.dataDir)
+            simulate.dataDir = play.dataDir;
+        return RunSimulate(simulate);
+    }
+    return RunPlay(play);
+}
+
+} // namespace App

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of `shatterfield`: parses the arguments and runs what they ask for
+// (play, simulate). Wrong arguments print the usage on stderr and give exit code 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct PlayOptions {
+    std::optional<std::string> dataDir;
+};
+
+struct SimulateOptions {
+    double seconds = 60.0;
+    std::uint64_t seed = 1;
+    std::optional<std::string> dataDir; // none: a fresh store in memory
+    double frameDelta = 1.0 / 60.0;
+    bool verbose = false;
+};
+
+// Parses and runs; returns the process exit code.
+int RunCommandLine(int argc, char** argv);
+
+} // namespace App

@@ -1,0 +1,26 @@
+#pragma once
+// What the game asks of the application: its version, the platform it runs on, whether
+// this is a development build, reloading a scene, quitting, and opening a web link.
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, IPhonePlayer };
+
+class Application {
+public:
+    static std::string version();
+    static RuntimePlatform platform();
+    static bool isDevelopmentBuild();
+    // Reloads the named scene at the end of the current frame.
+    static void LoadScene(const std::string& name);
+    // Asks the backend to stop after this frame (quit hooks run then).
+    static void Quit();
+    // The folder that holds the preference store and the log (empty when in memory).
+    static std::string dataPath();
+    // Opens an http(s) link in the desktop's browser. Anything else is refused and logged.
+    // Returns whether the opener was started.
+    static bool OpenURL(const std::string& url);
+};
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+// The base of every manager and view in the scene. The scene calls the hooks:
+//   Awake once, when the object is first active (or when the scene is built);
+//   OnEnable / OnDisable whenever the component becomes active and enabled, or stops being;
+//   Start once, before the component's first frame tick or physics step;
+//   Update every frame, FixedUpdate every physics step (creation order);
+//   OnDestroy once, at the end of the frame in which the object was destroyed;
+//   OnApplicationFocus and OnApplicationQuit from the application.
+// Routines started by a component end when its object is deactivated or destroyed.
+#include "Routine.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *m_GameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait; it then resumes as its waits say.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Calls the named method after `delay` scaled seconds, or first after `time` and then
+    // every `repeatRate` seconds. The name lets the game cancel it.
+    void Invoke(const std::string& name, std::function<void()> method, float delay);
+    void InvokeRepeating(const std::string& name, std::function<void()> method, float time, float repeatRate);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool m_Destroyed = false;
+    bool m_InBatch = false;     // waits for its construction batch to end
+    bool m_StartQueued = false;
+    std::size_t m_SceneIndex = 0;
+};
+
+} // namespace Engine

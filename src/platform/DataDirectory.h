@@ -1,0 +1,19 @@
+#pragma once
+// Finds the folder for the player's store and log: the --data-dir option, else the
+// SHATTERFIELD_DATA_DIR variable, else $XDG_DATA_HOME/shatterfield, else
+// ~/.local/share/shatterfield.
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+class DataDirectory {
+public:
+    static constexpr const char* EnvironmentVariable = "SHATTERFIELD_DATA_DIR";
+    static constexpr const char* StoreFileName = "prefs.sqlite";
+    static constexpr const char* LogFileName = "shatterfield.log";
+
+    static std::string Resolve(const std::optional<std::string>& commandLine);
+};
+
+} // namespace Engine

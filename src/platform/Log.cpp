@@ -1,0 +1,80 @@
+#include "Log.h"
+
+#include "Runtime.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Engine {
+
+Log::Log() = default;
+
+Log::~Log()
+{
+    if (m_File != nullptr)
+        std::fclose(m_File);
+}
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::Write(LogLevel level, std::string_view line)
+{
+    const char* tag = level == LogLevel::Error ? "error" : "info";
+    if ((level == LogLevel::Error && m_EchoErrors) || (level == LogLevel::Info && m_EchoInfo))
+        std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
+    if (m_File != nullptr) {
+        std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        std::fprintf(m_File, "%s [%s] %.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
+        std::fflush(m_File);
+    }
+    for (auto& [id, sink] : m_Sinks)
+        sink(level, line);
+}
+
+bool Log::OpenFile(const std::string& path)
+{
+    if (m_File != nullptr) {
+        std::fclose(m_File);
+        m_File = nullptr;
+    }
+    m_File = std::fopen(path.c_str(), "a");
+    if (m_File == nullptr)
+        return false;
+    m_FilePath = path;
+    return true;
+}
+
+int Log::AddSink(Sink sink)
+{
+    int id = m_NextSinkId++;
+    m_Sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id)
+{
+    std::erase_if(m_Sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Debug::Log(std::string_view line)
+{
+    if (Runtime* runtime = Runtime::Current())
+        runtime->log().Info(line);
+    else
+        std::fprintf(stderr, "[info] %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Debug::LogError(std::string_view line)
+{
+    if (Runtime* runtime = Runtime::Current())
+        runtime->log().Error(line);
+    else
+        std::fprintf(stderr, "[error] %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+} // namespace Engine

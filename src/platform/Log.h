@@ -1,0 +1,56 @@
+#pragma once
+// The engine's log. Every line goes to stderr and, once a data directory is known, to
+// "shatterfield.log" beside the preference store. Tests attach a sink to read what was
+// said. One Log lives in the Runtime; the static Debug facade writes to the current one.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void Info(std::string_view line);
+    void Error(std::string_view line);
+    void Write(LogLevel level, std::string_view line);
+
+    // Opens (appending) the log file; returns false and leaves the file closed on failure.
+    bool OpenFile(const std::string& path);
+    const std::string& FilePath() const { return m_FilePath; }
+
+    // Lines at or above Error always reach stderr; information lines only when this is on.
+    void SetEchoInfo(bool echo) { m_EchoInfo = echo; }
+    void SetEchoErrors(bool echo) { m_EchoErrors = echo; }
+
+    // Extra receivers (tests, the script runner). Returns an id for RemoveSink.
+    int AddSink(Sink sink);
+    void RemoveSink(int id);
+
+private:
+    std::FILE* m_File = nullptr;
+    std::string m_FilePath;
+    bool m_EchoInfo = true;
+    bool m_EchoErrors = true;
+    int m_NextSinkId = 1;
+    std::vector<std::pair<int, Sink>> m_Sinks;
+};
+
+// The game-facing facade: writes to the current runtime's log (or stderr when none runs).
+class Debug {
+public:
+    static void Log(std::string_view line);
+    static void LogError(std::string_view line);
+};
+
+} // namespace Engine

@@ -1,0 +1,184 @@
+#include "Runtime.h"
+
+#include "DataDirectory.h"
+#include "RoutineScheduler.h"
+#include "Scene.h"
+#include "TweenService.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace Engine {
+
+namespace {
+Runtime* g_Current = nullptr;
+
+std::map<std::string, SceneRegistry::Builder>& Builders()
+{
+    static std::map<std::string, SceneRegistry::Builder> builders;
+    return builders;
+}
+} // namespace
+
+void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+
+const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name)
+{
+    auto it = Builders().find(name);
+    return it == Builders().end() ? nullptr : &it->second;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : m_Options(std::move(options)), m_Random(m_Options.seed), m_Clock(m_Options.clock),
+      m_Prefs(PrefStore::OpenInMemory()), m_Routines(std::make_unique<RoutineScheduler>()),
+      m_Tweens(std::make_unique<TweenService>())
+{
+    if (m_Clock == nullptr)
+        m_Clock = std::make_shared<SystemWallClock>();
+    m_Log.SetEchoInfo(m_Options.echoInfo);
+    m_Previous = g_Current;
+    g_Current = this;
+}
+
+Runtime::~Runtime()
+{
+    TearDownScene();
+    if (m_Prefs != nullptr)
+        m_Prefs->Flush();
+    g_Current = m_Previous;
+}
+
+Runtime* Runtime::Current() { return g_Current; }
+
+bool Runtime::Open(std::string* error)
+{
+    if (!m_Options.dataDir)
+        return true;
+    namespace fs = std::filesystem;
+    const fs::path dir(*m_Options.dataDir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        if (error != nullptr)
+            *error = "cannot create the data directory " + dir.string() + ": " +
+                     (ec ? ec.message() : std::string("a file of that name is in the way"));
+        return false;
+    }
+    const std::string logPath = (dir / DataDirectory::LogFileName).string();
+    if (!m_Log.OpenFile(logPath)) {
+        if (error != nullptr)
+            *error = "cannot write in the data directory " + dir.string() + ": " + std::error_code(errno, std::generic_category()).message();
+        return false;
+    }
+    std::string storeError;
+    auto store = PrefStore::OpenFile((dir / DataDirectory::StoreFileName).string(), m_Log, &storeError);
+    if (store == nullptr) {
+        if (error != nullptr)
+            *error = storeError;
+        return false;
+    }
+    m_Prefs = std::move(store);
+    return true;
+}
+
+bool Runtime::LoadScene(const std::string& name)
+{
+    const SceneRegistry::Builder* builder = SceneRegistry::Find(name);
+    if (builder == nullptr) {
+        m_Log.Error("no scene is registered under the name " + name);
+        return false;
+    }
+    TearDownScene();
+    m_SceneName = name;
+    m_Scene = std::make_unique<Scene>(*this, name);
+    // Every object of the scene wakes and enables before any of them starts; the starts
+    // run at the beginning of the next frame.
+    m_Scene->BeginConstruction();
+    (*builder)(*m_Scene);
+    m_Scene->EndConstruction();
+    return true;
+}
+
+void Runtime::RequestSceneLoad(const std::string& name) { m_PendingScene = name; }
+
+void Runtime::TearDownScene()
+{
+    if (m_Scene == nullptr)
+        return;
+    m_Scene->TearDown();
+    m_Routines->Clear();
+    m_Tweens->KillAll();
+    m_Scene.reset();
+}
+
+void Runtime::RunFixedStep()
+{
+    m_Time.inFixedStep = true;
+    ++m_Time.fixedStepCount;
+    m_Time.fixedTime += TimeState::FixedStep;
+    m_Scene->FixedUpdate();
+    m_Routines->ResumePhysicsStep(m_Time);
+    m_Time.inFixedStep = false;
+}
+
+void Runtime::Frame(double unscaledDelta)
+{
+    if (m_Scene == nullptr)
+        return;
+    if (unscaledDelta < 0.0)
+        unscaledDelta = 0.0;
+    if (unscaledDelta > TimeState::MaximumDelta)
+        unscaledDelta = TimeState::MaximumDelta;
+
+    ++m_Time.frameCount;
+    m_Time.unscaledDeltaTime = unscaledDelta;
+    m_Time.deltaTime = unscaledDelta * m_Time.timeScale;
+    m_Time.unscaledTime += unscaledDelta;
+    m_Time.time += m_Time.deltaTime;
+
+    m_Scene->RunPendingStarts();
+    m_Time.accumulator += m_Time.deltaTime;
+    // A little slack so that 0.02 s frames are one step each despite rounding.
+    while (m_Time.accumulator >= TimeState::FixedStep - 1e-9) {
+        m_Time.accumulator -= TimeState::FixedStep;
+        RunFixedStep();
+    }
+    if (m_Time.accumulator < 0.0)
+        m_Time.accumulator = 0.0;
+
+    m_Scene->Update();
+    m_Routines->ResumeFrame(m_Time);
+    m_Tweens->Advance(static_cast<float>(m_Time.deltaTime), static_cast<float>(unscaledDelta));
+    m_Routines->ResumeEndOfFrame(m_Time);
+    m_Scene->ProcessDestroyed();
+    m_Routines->Compact();
+
+    if (m_PendingScene) {
+        std::string name = std::move(*m_PendingScene);
+        m_PendingScene.reset();
+        LoadScene(name);
+    }
+    m_Prefs->Flush();
+}
+
+void Runtime::SetFocus(bool focused)
+{
+    if (m_Scene != nullptr)
+        m_Scene->BroadcastFocus(focused);
+    if (!focused)
+        m_Prefs->Flush();
+}
+
+void Runtime::Quit()
+{
+    if (m_Quit)
+        return;
+    m_Quit = true;
+    if (m_Scene != nullptr)
+        m_Scene->BroadcastQuit();
+    m_Prefs->Flush();
+}
+
+} // namespace Engine
