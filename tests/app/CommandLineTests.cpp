@@ -1,0 +1,127 @@
+// End-to-end tests of the real binary: its command line, the simulator and its handling
+// of bad data directories and damaged saves.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the binary with the given arguments (each already shell-quoted by the test).
+Result RunBinary(const std::string& args, const std::string& env = {})
+{
+    const fs::path errFile = fs::temp_directory_path() / ("sf-e2e-err-" + std::to_string(::getpid()));
+    const std::string command =
+        env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args + " 2>'" + errFile.string() + "'";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return r;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        r.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errFile);
+    return r;
+}
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        path = fs::temp_directory_path() / ("sf-e2e-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+} // namespace
+
+TEST(CommandLine, HelpVersionAndUsageErrors)
+{
+    const Result help = RunBinary("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("simulate"), std::string::npos);
+
+    const Result version = RunBinary("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("shatterfield "), std::string::npos);
+
+    for (const char* wrong : {"--bogus", "simulate", "simulate --seconds -3", "simulate --seconds 1 --dt 9",
+                              "simulate --seconds abc", "fly"}) {
+        SCOPED_TRACE(wrong);
+        const Result r = RunBinary(wrong);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(Simulate, RunsHeadlessAndPrintsASummary)
+{
+    const Result r = RunBinary("simulate --seconds 30 --seed 7");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("frames        1800"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("game seconds  30.000"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ratio"), std::string::npos);
+    EXPECT_NE(r.out.find("seed          7"), std::string::npos);
+}
+
+TEST(Simulate, KeepsItsGameInTheGivenDataDirectory)
+{
+    TempDir dir;
+    const std::string args = "simulate --seconds 5 --data-dir '" + dir.path.string() + "'";
+    ASSERT_EQ(RunBinary(args).exitCode, 0);
+    EXPECT_TRUE(fs::exists(dir.path / "prefs.sqlite"));
+    EXPECT_TRUE(fs::exists(dir.path / "shatterfield.log"));
+}
+
+TEST(Simulate, AnUnusableDataDirectoryIsAClearErrorAndDeletesNothing)
+{
+    TempDir dir;
+    const fs::path blocker = dir.path / "not-a-folder";
+    std::ofstream(blocker) << "keep me";
+    const fs::path wanted = blocker / "save";
+    const Result r = RunBinary("simulate --seconds 1 --data-dir '" + wanted.string() + "'");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find(wanted.string()), std::string::npos) << r.err;
+    std::ifstream in(blocker);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "keep me");
+}
+
+TEST(Simulate, ADamagedSaveIsMovedAsideWithAMessage)
+{
+    TempDir dir;
+    std::ofstream(dir.path / "prefs.sqlite") << "this is not a saved game, but it is somebody's file";
+    const Result r = RunBinary("simulate --seconds 1 --data-dir '" + dir.path.string() + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    int movedAside = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite.") && name.find("damaged") != std::string::npos) {
+            ++movedAside;
+            EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_EQ(movedAside, 1);
+    EXPECT_TRUE(fs::exists(dir.path / "prefs.sqlite"));
+}
