@@ -1,0 +1,22 @@
+#pragma once
+// Makes the game's sounds at start instead of shipping sample files: short, soft tones
+// with quick envelopes (a tap, a coin chime, a block break, a critical strike, a level-up
+// arpeggio, a purchase, a refusal, an unlock) and a calm looping music bed. Each clip is
+// computed once; the same name always gives the same samples.
+#include "AudioClip.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class SoundSynth {
+public:
+    static constexpr int SampleRate = 44100;
+
+    // The clip of that name, or null for an unknown name.
+    static AudioClipPtr Make(std::string_view name);
+    static const std::vector<std::string_view>& Names();
+};
+
+} // namespace Engine
