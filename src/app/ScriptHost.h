@@ -1,0 +1,30 @@
+#pragma once
+// What the script runner needs from the running game: frames, the clock, taps, button
+// presses, label texts and screenshots. The window and headless runners implement it.
+#include <string>
+
+namespace Engine {
+class Runtime;
+class FakeWallClock;
+} // namespace Engine
+
+namespace App {
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual Engine::Runtime& runtime() = 0;
+    virtual Engine::FakeWallClock& clock() = 0;
+    virtual double frameDelta() const = 0;
+    // One frame of the game (the clock moves with it).
+    virtual void Frame() = 0;
+    // A touch at a point of the reference canvas: down in one frame, up in the next.
+    virtual bool Tap(float canvasX, float canvasY, std::string* error) = 0;
+    // Clicks the button found at a scene path.
+    virtual bool Press(const std::string& path, std::string* error) = 0;
+    // The text of the label found at a scene path.
+    virtual bool ReadText(const std::string& path, std::string* text, std::string* error) = 0;
+    virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+};
+
+} // namespace App
