@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/PlayCommand.h"
+#include "app/ScriptCommand.h"
 #include "app/SimulateCommand.h"
 #include "platform/Application.h"
 
@@ -17,6 +18,12 @@ int RunCommandLine(int argc, char** argv)
 
     PlayOptions play;
     app.add_option("--data-dir", play.dataDir, "Folder of the saved game and the log")->type_name("DIR");
+    CLI::Option* shot =
+        app.add_option("--screenshot", play.screenshot, "Render the game, save a PNG to FILE and quit")->type_name("FILE");
+    app.add_option("--after", play.screenshotAfter, "Game seconds to play before the screenshot")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shot)
+        ->type_name("SECONDS");
 
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand("simulate", "Run the game headless as fast as possible and print a summary");
@@ -31,6 +38,15 @@ int RunCommandLine(int argc, char** argv)
         ->check(CLI::Range(0.001, 0.25))
         ->type_name("SECONDS");
     sim->add_flag("--verbose", simulate.verbose, "Echo the game's information lines on stderr");
+
+    ScriptOptions script;
+    CLI::App* scr = app.add_subcommand("script", "Run the game and play a script of commands against it");
+    scr->add_option("file", script.file, "The script to run")->required()->type_name("FILE");
+    scr->add_flag("--window", script.window, "Show the game in a window while the script runs");
+    scr->add_option("--seed", script.seed, "Seed of the random generator")->type_name("S");
+    scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
+        ->type_name("D");
+    app.require_subcommand(0, 1);
 
     try {
         app.parse(argc, argv);
@@ -49,6 +65,11 @@ int RunCommandLine(int argc, char** argv)
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;
         return RunSimulate(simulate);
+    }
+    if (*scr) {
+        if (!script.dataDir && play.dataDir)
+            script.dataDir = play.dataDir;
+        return RunScript(script);
     }
     return RunPlay(play);
 }

@@ -9,6 +9,8 @@ namespace App {
 
 struct PlayOptions {
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot; // render, save this PNG and quit
+    double screenshotAfter = 1.0;          // game seconds before the screenshot
 };
 
 struct SimulateOptions {

@@ -2,22 +2,26 @@
 
 #include "platform/Application.h"
 #include "platform/DataDirectory.h"
-#include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
+#include "platform/sdl/SdlWindow.h"
 #include "scene/GameScene.h"
 
-#include <csignal>
+#include <cmath>
 #include <cstdio>
 
 namespace App {
 
-namespace {
-volatile std::sig_atomic_t g_Stop = 0;
-void OnSignal(int) { g_Stop = 1; }
-} // namespace
-
 int RunPlay(const PlayOptions& options)
 {
+    std::string why;
+    if (!Engine::SdlWindow::DisplayAvailable(&why)) {
+        std::fprintf(stderr,
+                     "shatterfield: %s.\n"
+                     "Play headless with `shatterfield simulate --seconds N`, or set SDL_VIDEODRIVER "
+                     "(for example SDL_VIDEODRIVER=offscreen) to draw without a screen.\n",
+                     why.c_str());
+        return 1;
+    }
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = Engine::DataDirectory::Resolve(options.dataDir);
     runtimeOptions.seed = static_cast<std::uint64_t>(Engine::SystemWallClock{}.UtcNow().time_since_epoch().count());
@@ -28,19 +32,34 @@ int RunPlay(const PlayOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
+    Engine::SdlWindow window(runtime);
+    if (!window.Open("Shatterfield", 540, 960, &error)) {
+        std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+        return 1;
+    }
     GameScene::Register();
     if (!runtime.LoadScene(GameScene::Name))
         return 1;
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    runtime.log().Info("shatterfield " + Engine::Application::version() + " running without a window (saved game in " +
-                       *runtimeOptions.dataDir + "); press Ctrl-C to quit");
-    Engine::HeadlessBackend backend(runtime);
-    backend.RunRealTime([] { return g_Stop == 0; });
+    int status = 0;
+    if (options.screenshot) {
+        const double delta = 1.0 / 60.0;
+        const long long frames = std::llround(options.screenshotAfter / delta);
+        for (long long i = 0; i < frames && window.PumpEvents(); ++i)
+            window.Step(delta);
+        window.Render();
+        if (!window.SavePng(*options.screenshot, &error)) {
+            std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+            status = 1;
+        }
+    } else {
+        runtime.log().Info("shatterfield " + Engine::Application::version() + " (saved game in " +
+                           *runtimeOptions.dataDir + ")");
+        window.Run();
+    }
     runtime.SetFocus(false);
     runtime.Quit();
-    return 0;
+    return status;
 }
 
 } // namespace App

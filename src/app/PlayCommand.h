@@ -1,7 +1,7 @@
 #pragma once
-// `shatterfield` with no command: plays the game in real time on the player's saved game.
-// Until the window backend exists it runs the scene headless, paced at the target frame
-// rate, and quits cleanly (quit hooks, store written) on Ctrl-C or SIGTERM.
+// `shatterfield` with no command: plays the game in a window on the player's saved game.
+// With --screenshot it plays the given game seconds at a fixed frame step, saves the
+// picture and quits. Without a display it says so and points to `simulate`.
 #include "app/CommandLine.h"
 
 namespace App {

@@ -1,0 +1,183 @@
+#include "app/ScriptCommand.h"
+
+#include "app/ScenePaths.h"
+#include "app/ScriptHost.h"
+#include "app/ScriptRunner.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/WallClock.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/TextLabel.h"
+#include "scene/GameScene.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace App {
+
+namespace {
+constexpr double FrameDelta = 1.0 / 60.0;
+constexpr int PictureWidth = 540;
+constexpr int PictureHeight = 960;
+
+// Runs the frames itself, with fixed steps, and draws only for screenshots (headless) or
+// after every frame (in a window).
+class GameScriptHost final : public ScriptHost {
+public:
+    GameScriptHost(Engine::Runtime& runtime, Engine::FakeWallClock& clock, Engine::SdlWindow* window)
+        : m_Runtime(runtime), m_Clock(clock), m_Window(window)
+    {
+        if (m_Window == nullptr) {
+            Engine::InputState::SetCurrent(&m_Input);
+            m_Input.SetScreenSize(PictureWidth, PictureHeight);
+        }
+    }
+    ~GameScriptHost() override
+    {
+        if (m_Window == nullptr)
+            Engine::InputState::SetCurrent(nullptr);
+    }
+
+    Engine::Runtime& runtime() override { return m_Runtime; }
+    Engine::FakeWallClock& clock() override { return m_Clock; }
+    double frameDelta() const override { return FrameDelta; }
+
+    void Frame() override
+    {
+        BeginFrame();
+        EndFrame();
+    }
+
+    bool Tap(float x, float y, std::string* error) override
+    {
+        Engine::InputState& input = this->input();
+        const Engine::Vector2 screen = input.screenSize();
+        Engine::Canvas* canvas = FindRootCanvas();
+        if (canvas == nullptr) {
+            *error = "there is no interface canvas to tap on";
+            return false;
+        }
+        const Engine::Vector2 window = canvas->letterbox(screen).CanvasToWindow({x, y});
+        BeginFrame();
+        input.PointerDown(0, window.x, window.y);
+        EndFrame();
+        BeginFrame();
+        input.PointerUp(0, window.x, window.y);
+        EndFrame();
+        return true;
+    }
+
+    bool Press(const std::string& path, std::string* error) override
+    {
+        if (!ScenePaths::Press(m_Runtime.scene(), path, error))
+            return false;
+        Frame();
+        return true;
+    }
+
+    bool ReadText(const std::string& path, std::string* text, std::string* error) override
+    {
+        Engine::TextLabel* label = ScenePaths::FindLabel(m_Runtime.scene(), path, error);
+        if (label == nullptr)
+            return false;
+        *text = label->text();
+        return true;
+    }
+
+    bool Screenshot(const std::string& file, std::string* error) override
+    {
+        if (m_Window != nullptr) {
+            m_Window->Render();
+            return m_Window->SavePng(file, error);
+        }
+        if (m_Offscreen == nullptr) {
+            m_Offscreen = std::make_unique<Engine::SdlOffscreen>(m_Runtime);
+            if (!m_Offscreen->Open(PictureWidth, PictureHeight, error))
+                return false;
+        }
+        return m_Offscreen->Screenshot(file, error);
+    }
+
+private:
+    Engine::InputState& input() { return m_Window != nullptr ? m_Window->input() : m_Input; }
+
+    void BeginFrame()
+    {
+        if (m_Window != nullptr)
+            m_Window->PumpEvents(); // also starts the input frame
+        else
+            m_Input.BeginFrame();
+    }
+    void EndFrame()
+    {
+        m_Clock.AdvanceSeconds(FrameDelta);
+        m_Runtime.Frame(FrameDelta);
+        if (m_Window != nullptr)
+            m_Window->Render();
+    }
+
+    Engine::Canvas* FindRootCanvas()
+    {
+        for (Engine::GameObject* root : m_Runtime.scene().RootObjects())
+            if (auto* canvas = root->GetComponentInChildren<Engine::Canvas>(); canvas != nullptr && canvas->isRootCanvas())
+                return canvas;
+        return nullptr;
+    }
+
+    Engine::Runtime& m_Runtime;
+    Engine::FakeWallClock& m_Clock;
+    Engine::SdlWindow* m_Window;
+    Engine::InputState m_Input;
+    std::unique_ptr<Engine::SdlOffscreen> m_Offscreen;
+};
+
+} // namespace
+
+int RunScript(const ScriptOptions& options)
+{
+    std::string why;
+    if (options.window && !Engine::SdlWindow::DisplayAvailable(&why)) {
+        std::fprintf(stderr, "shatterfield: %s; run the script without --window to run it headless\n", why.c_str());
+        return 1;
+    }
+    auto clock = std::make_shared<Engine::FakeWallClock>(Engine::SystemWallClock{}.UtcNow());
+    Engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.dataDir = options.dataDir;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.clock = clock;
+    runtimeOptions.echoInfo = false;
+    Engine::Runtime runtime(runtimeOptions);
+    std::string error;
+    if (!runtime.Open(&error)) {
+        std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+        return 1;
+    }
+
+    std::unique_ptr<Engine::SdlWindow> window;
+    if (options.window) {
+        window = std::make_unique<Engine::SdlWindow>(runtime);
+        if (!window->Open("Shatterfield", PictureWidth, PictureHeight, &error)) {
+            std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    GameScene::Register();
+    if (!runtime.LoadScene(GameScene::Name))
+        return 1;
+
+    GameScriptHost host(runtime, *clock, window.get());
+    ScriptRunner runner(host, std::cout);
+    const bool ok = runner.RunFile(options.file, &error);
+    runtime.Quit();
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace App

@@ -1,0 +1,19 @@
+#pragma once
+// `shatterfield script FILE [--window]`: runs the scene (headless, or in a window) and
+// executes the script against it; exit code 0 when every line passed, 1 otherwise.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct ScriptOptions {
+    std::string file;
+    bool window = false;
+    std::optional<std::string> dataDir; // none: a fresh game in memory
+    std::uint64_t seed = 1;
+};
+
+int RunScript(const ScriptOptions& options);
+
+} // namespace App

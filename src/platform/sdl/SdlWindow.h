@@ -1,0 +1,65 @@
+#pragma once
+// The player's window: SDL2 video, a portrait resizable window (HiDPI-aware), its renderer,
+// the interface font and the sound device. It turns mouse and touch events into the
+// engine's pointers, focus changes into the game's focus hook, F11 into fullscreen and
+// closing the window into a quit; every frame it draws the scene's draw list.
+// Open() once, then Run() (real time) or Step()/Render() (scripted); closed on destruction.
+#include "../ui/DrawList.h"
+#include "../ui/InputState.h"
+#include "SdlAudioDevice.h"
+#include "SdlFont.h"
+#include "SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class Runtime;
+
+class SdlWindow {
+public:
+    explicit SdlWindow(Runtime& runtime) : m_Runtime(runtime) {}
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Whether a window can be shown here: a display is set, or an SDL video driver (such
+    // as offscreen) is asked for. Otherwise *why says what is missing.
+    static bool DisplayAvailable(std::string* why);
+
+    bool Open(const std::string& title, int width, int height, std::string* error);
+
+    // Handles the pending window events; false once the player closed the window.
+    bool PumpEvents();
+    // One frame of the game of `delta` seconds, then draws it.
+    void Step(double delta);
+    void Render();
+    // Plays in real time at the target frame rate until the window closes or the game quits.
+    void Run();
+    bool SavePng(const std::string& path, std::string* error);
+
+    InputState& input() { return m_Input; }
+    Vector2 drawableSize() const;
+    // Window points to drawable pixels (2 on a HiDPI screen).
+    float pixelScale() const;
+
+private:
+    void HandleKey(int key);
+
+    Runtime& m_Runtime;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_SdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_Renderer;
+    SdlFont m_Font;
+    SdlAudioDevice m_Audio;
+    InputState m_Input;
+    DrawList m_DrawList;
+    bool m_Closed = false;
+    bool m_VideoStarted = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,152 @@
+// End-to-end tests of the window build of the real binary, drawn by SDL's offscreen video
+// driver and software renderer: what the player would see, and a script that plays it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Outcome {
+    int exitCode = -1;
+    std::string output; // stdout and stderr together
+};
+
+Outcome Launch(const std::string& env, const std::string& args)
+{
+    const std::string command = env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args + " 2>&1";
+    Outcome o;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return o;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        o.output.append(buffer, n);
+    const int status = pclose(pipe);
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+}
+
+const char* Offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";
+
+fs::path TempPath(const std::string& name)
+{
+    return fs::temp_directory_path() / ("sf-window-" + std::to_string(::getpid()) + "-" + name);
+}
+
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const fs::path& path)
+    {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded != nullptr) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture()
+    {
+        if (surface != nullptr)
+            SDL_FreeSurface(surface);
+    }
+    SDL_Color At(int x, int y) const
+    {
+        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // The share of pixels of a box that satisfy a test.
+    template <class Test>
+    double Share(int x0, int y0, int x1, int y1, Test test) const
+    {
+        int hits = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x, ++all)
+                hits += test(At(x, y)) ? 1 : 0;
+        return all > 0 ? static_cast<double>(hits) / all : 0.0;
+    }
+};
+
+bool Bright(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+bool Green(SDL_Color c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 20; }
+bool Coral(SDL_Color c) { return c.r > 200 && c.g < 150 && c.b < 150; }
+bool Dark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 90; }
+} // namespace
+
+TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
+{
+    const fs::path shot = TempPath("shot.png");
+    const fs::path data = TempPath("data");
+    const Outcome o = Launch(Offscreen, "--screenshot '" + shot.string() + "' --after 0.5 --data-dir '" +
+                                            data.string() + "'");
+    ASSERT_EQ(o.exitCode, 0) << o.output;
+    Picture picture(shot);
+    ASSERT_NE(picture.surface, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture.surface->w, 540);
+    EXPECT_EQ(picture.surface->h, 960);
+
+    std::set<Uint32> colours;
+    for (int y = 0; y < 960; y += 7)
+        for (int x = 0; x < 540; x += 7) {
+            const SDL_Color c = picture.At(x, y);
+            colours.insert((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+        }
+    EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
+    // The dark field behind everything, the title label's white letters at the top, the
+    // green button at the bottom, the coral blocks of the demo layout in the middle.
+    EXPECT_GT(picture.Share(0, 300, 540, 700, Dark), 0.4);
+    EXPECT_GT(picture.Share(120, 40, 420, 110, Bright), 0.03);
+    EXPECT_GT(picture.Share(190, 850, 350, 900, Green), 0.6);
+    EXPECT_GT(picture.Share(0, 250, 540, 420, Coral), 0.05);
+    fs::remove(shot);
+    fs::remove_all(data);
+}
+
+TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
+{
+    const fs::path script = TempPath("press.script");
+    const fs::path shot = TempPath("after.png");
+    std::ofstream(script) << "seed 3\n"
+                             "wait 0.5\n"
+                             "expect-text UI/BallsLabel Balls: 3\n"
+                             "press UI/AddBallButton\n"
+                             "expect-text UI/BallsLabel Balls: 4\n"
+                             "tap 540 180\n" // the button, tapped through the real pointer path
+                             "expect-text UI/BallsLabel Balls: 5\n"
+                             "screenshot "
+                          << shot.string() << "\n";
+    for (const char* mode : {"", " --window"}) {
+        SCOPED_TRACE(mode[0] == '\0' ? "headless" : "window");
+        const Outcome o = Launch(Offscreen, "script '" + script.string() + "'" + mode);
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        Picture picture(shot);
+        ASSERT_NE(picture.surface, nullptr);
+        EXPECT_GT(picture.Share(190, 850, 350, 900, Green), 0.6);
+        fs::remove(shot);
+    }
+
+    std::ofstream(script) << "\nexpect-text UI/BallsLabel Balls: 9\n";
+    const Outcome failed = Launch(Offscreen, "script '" + script.string() + "'");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find(script.string() + ":2: expected the text of UI/BallsLabel to be \"Balls: 9\", found "
+                                                   "\"Balls: 3\""),
+              std::string::npos)
+        << failed.output;
+    fs::remove(script);
+}
+
+TEST(Window, WithoutADisplayThePlayerIsToldToSimulate)
+{
+    const Outcome o = Launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.output.find("simulate"), std::string::npos) << o.output;
+}
