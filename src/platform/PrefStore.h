@@ -9,13 +9,14 @@
 // default. A store file that cannot be read as ours is moved aside under a time-stamped
 // name (reported through the log) and an empty store starts in its place.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,7 +59,11 @@ public:
     void Flush();
 
     std::size_t Count() const { return m_Values.size(); }
-    std::size_t PendingChanges() const { return m_Pending.size() + (m_PendingClear ? 1 : 0); }
+    // Keys written or deleted since the last flush, plus one for a pending DeleteAll.
+    std::size_t PendingChanges() const
+    {
+        return m_PendingWrites.size() + m_PendingDeletes.size() + (m_PendingClear ? 1 : 0);
+    }
     const std::string& Path() const { return m_Path; }
     // The path a damaged file was moved to when this store was opened (empty if none).
     const std::string& MovedAsidePath() const { return m_MovedAside; }
@@ -75,26 +80,46 @@ private:
     OpenResult LoadAll(std::string* problem);
     bool PrepareStatements(std::string* problem);
     bool WriteFrame(std::string* problem);
+    bool Run(sqlite3_stmt* stmt, std::string* problem);
     void CloseDatabase();
     void Set(std::string_view key, Value value);
-    void MarkChanged(std::string_view key);
+
+    static constexpr int UpsertBatchRows = 32;
 
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    std::unordered_map<std::string, Value, StringHash, std::equal_to<>> m_Values;
-    // Keys changed since the last flush. Flush writes each key's current value from
-    // m_Values, or deletes the row when the key is no longer there.
-    std::set<std::string, std::less<>> m_Pending;
+    struct Slot {
+        Value value;
+        // The key's row in the file. Given when the key is first set, so a write is an
+        // update by row id whether or not the row exists yet.
+        std::int64_t rowId = 0;
+        // Where the key sits in m_PendingWrites, or -1 when it has not changed since the
+        // last flush.
+        std::ptrdiff_t pendingIndex = -1;
+    };
+    using Entry = std::pair<const std::string, Slot>;
+
+    std::unordered_map<std::string, Slot, StringHash, std::equal_to<>> m_Values;
+    // The keys written since the last flush (entries of m_Values, whose nodes never move),
+    // each once however often it was set; Flush writes their current values.
+    std::vector<Entry*> m_PendingWrites;
+    // The keys deleted since the last flush and not written again, with their row ids.
+    std::map<std::string, std::int64_t, std::less<>> m_PendingDeletes;
+    std::int64_t m_LastRowId = 0;
+    // DeleteAll was called: Flush empties the table before writing.
     bool m_PendingClear = false;
     // A flush failed and was logged; stays set until one succeeds, so a full disk is
     // reported once and not every frame.
     bool m_FlushFailing = false;
 
     sqlite3* m_Db = nullptr;
-    sqlite3_stmt* m_Upsert = nullptr;
+    sqlite3_stmt* m_Upsert = nullptr;      // one row
+    sqlite3_stmt* m_UpsertBatch = nullptr; // UpsertBatchRows rows at once: a frame that
+                                           // changes many keys pays the statement overhead
+                                           // once per batch
     sqlite3_stmt* m_Delete = nullptr;
     sqlite3_stmt* m_Clear = nullptr;
     sqlite3_stmt* m_Begin = nullptr;
