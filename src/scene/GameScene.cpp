@@ -11,8 +11,11 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureRegistry.h"
+#include "platform/ui/TrailRenderer.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "scene/DemoBall.h"
@@ -37,13 +40,17 @@ constexpr Color ButtonGreen{0.18f, 0.8f, 0.44f, 1.0f};
 constexpr float HalfWidth = 4.3f;
 constexpr float HalfHeight = 6.6f;
 
-GameObject& Solid(Scene& scene, const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color color)
+ProceduralArt::Sprites Art() { return ProceduralArt::Ensure(TextureRegistry::Shared()); }
+
+GameObject& Solid(Scene& scene, const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color color,
+                  const Sprite& sprite = {})
 {
     GameObject& object = scene.CreateObject(name, parent);
     object.transform().SetPosition(at);
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.SetSize(size);
-    sprite.SetColor(color);
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.SetSize(size);
+    renderer.SetColor(color);
     return object;
 }
 
@@ -70,7 +77,7 @@ void BuildField(Scene& scene)
 
     for (int side = -1; side <= 1; side += 2) {
         GameObject& bumper = Solid(scene, side < 0 ? "BumperLeft" : "BumperRight", &field.transform(),
-                                   {2.0f * side, -2.5f}, {1.0f, 1.0f}, Bumper);
+                                   {2.0f * side, -2.5f}, {1.0f, 1.0f}, Bumper, Art().ball);
         bumper.SetLayer(7);
         bumper.AddComponent<CircleCollider2D>().SetRadius(0.5f);
     }
@@ -80,7 +87,7 @@ void BuildField(Scene& scene)
         for (int column = 0; column < 6; ++column) {
             const Vector2 at{-3.25f + 1.3f * column, 2.0f + 0.7f * row};
             GameObject& block = Solid(scene, "Block" + std::to_string(row * 6 + column), &blocks.transform(), at,
-                                      {1.1f, 0.55f}, row == 1 ? AmberBlock : CoralBlock);
+                                      {1.1f, 0.55f}, row == 1 ? AmberBlock : CoralBlock, Art().block);
             block.SetLayer(3);
             block.AddComponent<BoxCollider2D>().SetSize({1.1f, 0.55f});
         }
@@ -89,8 +96,14 @@ void BuildField(Scene& scene)
 void SpawnBall(Scene& scene)
 {
     Transform* field = &scene.Find("PlayField")->transform();
-    GameObject& ball = Solid(scene, "Ball", field, {Random::Range(-2.0f, 2.0f), -5.0f}, {0.76f, 0.76f}, BallWhite);
+    GameObject& ball = Solid(scene, "Ball", field, {Random::Range(-2.0f, 2.0f), -5.0f}, {0.76f, 0.76f}, BallWhite,
+                             Art().ball);
     ball.SetLayer(6);
+    auto& trail = ball.AddComponent<TrailRenderer>();
+    trail.SetSortingOrder(-1); // under the ball
+    trail.SetTime(0.25f);
+    trail.SetWidth(0.5f, 0.0f);
+    trail.SetColorGradient(ColorGradient({0.55f, 0.75f, 1.0f, 0.6f}, {0.55f, 0.75f, 1.0f, 0.0f}));
     auto& motion = ball.AddComponent<DemoBall>();
     const float angle = Random::Range(30.0f, 150.0f) * Mathf::Deg2Rad;
     motion.Heading = {std::cos(angle), std::sin(angle)};
@@ -118,7 +131,10 @@ void BuildInterface(Scene& scene)
     buttonRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     buttonRect.SetSize({400.0f, 120.0f});
     buttonRect.SetAnchoredPosition({0.0f, 180.0f});
-    buttonObject.AddComponent<Image>().SetColor(ButtonGreen);
+    auto& buttonImage = buttonObject.AddComponent<Image>();
+    buttonImage.SetSprite(Art().panel);
+    buttonImage.SetSliced(true);
+    buttonImage.SetColor(ButtonGreen);
     auto& button = buttonObject.AddComponent<Button>();
 
     GameObject& captionObject = scene.CreateObject("Caption", &buttonObject.transform());

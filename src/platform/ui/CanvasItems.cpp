@@ -1,0 +1,83 @@
+#include "CanvasItems.h"
+
+#include "../GameObject.h"
+#include "Button.h"
+#include "Canvas.h"
+#include "Graphic.h"
+#include "Image.h"
+#include "UIRect.h"
+
+namespace Engine {
+
+CanvasItems::CanvasItems(Canvas& canvas) : m_Canvas(&canvas)
+{
+    GameObject& root = canvas.gameObject();
+    if (!root.activeInHierarchy() || !canvas.enabled())
+        return;
+    GroupFade::Effect above;
+    if (const Transform* parent = root.transform().parent())
+        above = GroupFade::Above(parent->gameObject());
+    Visit(root, above);
+}
+
+void CanvasItems::Visit(GameObject& object, GroupFade::Effect effect)
+{
+    if (!object.activeSelf() || object.IsDestroyed())
+        return;
+    Button* button = nullptr;
+    std::vector<Graphic*> graphics;
+    for (const auto& component : object.components()) {
+        Component* c = component.get();
+        if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && !nested->enabled())
+            return; // a hidden part of the interface
+        if (auto* fade = dynamic_cast<GroupFade*>(c))
+            effect = fade->Combine(effect);
+        else if (auto* g = dynamic_cast<Graphic*>(c); g != nullptr && g->enabled())
+            graphics.push_back(g);
+        else if (auto* b = dynamic_cast<Button*>(c); b != nullptr && b->enabled() && button == nullptr)
+            button = b;
+    }
+
+    if (button != nullptr)
+        if (const Image* target = button->targetImage())
+            m_Tints.push_back({target, button->CurrentTint()});
+    const bool buttonHit = button != nullptr && button->raycastTarget();
+    if (!graphics.empty() || buttonHit) {
+        Item base;
+        base.object = &object;
+        base.localToCanvas = m_Canvas->LocalToCanvas(object.transform());
+        base.effect = effect;
+        if (const UIRect* rect = object.GetComponent<UIRect>())
+            base.rect = rect->rect();
+        if (graphics.empty()) {
+            base.hitTarget = true;
+            m_Items.push_back(base);
+        }
+        for (Graphic* g : graphics) {
+            Item item = base;
+            item.graphic = g;
+            item.hitTarget = g->raycastTarget() || buttonHit;
+            for (const auto& [target, tint] : m_Tints)
+                if (target == g)
+                    item.tint = tint;
+            m_Items.push_back(item);
+        }
+    }
+    for (Transform* child : object.transform().children())
+        Visit(child->gameObject(), effect);
+}
+
+GameObject* CanvasItems::Hit(Vector2 canvasPoint) const
+{
+    for (auto it = m_Items.rbegin(); it != m_Items.rend(); ++it) {
+        if (!it->hitTarget || !it->effect.blocksRaycasts)
+            continue;
+        if (it->localToCanvas.Determinant() == 0.0f)
+            continue;
+        if (it->rect.Contains(it->localToCanvas.Inverse().Apply(canvasPoint)))
+            return it->object;
+    }
+    return nullptr;
+}
+
+} // namespace Engine

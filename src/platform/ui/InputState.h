@@ -1,0 +1,51 @@
+#pragma once
+// The pointers and the window size as the backend reports them. The backend owns one,
+// registers it with SetCurrent for as long as it runs, and each frame, before
+// Runtime::Frame: calls BeginFrame(), then PointerDown / PointerMove / PointerUp for every
+// mouse or touch event (window pixels, the drawable's pixels on HiDPI screens), and
+// SetScreenSize when the drawable size is known or changes.
+//
+// Touch phases follow the frames: a pointer that went down this frame is Began, one that
+// moved is Moved, otherwise Stationary; one that went up is Ended for one frame and then
+// gone. A pointer that goes down and up within the same frame is Began in that frame and
+// Ended in the next, so that a quick tap is never lost. The events themselves stay in order
+// for the interface, which sees the press and the release in the same frame.
+#include "Touch.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class InputState {
+public:
+    static InputState* Current();
+    // Null unregisters. The state must outlive its registration.
+    static void SetCurrent(InputState* state);
+
+    void BeginFrame();
+    void PointerDown(int id, float x, float y);
+    void PointerMove(int id, float x, float y);
+    void PointerUp(int id, float x, float y);
+    // Ends every pointer (focus lost, window left).
+    void ReleaseAll();
+
+    void SetScreenSize(int width, int height);
+    Vector2 screenSize() const { return m_ScreenSize; }
+
+    const std::vector<Touch>& touches() const { return m_Touches; }
+    const std::vector<PointerEvent>& events() const { return m_Events; }
+    // Counts BeginFrame calls; the interface routes the events of each frame once.
+    std::uint64_t frame() const { return m_Frame; }
+
+private:
+    Touch* FindTouch(int id);
+
+    std::vector<Touch> m_Touches;
+    std::vector<PointerEvent> m_Events;
+    std::vector<int> m_EndNextFrame; // went up in the frame they went down
+    Vector2 m_ScreenSize{1080.0f, 1920.0f};
+    std::uint64_t m_Frame = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+// The game's generated pictures: a soft round ball with a highlight, a rounded block and a
+// plain rounded panel (both sliceable), a glow, and the interface icons (coin, gem, star,
+// critical strike, info, level, inventory, tick). Each is drawn per pixel from signed
+// distances with anti-aliased edges, in one palette, and registered under its name at start
+// (RegisterAll). Pictures meant to be coloured by the game (ball, block, panel, glow) are
+// white and grey, so a tint gives them their colour; icons carry their own colours.
+#include "RgbaImage.h"
+#include "Sprite.h"
+
+namespace Engine {
+
+class TextureRegistry;
+
+class ProceduralArt {
+public:
+    struct Sprites {
+        Sprite ball, block, panel, glow;
+        Sprite coin, gem, star, criticalStrike, info, level, inventory, tick;
+    };
+
+    // Paints every picture and registers it as "art/<name>" (again: same ids, new pixels).
+    static Sprites RegisterAll(TextureRegistry& registry);
+    // The registered pictures, painted only when they are not there yet (a scene reload
+    // reuses them).
+    static Sprites Ensure(TextureRegistry& registry);
+
+    static RgbaImage Ball(int size = 128);
+    static RgbaImage Block(int size = 64);
+    static RgbaImage Panel(int size = 64);
+    static RgbaImage Glow(int size = 128);
+    static RgbaImage Coin(int size = 128);
+    static RgbaImage Gem(int size = 128);
+    static RgbaImage Star(int size = 128);
+    static RgbaImage CriticalStrike(int size = 128);
+    static RgbaImage Info(int size = 128);
+    static RgbaImage Level(int size = 128);
+    static RgbaImage Inventory(int size = 128);
+    static RgbaImage Tick(int size = 128);
+
+    // The slicing border of the block and panel pictures at their default size, in pixels.
+    static constexpr float BlockBorder = 20.0f;
+    static constexpr float PanelBorder = 24.0f;
+
+private:
+    static Sprites Build(TextureRegistry& registry, bool repaint);
+};
+
+} // namespace Engine

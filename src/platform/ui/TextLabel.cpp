@@ -1,0 +1,122 @@
+#include "TextLabel.h"
+
+#include "Fonts.h"
+#include "ImageMesh.h"
+#include "Markup.h"
+#include "Painter.h"
+#include "UIRect.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void TextLabel::SetText(std::string text)
+{
+    if (text == m_Text)
+        return;
+    m_Text = std::move(text);
+    m_Runs = Markup::Parse(m_Text);
+    Invalidate();
+}
+
+void TextLabel::SetFontSize(float size)
+{
+    if (size == m_FontSize)
+        return;
+    m_FontSize = std::max(0.0f, size);
+    Invalidate();
+}
+
+void TextLabel::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical)
+{
+    m_Horizontal = horizontal;
+    m_Vertical = vertical;
+    Invalidate();
+}
+
+void TextLabel::SetWordWrap(bool wrap)
+{
+    m_WordWrap = wrap;
+    Invalidate();
+}
+
+void TextLabel::SetInlineSprites(std::vector<Sprite> sprites)
+{
+    m_Sprites = std::move(sprites);
+    Invalidate();
+}
+
+const TextLayoutResult& TextLabel::layout()
+{
+    const Vector2 size = rectTransform().size();
+    const IFontMetrics* metrics = &Fonts::Metrics();
+    if (m_LayoutValid && size == m_LayoutSize && metrics == m_LayoutMetrics)
+        return m_Layout;
+    TextLayoutSettings s;
+    s.fontSize = m_FontSize;
+    s.width = size.x;
+    s.height = size.y;
+    s.wordWrap = m_WordWrap;
+    s.horizontal = m_Horizontal;
+    s.vertical = m_Vertical;
+    m_Layout = TextLayout::Build(m_Runs, *metrics, s, m_Sprites);
+    m_LayoutValid = true;
+    m_LayoutSize = size;
+    m_LayoutMetrics = metrics;
+    return m_Layout;
+}
+
+Vector2 TextLabel::preferredSize()
+{
+    TextLayoutSettings s;
+    s.fontSize = m_FontSize;
+    const TextLayoutResult unwrapped = TextLayout::Build(m_Runs, Fonts::Metrics(), s, m_Sprites);
+    return {unwrapped.width, unwrapped.height};
+}
+
+void TextLabel::Draw(Painter& painter, Color tint)
+{
+    const float k = painter.pixelScale();
+    if (k <= 0.0f || m_FontSize <= 0.0f)
+        return;
+    const TextLayoutResult& placed = layout();
+    const Rect r = rectTransform().rect();
+    const float pixelSize = std::max(1.0f, m_FontSize * k);
+    GlyphSource& glyphs = Fonts::Glyphs();
+    std::vector<GlyphQuad> quads;
+    Mesh mesh;
+    auto times = [](Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; };
+
+    for (const PlacedRun& run : placed.runs) {
+        if (run.kind == TextRun::Kind::Sprite) {
+            if (run.sprite < 0 || static_cast<std::size_t>(run.sprite) >= m_Sprites.size())
+                continue;
+            const Sprite& sprite = m_Sprites[static_cast<std::size_t>(run.sprite)];
+            mesh.Clear();
+            ImageMesh::Simple(mesh, {r.x + run.x, r.yMax() - run.top - run.height, run.width, run.height}, sprite);
+            painter.Draw(sprite.texture, mesh, times(Color{1.0f, 1.0f, 1.0f, m_Color.a}, tint));
+            continue;
+        }
+        const Color base = run.colored ? Color{run.color.r, run.color.g, run.color.b, run.color.a * m_Color.a} : m_Color;
+        const Color color = times(base, tint);
+        quads.clear();
+        glyphs.AppendGlyphs(run.text, pixelSize, quads);
+        const Vector2 origin{r.x + run.x, r.yMax() - run.baseline};
+        // Consecutive glyphs on one texture go out as one mesh.
+        std::size_t i = 0;
+        while (i < quads.size()) {
+            const TextureId texture = quads[i].texture;
+            mesh.Clear();
+            for (; i < quads.size() && quads[i].texture == texture; ++i) {
+                const GlyphQuad& q = quads[i];
+                const float x0 = origin.x + q.box.x / k, x1 = origin.x + (q.box.x + q.box.width) / k;
+                const float y0 = origin.y - (q.box.y + q.box.height) / k, y1 = origin.y - q.box.y / k;
+                mesh.AddQuad({{x0, y0}, {q.u0, q.v1}}, {{x1, y0}, {q.u1, q.v1}}, {{x1, y1}, {q.u1, q.v0}},
+                             {{x0, y1}, {q.u0, q.v0}});
+            }
+            painter.Draw(texture, mesh, color);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+// A text in the interface, with the label mark-up (see Markup): font size in canvas units,
+// alignment in its rect (left / centre / right x top / middle / bottom), optional word wrap,
+// colour and alpha (colour tags replace the colour but keep the label's alpha), inline
+// sprites from its own list. Measures with Fonts::Metrics() and draws glyphs from
+// Fonts::Glyphs(). Not a raycast target unless asked. Layout is redone only when the text or
+// a setting changes.
+#include "Graphic.h"
+#include "TextLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class TextLabel : public Graphic {
+public:
+    TextLabel() : Graphic(false) {}
+
+    const std::string& text() const { return m_Text; }
+    void SetText(std::string text);
+    float fontSize() const { return m_FontSize; }
+    void SetFontSize(float size);
+    HorizontalAlignment horizontalAlignment() const { return m_Horizontal; }
+    VerticalAlignment verticalAlignment() const { return m_Vertical; }
+    void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
+    bool wordWrap() const { return m_WordWrap; }
+    void SetWordWrap(bool wrap);
+    const std::vector<Sprite>& inlineSprites() const { return m_Sprites; }
+    void SetInlineSprites(std::vector<Sprite> sprites);
+
+    // The layout in the current rect.
+    const TextLayoutResult& layout();
+    // The size the text takes without wrapping.
+    Vector2 preferredSize();
+
+    void Draw(Painter& painter, Color tint) override;
+
+private:
+    void Invalidate() { m_LayoutValid = false; }
+
+    std::string m_Text;
+    std::vector<TextRun> m_Runs;
+    std::vector<Sprite> m_Sprites;
+    float m_FontSize = 36.0f;
+    HorizontalAlignment m_Horizontal = HorizontalAlignment::Left;
+    VerticalAlignment m_Vertical = VerticalAlignment::Top;
+    bool m_WordWrap = false;
+
+    TextLayoutResult m_Layout;
+    bool m_LayoutValid = false;
+    Vector2 m_LayoutSize{-1.0f, -1.0f};
+    const IFontMetrics* m_LayoutMetrics = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,113 @@
+#include "TextureRegistry.h"
+
+namespace Engine {
+
+TextureRegistry& TextureRegistry::Shared()
+{
+    static TextureRegistry registry;
+    return registry;
+}
+
+TextureId TextureRegistry::Add(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return 0;
+    if (const TextureId existing = Find(name); existing != 0) {
+        Update(existing, width, height, std::move(rgba));
+        return existing;
+    }
+    Texture texture;
+    texture.name = std::move(name);
+    texture.width = width;
+    texture.height = height;
+    texture.rgba = std::move(rgba);
+    texture.revision = 1;
+    m_Textures.push_back(std::move(texture));
+    return static_cast<TextureId>(m_Textures.size());
+}
+
+TextureId TextureRegistry::AddExternal(std::string name, int width, int height)
+{
+    if (const TextureId existing = Find(name); existing != 0) {
+        Texture& t = m_Textures[existing - 1];
+        t.width = width;
+        t.height = height;
+        t.rgba.clear();
+        t.external = true;
+        ++t.revision;
+        return existing;
+    }
+    Texture texture;
+    texture.name = std::move(name);
+    texture.width = width;
+    texture.height = height;
+    texture.revision = 1;
+    texture.external = true;
+    m_Textures.push_back(std::move(texture));
+    return static_cast<TextureId>(m_Textures.size());
+}
+
+bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<std::uint8_t> rgba)
+{
+    if (id == 0 || id > m_Textures.size() || width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
+    Texture& t = m_Textures[id - 1];
+    t.width = width;
+    t.height = height;
+    t.rgba = std::move(rgba);
+    t.external = false;
+    ++t.revision;
+    return true;
+}
+
+const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
+{
+    if (id == 0 || id > m_Textures.size())
+        return nullptr;
+    return &m_Textures[id - 1];
+}
+
+TextureId TextureRegistry::Find(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_Textures.size(); ++i)
+        if (m_Textures[i].name == name)
+            return static_cast<TextureId>(i + 1);
+    return 0;
+}
+
+std::vector<TextureId> TextureRegistry::Ids() const
+{
+    std::vector<TextureId> ids;
+    for (std::size_t i = 0; i < m_Textures.size(); ++i)
+        ids.push_back(static_cast<TextureId>(i + 1));
+    return ids;
+}
+
+void TextureRegistry::Clear() { m_Textures.clear(); }
+
+Sprite TextureRegistry::MakeSprite(TextureId id) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr)
+        return {};
+    return MakeSprite(id, 0, 0, t->width, t->height);
+}
+
+Sprite TextureRegistry::MakeSprite(TextureId id, int x, int y, int width, int height) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr || t->width <= 0 || t->height <= 0)
+        return {};
+    Sprite s;
+    s.texture = id;
+    s.u0 = static_cast<float>(x) / t->width;
+    s.v0 = static_cast<float>(y) / t->height;
+    s.u1 = static_cast<float>(x + width) / t->width;
+    s.v1 = static_cast<float>(y + height) / t->height;
+    s.width = static_cast<float>(width);
+    s.height = static_cast<float>(height);
+    return s;
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+// The textures the game draws with, by id. Code fills it with generated pictures (RGBA8
+// pixel buffers, straight alpha, rows from the top: byte order R, G, B, A, which is
+// SDL_PIXELFORMAT_RGBA32); a backend may also reserve ids for textures it makes itself (the
+// glyph atlas). Every change raises the texture's revision, so a backend re-uploads a texture
+// when the revision it holds is older. Id 0 is never used: it means "no texture".
+// One registry serves the whole process (Shared()); it outlives scenes.
+#include "Sprite.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class TextureRegistry {
+public:
+    struct Texture {
+        std::string name;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba; // width * height * 4 bytes; empty for an external texture
+        std::uint32_t revision = 0;
+        bool external = false; // made and uploaded by the backend itself
+    };
+
+    static TextureRegistry& Shared();
+
+    // Adds a texture, or replaces the pixels of the one already registered under that name
+    // (same id, higher revision). Returns 0 when the buffer does not match the size.
+    TextureId Add(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+    // Reserves an id for a texture the backend creates and draws itself.
+    TextureId AddExternal(std::string name, int width, int height);
+    // Replaces the pixels of a texture; false for an unknown id or a wrong buffer size.
+    bool Update(TextureId id, int width, int height, std::vector<std::uint8_t> rgba);
+
+    const Texture* Get(TextureId id) const;
+    TextureId Find(std::string_view name) const;
+    // Every id in use, in the order they were added.
+    std::vector<TextureId> Ids() const;
+    std::size_t Count() const { return m_Textures.size(); }
+    void Clear();
+
+    // A sprite of the whole texture, or of a pixel region of it (x, y from the top left).
+    Sprite MakeSprite(TextureId id) const;
+    Sprite MakeSprite(TextureId id, int x, int y, int width, int height) const;
+
+private:
+    std::vector<Texture> m_Textures; // id - 1
+};
+
+} // namespace Engine
