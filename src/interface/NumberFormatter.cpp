@@ -1,0 +1,147 @@
+#include "interface/NumberFormatter.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+NumberFormatter::NumberFormatter(std::vector<float> numberSizes, std::vector<std::string> numberShortcuts)
+{
+    SetTables(std::move(numberSizes), std::move(numberShortcuts));
+}
+
+void NumberFormatter::SetTables(std::vector<float> numberSizes, std::vector<std::string> numberShortcuts)
+{
+    m_NumberSizes = std::move(numberSizes);
+    m_NumberShortcuts = std::move(numberShortcuts);
+}
+
+std::string NumberFormatter::LocaleDecimalSeparator()
+{
+    static const std::string separator = [] {
+        // Asked of the user's locale without switching the process to it, so parsing
+        // elsewhere keeps the "C" rules.
+        locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+        if (user == static_cast<locale_t>(0))
+            return std::string(".");
+        const char* radix = nl_langinfo_l(RADIXCHAR, user);
+        std::string result = radix != nullptr && *radix != '\0' ? radix : ".";
+        freelocale(user);
+        return result;
+    }();
+    return separator;
+}
+
+std::string NumberFormatter::Localize(std::string text) const
+{
+    if (m_Separator == ".")
+        return text;
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, m_Separator);
+    return text;
+}
+
+std::string NumberFormatter::Fixed(double value, int decimals, bool trim) const
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    // The amounts are floats, so scaling by at most 1000 in long double is exact and the
+    // rounding happens on the true value: a half goes away from zero.
+    long double scale = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0L;
+    const long double rounded = std::roundl(static_cast<long double>(value) * scale);
+    char digits[512];
+    std::snprintf(digits, sizeof digits, "%.0Lf", std::fabs(rounded));
+    std::string text = digits;
+    if (decimals > 0) {
+        if (text.size() <= static_cast<std::size_t>(decimals))
+            text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+        if (trim) {
+            while (text.back() == '0')
+                text.pop_back();
+            if (text.back() == '.')
+                text.pop_back();
+        }
+    }
+    if (rounded < 0.0L)
+        text.insert(0, "-");
+    return Localize(text);
+}
+
+namespace {
+std::string GeneralText(double value, int precision)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*G", precision, value);
+    std::string s = text;
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+} // namespace
+
+std::string NumberFormatter::General(float value) const { return Localize(GeneralText(value, 7)); }
+
+std::string NumberFormatter::General(double value) const { return Localize(GeneralText(value, 15)); }
+
+std::string NumberFormatter::Pattern(double value, int numberOfDecimals) const
+{
+    // 0: "F0"; 1, 2, 3: "0.#", "0.##", "0.###".
+    return numberOfDecimals == 0 ? Fixed(value, 0, false) : Fixed(value, numberOfDecimals, true);
+}
+
+std::string NumberFormatter::FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const
+{
+    const bool validDecimals = numberOfDecimals >= 0 && numberOfDecimals <= 3;
+    // Below the first size (NaN too): no division, no suffix.
+    if (m_NumberSizes.empty() || !(value >= m_NumberSizes[0])) {
+        if (!displayDecimals || !validDecimals)
+            return Fixed(value, 0, false);
+        return Pattern(value, numberOfDecimals);
+    }
+    if (validDecimals)
+        for (std::size_t j = 0; j + 1 < m_NumberSizes.size(); ++j)
+            if (m_NumberSizes[j] <= value && value < m_NumberSizes[j + 1]) {
+                const double quotient = static_cast<double>(value) / m_NumberSizes[j];
+                const std::string suffix = j < m_NumberShortcuts.size() ? m_NumberShortcuts[j] : std::string();
+                return Pattern(quotient, numberOfDecimals) + suffix;
+            }
+    return Fixed(value, 0, false);
+}
+
+std::string NumberFormatter::RoundNumber(float value) const { return Fixed(std::floor(value), 0, false); }
+
+std::string NumberFormatter::FormatModifiers(float value) const
+{
+    const float percent = value * 100.0f;
+    return " +" + General(percent) + "%";
+}
+
+std::string NumberFormatter::FormatBallUpgrades(float value) const
+{
+    // Two decimals, a tie going to the even digit.
+    const double scaled = static_cast<double>(value) * 100.0;
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(scaled) / 100.0;
+    std::fesetround(mode);
+    return General(rounded);
+}
+
+std::string NumberFormatter::Duration(float value) const
+{
+    if (value >= 60.0f)
+        return Fixed(std::floor(value / 60.0f), 0, false) + "h";
+    return Fixed(std::floor(value), 0, false) + "m";
+}

@@ -1,0 +1,75 @@
+#include "interface/NumberFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+NumberFormatter Formatter()
+{
+    NumberFormatter f({1e3f, 1e6f, 1e9f, 1e12f, 3.4e38f}, {"K", "M", "B", "T", ""});
+    f.SetDecimalSeparator(".");
+    return f;
+}
+} // namespace
+
+TEST(NumberFormatter, ShortFormOfAmounts)
+{
+    const NumberFormatter f = Formatter();
+    struct Case {
+        float value;
+        bool displayDecimals;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1e3f, false, 2, "1K"},          // the first size itself is shortened, quotient exactly 1
+        {2.5e6f, false, 2, "2.5M"},      {2e6f, false, 2, "2M"},      {2.349e9f, false, 2, "2.35B"},
+        {999.7f, false, 2, "1000"},      // rounds up below the first size, stays without suffix
+        {12.5f, true, 2, "12.5"},        {12.5f, false, 2, "13"},     {12.5f, true, 0, "13"},
+        {12.25f, true, 1, "12.3"},       {0.125f, true, 3, "0.125"},  {7.0f, true, 2, "7"},
+        {1099511627776.0f, false, 5, "1099511627776"}, // decimals outside 0..3: whole amount, no suffix
+        {3e6f, false, -1, "3000000"},    {12.5f, true, 7, "13"},
+        {-2.5f, false, 2, "-3"},         {-0.4f, false, 2, "0"},
+        {std::numeric_limits<float>::max(), false, 2, "340282346638528859811704183484516925440"},
+        {1.5e3f, false, 0, "2K"},        {1.05e3f, false, 1, "1.1K"}, {1.23456e6f, false, 3, "1.235M"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(f.FormatNumber(c.value, c.displayDecimals, c.decimals), c.expected);
+    }
+    EXPECT_EQ(f.FormatNumber(std::nanf(""), false, 2), "NaN");
+}
+
+TEST(NumberFormatter, WholeNumbersBonusesUpgradesAndDurations)
+{
+    const NumberFormatter f = Formatter();
+    EXPECT_EQ(f.RoundNumber(12.9f), "12");
+    EXPECT_EQ(f.RoundNumber(-0.5f), "-1");
+    EXPECT_EQ(f.FormatModifiers(0.25f), " +25%");
+    EXPECT_EQ(f.FormatModifiers(-0.1f), " +-10%");
+    EXPECT_EQ(f.FormatModifiers(0.125f), " +12.5%");
+    EXPECT_EQ(f.FormatBallUpgrades(1.256f), "1.26");
+    EXPECT_EQ(f.FormatBallUpgrades(2.0f), "2");
+    EXPECT_EQ(f.FormatBallUpgrades(0.125f), "0.12");
+    EXPECT_EQ(f.Duration(59.9f), "59m");
+    EXPECT_EQ(f.Duration(60.0f), "1h");
+    EXPECT_EQ(f.Duration(150.0f), "2h");
+    // The general form: seven significant digits, exponents only far out.
+    EXPECT_EQ(f.General(1.0f / 3.0f), "0.3333333");
+    EXPECT_EQ(f.General(2.5f), "2.5");
+    EXPECT_EQ(f.General(1e7f), "1E+07");
+    EXPECT_EQ(f.General(0.0001f), "0.0001");
+}
+
+TEST(NumberFormatter, TheLocaleSeparatorIsUsedWithoutGrouping)
+{
+    NumberFormatter f = Formatter();
+    f.SetDecimalSeparator(",");
+    EXPECT_EQ(f.FormatNumber(2.5e6f, false, 2), "2,5M");
+    EXPECT_EQ(f.FormatNumber(123456.0f, false, 2), "123,46K");
+    EXPECT_EQ(f.FormatNumber(999.0f, false, 2), "999");
+    EXPECT_EQ(f.FormatBallUpgrades(1.256f), "1,26");
+    EXPECT_EQ(f.FormatModifiers(0.125f), " +12,5%");
+}
