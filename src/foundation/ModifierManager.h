@@ -1,0 +1,30 @@
+#pragma once
+// Applies and withdraws stat effects. Static, no instances: an effect's source (a module,
+// a card, a booster, a skill) hands its record over, the manager finds the one stat that the
+// effect's type addresses among the stats the managers have published, keeps the record in
+// that stat's list and recalculates it. Every recalculation raises OnCalculationEvent once,
+// synchronously, so its listeners (ball screen, block-roll weights) see the new value.
+#include "foundation/Notification.h"
+#include "foundation/Stat.h"
+#include "foundation/StatEffect.h"
+
+class ModifierManager {
+public:
+    ModifierManager() = delete;
+
+    static Notification OnCalculationEvent;
+
+    // Applies the effect, or re-applies it after its Value changed.
+    static void AddEffect(StatEffect& newEffect);
+    // Withdraws the effect; the stat is recalculated even when it was not listed.
+    static void RemoveEffect(StatEffect& newEffect);
+    // (BaseValue + every Add) x every (1 + Multiply); then raises OnCalculationEvent.
+    static void CalculateStat(Stat& stat);
+
+private:
+    static float Calculation(float baseValue, const StatEffect& effect);
+    // The stat published for this type at the moment of the call, or null: None, the gold
+    // block types and LevelReward address nothing, and neither does any type between two
+    // scenes, when no owner is alive.
+    static Stat* GetStatByType(StatEffect::e_StatType modifierType);
+};
