@@ -1,0 +1,52 @@
+// UIManager: start-up and the floating texts.
+#include "interface/UIManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
+const SpriteData* UIManager::SpriteData = nullptr;
+
+void UIManager::Awake()
+{
+    m_Formatter.SetTables(m_NumberSizes, m_NumberShortcuts);
+    InitializeFloatingTextPools();
+    SpriteData = &m_SpriteData;
+}
+
+void UIManager::OnDestroy()
+{
+    // The sprite set lives in this manager; a reload publishes the next one at its wake.
+    if (SpriteData == &m_SpriteData)
+        SpriteData = nullptr;
+}
+
+void UIManager::InitializeFloatingTextPools()
+{
+    if (m_FloatingText == nullptr)
+        return;
+    m_FloatingText->m_SpriteData = &m_SpriteData;
+    FloatingTextPool = std::make_unique<ObjectPool<GUIFloatingText>>(*m_FloatingText, m_FloatingTextCount,
+                                                                     FloatingTextPositionUI);
+}
+
+void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transform* position,
+                                  GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
+                                  float duration, float alpha, float moveY, float moveX, bool randomMoveX,
+                                  bool moveYUpDown, bool scaleDown, bool IsUI)
+{
+    if (FloatingTextPool == nullptr || FloatingTextPositionUI == nullptr)
+        return;
+    GUIFloatingText* text = FloatingTextPool->GetAvailableObject();
+    if (text == nullptr)
+        return;
+    Engine::Transform& t = text->transform();
+    Engine::Transform* layer = IsUI || FloatingTextPositionGameplay == nullptr ? FloatingTextPositionUI
+                                                                              : FloatingTextPositionGameplay;
+    t.SetParent(layer);
+    const Engine::Transform* at = position != nullptr ? position : FloatingTextPositionUI;
+    t.SetPosition(at->position());
+    t.ResetWorldRotation();
+    text->gameObject().SetActive(true);
+    text->ShowFloatingText(textString, color, position, icon, fontSize, duration, alpha, moveY, moveX, randomMoveX,
+                           moveYUpDown, scaleDown, IsUI);
+}
