@@ -4,6 +4,7 @@
 #include "RoutineScheduler.h"
 #include "Scene.h"
 #include "TweenService.h"
+#include "physics/PhysicsWorld.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -33,7 +34,7 @@ const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name)
 Runtime::Runtime(RuntimeOptions options)
     : m_Options(std::move(options)), m_Random(m_Options.seed), m_Clock(m_Options.clock),
       m_Prefs(PrefStore::OpenInMemory()), m_Routines(std::make_unique<RoutineScheduler>()),
-      m_Tweens(std::make_unique<TweenService>())
+      m_Tweens(std::make_unique<TweenService>()), m_Physics(std::make_unique<PhysicsWorld>(m_Time))
 {
     if (m_Clock == nullptr)
         m_Clock = std::make_shared<SystemWallClock>();

@@ -1,9 +1,9 @@
 #pragma once
 // The running engine: owns the scene, time, the random generator, routines, tweens, the
-// preference store, the log and the wall clock, and advances them one frame at a time.
-// Backends (headless, window) call Frame() with the real time that passed. Exactly one
-// Runtime is current at a time; the static facades (Time, Random, PlayerPrefs, Debug,
-// Application) reach it through Runtime::Current().
+// 2D physics world, the preference store, the log and the wall clock, and advances them
+// one frame at a time. Backends (headless, window) call Frame() with the real time that
+// passed. Exactly one Runtime is current at a time; the static facades (Time, Random,
+// PlayerPrefs, Debug, Application, Physics2D) reach it through Runtime::Current().
 //
 // Frame order: pending starts, physics steps (fixed 0.02 s of scaled time from an
 // accumulator; each runs FixedUpdate, then the routines waiting for a physics step),
@@ -27,6 +27,7 @@ namespace Engine {
 class Scene;
 class RoutineScheduler;
 class TweenService;
+class PhysicsWorld;
 
 struct RuntimeOptions {
     // Where the store and the log live; empty means an in-memory store and no log file.
@@ -67,6 +68,7 @@ public:
     Rng& random() { return m_Random; }
     RoutineScheduler& routines() { return *m_Routines; }
     TweenService& tweens() { return *m_Tweens; }
+    PhysicsWorld& physics() { return *m_Physics; }
     PrefStore& prefs() { return *m_Prefs; }
     Log& log() { return m_Log; }
     WallClock& clock() { return *m_Clock; }
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<PrefStore> m_Prefs;
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<TweenService> m_Tweens;
+    std::unique_ptr<PhysicsWorld> m_Physics; // outlives the scene, whose colliders it lists
     std::unique_ptr<Scene> m_Scene;
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;

@@ -1,0 +1,33 @@
+#pragma once
+// The game-facing 2D queries on the current runtime's physics world (see PhysicsWorld for
+// what a cast reports and how ties are ranked). Without a current runtime every query
+// finds nothing.
+#include "../Vector.h"
+#include "RaycastHit2D.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Engine {
+
+class Collider2D;
+
+class Physics2D {
+public:
+    static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = Infinity,
+                                   std::uint32_t layerMask = AllLayers);
+    static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance = Infinity, std::uint32_t layerMask = AllLayers);
+    // Every collider within the radius of the point, in the order of CircleCastAll.
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, std::uint32_t layerMask = AllLayers);
+
+    static void SyncTransforms();
+    static bool autoSyncTransforms();
+    static void SetAutoSyncTransforms(bool on);
+};
+
+} // namespace Engine

@@ -1,0 +1,164 @@
+#pragma once
+// The 2D physics world of a run, owned by the Runtime: every enabled collider of the
+// scene, their pieces in world space, the broadphase grid over them, and the circle
+// casts that the balls make every frame.
+//
+// Keeping up with the transforms. Transforms send no word when they change, so each
+// collider keeps the pose (world position, z rotation, lossy scale, layer) that its
+// world pieces were built from, and the world compares the poses with the transforms:
+//   - in full, at the first query of every frame and of every physics step (a step or a
+//     frame that moved a block is seen by all the casts after it), and on SyncTransforms;
+//   - at once, for what the engine does see: a collider enabled or disabled (its object
+//     activated or deactivated), a shape edit, a Rigidbody2D's move. A pooled block that is
+//     activated and then placed is therefore found at its new place by the next cast.
+// Between two such points, a transform that game code moves directly is seen once the
+// next frame or physics step begins; code that needs it sooner calls SyncTransforms, or
+// turns on autoSyncTransforms (every query then compares every collider: exact, slower).
+// A full comparison reads a few floats per collider and is cheap next to the casts of a
+// frame; only colliders that moved are rebuilt and re-filed in the grid.
+//
+// Two lanes of a query. A ball's step (a unit heading, a step no longer than a grid cell,
+// the grid settled) reads one list of the grid; any other cast reads the grid's blocks
+// along its path and its short lists. Both end in the same exact sweeps, so they agree
+// with each other and with the search over every collider.
+//
+// Results never depend on the order in which colliders were created or enabled. The
+// first hit is the smallest by, in turn: distance; the collider's world origin x, then y
+// (its object's pose applied to its offset); its kind (circle, box, polygon, edge); the
+// gap between the centre and the piece at the touch (the deeper overlap first, which
+// picks the nearer segment of one edge); the segment's index; the object's name. Only
+// colliders alike in all of these tie, and they are interchangeable.
+#include "../Time.h"
+#include "../Vector.h"
+#include "ColliderPose.h"
+#include "RaycastHit2D.h"
+#include "ShapeSweep.h"
+#include "UniformGrid.h"
+#include "WorldShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Transform;
+
+class PhysicsWorld {
+public:
+    // Which colliders a query looks at: those that the grid puts near the path, or every
+    // one (the plain reference that tests and benchmarks set the grid against).
+    enum class Search { Broadphase, EveryCollider };
+
+    explicit PhysicsWorld(const TimeState& time);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The first collider in the mask that a circle touches when its centre moves from
+    // `origin` along `direction` (any length; it is normalised) for `distance` (may be
+    // infinite). A zero direction tests only the start. Radius 0 casts a line.
+    RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                            Search search = Search::Broadphase);
+    // Every collider touched along the path, once each, first touch first (the order of
+    // CircleCast). With distance 0, every collider within the radius of the origin.
+    void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                       std::vector<RaycastHit2D>& hits, Search search = Search::Broadphase);
+
+    // Compares every collider with its transform now.
+    void SyncTransforms();
+    bool autoSyncTransforms() const { return m_AutoSync; }
+    void SetAutoSyncTransforms(bool on) { m_AutoSync = on; }
+    // The side of a grid cell in world units (default 1: a little more than a block).
+    float cellSize() const { return m_Grid.cellSize(); }
+    void SetCellSize(float size) { m_Grid.SetCellSize(size); }
+    std::size_t colliderCount() const { return m_ColliderCount; }
+
+    // Called by the colliders and bodies.
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void MarkDirty(Collider2D& collider);
+    // The colliders of the object and of everything under it moved.
+    void MarkMoved(GameObject& object);
+
+private:
+    struct Body { // one collider in the world
+        Collider2D* collider = nullptr; // null: a free slot
+        const Transform* transform = nullptr;
+        ColliderPose pose;
+        std::vector<std::uint32_t> pieces;
+        bool dirty = false;
+    };
+    struct Piece {
+        WorldShape shape;
+        Aabb box;
+        Vector2 origin; // the collider's world origin, for ties
+        std::uint32_t layerBits = 0;
+        std::uint32_t body = 0;
+        std::uint16_t index = 0; // segment of an edge collider
+        bool usable = false; // in use, at a finite place that casts can find
+    };
+    struct Candidate {
+        SweepContact contact;
+        std::uint32_t piece = 0;
+    };
+    // A cast under way: its ray, how far it may look, and the best hit so far (valid once
+    // found). The plain numbers start unset: each lane sets them before the search.
+    struct Cast {
+        SweepRay ray;
+        float length;
+        float limit; // the best hit's distance, or the length
+        float reach; // radius plus the box tests' slack
+        bool found;
+        Candidate best;
+    };
+    struct Stamp {
+        long long frame = -1;
+        long long step = -1;
+        bool inStep = false;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    // Brings the pieces up to date before a query: the quick check inline, the work apart.
+    void Refresh()
+    {
+        const TimeState& t = *m_Time;
+        const bool same = (t.frameCount == m_SyncedAt.frame) & (t.fixedStepCount == m_SyncedAt.step) &
+                          (t.inFixedStep == m_SyncedAt.inStep) & !m_AutoSync & m_Dirty.empty();
+        if (!same) [[unlikely]]
+            CatchUp();
+    }
+    void CatchUp();
+    void PollAll();
+    void RebuildDirty();
+    void Rebuild(std::uint32_t body);
+    std::uint32_t NewPiece();
+    void FreePiece(std::uint32_t piece);
+    [[gnu::noinline]] RaycastHit2D CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                  std::uint32_t layerMask, Search search);
+    bool MakeRay(Vector2 origin, float radius, Vector2 direction, float distance, SweepRay& ray, float& length) const;
+    static Aabb QueryBox(const SweepRay& ray, float length, float reach);
+    // One piece for a cast: the rare part of a query, kept out of the quick path.
+    [[gnu::noinline]] void TryNear(Cast& cast, const Aabb& box, std::uint32_t piece);
+    void TryFirst(Cast& cast, std::uint32_t piece);
+    void TryAny(Cast& cast, std::uint32_t piece);
+    bool Before(const Candidate& a, const Candidate& b) const;
+    RaycastHit2D MakeHit(const Candidate& c, const SweepRay& ray, float length) const;
+
+    const TimeState* m_Time;
+    Stamp m_SyncedAt;
+    bool m_AutoSync = false;
+    std::vector<Body> m_Bodies;
+    std::vector<std::uint32_t> m_FreeBodies;
+    std::vector<Piece> m_Pieces;
+    std::vector<std::uint32_t> m_FreePieces;
+    std::vector<std::uint32_t> m_Dirty;
+    std::vector<WorldShape> m_Scratch;
+    std::vector<Candidate> m_Candidates;
+    std::vector<std::uint32_t> m_BodyMark;
+    std::uint32_t m_MarkStamp = 0;
+    std::size_t m_ColliderCount = 0;
+    UniformGrid m_Grid;
+};
+
+} // namespace Engine
