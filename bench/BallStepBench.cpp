@@ -11,6 +11,9 @@
 // the balls flying below. 500 of the game's blocks do not fit one 9 x 16 play field, so
 // the bench field has four times its area (18 x 32, walls round it) at the game's ball
 // and block sizes; a few circle and hexagon obstacles stand in the lower half.
+//   Component      the game's own Ball components in a running scene (blocks carrying the
+//                  game's Block), a whole engine frame per iteration: the cost of the
+//                  component layer on top of the Broadphase figure.
 // The "per_step" counter reads as seconds per ball-step.
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -21,6 +24,8 @@
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "playfield/Ball.h"
+#include "playfield/Block.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_circle_shape.h>
@@ -330,6 +335,53 @@ void BM_BallStep_Box2D(benchmark::State& state)
     Report(state, balls, hits);
 }
 
+// The game's side: the same layout in a scene whose blocks are the game's blocks, and the
+// same starting balls as Ball components; each iteration is one whole frame.
+void BM_BallStep_Component(benchmark::State& state)
+{
+    const bool dense = state.range(0) != 0;
+    const std::vector<Shape> shapes = Layout(dense);
+    EngineField field(shapes);
+    const std::vector<Ball> starts = Balls(field, static_cast<int>(state.range(1)), dense);
+    Runtime runtime(RuntimeOptions{});
+    runtime.log().SetEchoInfo(false);
+    SceneRegistry::Register("BallComponentBench", [&](Scene& scene) {
+        for (const Shape& s : shapes) {
+            GameObject& o = scene.CreateObject("shape");
+            o.transform().SetPosition(s.position);
+            o.transform().SetRotationZ(s.rotation);
+            o.SetLayer(s.kind == Shape::Box ? 3 : 7);
+            switch (s.kind) {
+            case Shape::Box:
+                o.AddComponent<BoxCollider2D>().SetSize(s.size);
+                o.AddComponent<Vantor::Gameplay::Balls::Block>().m_BlockLife = 1e30f;
+                break;
+            case Shape::Disc: o.AddComponent<CircleCollider2D>().SetRadius(s.radius); break;
+            case Shape::Hexagon: o.AddComponent<PolygonCollider2D>().SetPoints(HexagonPoints(s.radius)); break;
+            case Shape::Walls: o.AddComponent<EdgeCollider2D>().SetPoints(WallPoints()); break;
+            }
+        }
+        for (const Ball& b : starts) {
+            GameObject& o = scene.CreateObject("ball");
+            o.SetLayer(6);
+            o.transform().SetPosition(b.position);
+            o.transform().SetRotationZ(std::atan2(b.heading.y, b.heading.x) * Mathf::Rad2Deg - 90.0f);
+            auto& ball = o.AddComponent<Vantor::Gameplay::Balls::Ball>();
+            ball.m_MovementSpeed = b.speed;
+            ball.m_Damage = 1.0f;
+            ball.m_CollisionRadius = BallRadius;
+            ball.m_CollisionMask = Mask;
+        }
+    });
+    runtime.LoadScene("BallComponentBench");
+    runtime.Frame(FrameDelta); // starts
+    for (auto _ : state)
+        runtime.Frame(FrameDelta);
+    const double steps = static_cast<double>(state.iterations()) * static_cast<double>(starts.size());
+    state.SetItemsProcessed(static_cast<long long>(steps));
+    state.counters["per_step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void Arguments(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"dense", "balls"})->ArgsProduct({{0, 1}, {500, 5000}})->Unit(benchmark::kMicrosecond);
@@ -340,3 +392,4 @@ void Arguments(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_BallStep_Broadphase)->Apply(Arguments);
 BENCHMARK(BM_BallStep_EveryCollider)->Apply(Arguments);
 BENCHMARK(BM_BallStep_Box2D)->Apply(Arguments);
+BENCHMARK(BM_BallStep_Component)->Apply(Arguments);

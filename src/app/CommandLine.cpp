@@ -2,6 +2,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/ScriptCommand.h"
+#include "content/ContentLoader.h"
 #include "app/SimulateCommand.h"
 #include "platform/Application.h"
 
@@ -46,6 +47,9 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--seed", script.seed, "Seed of the random generator")->type_name("S");
     scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
+    std::string contentDir;
+    CLI::App* validate = app.add_subcommand("validate-content", "Check the authored content files and list every problem");
+    validate->add_option("dir", contentDir, "The content folder (default: the game's own)")->type_name("DIR");
     app.require_subcommand(0, 1);
 
     try {
@@ -66,6 +70,8 @@ int RunCommandLine(int argc, char** argv)
             simulate.dataDir = play.dataDir;
         return RunSimulate(simulate);
     }
+    if (*validate)
+        return ContentLoader::Validate(contentDir.empty() ? ContentLoader::DefaultDirectory() : contentDir, std::cout);
     if (*scr) {
         if (!script.dataDir && play.dataDir)
             script.dataDir = play.dataDir;

@@ -1,5 +1,7 @@
 #include "app/PlayCommand.h"
 
+#include "app/ContentStartup.h"
+
 #include "platform/Application.h"
 #include "platform/DataDirectory.h"
 #include "platform/Runtime.h"
@@ -22,6 +24,9 @@ int RunPlay(const PlayOptions& options)
                      why.c_str());
         return 1;
     }
+    const std::unique_ptr<GameContent> content = ContentStartup::Load();
+    if (content == nullptr)
+        return 1;
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = Engine::DataDirectory::Resolve(options.dataDir);
     runtimeOptions.seed = static_cast<std::uint64_t>(Engine::SystemWallClock{}.UtcNow().time_since_epoch().count());
@@ -37,7 +42,7 @@ int RunPlay(const PlayOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
-    GameScene::Register();
+    GameScene::Register(*content);
     if (!runtime.LoadScene(GameScene::Name))
         return 1;
 

@@ -1,5 +1,7 @@
 #include "app/ScriptCommand.h"
 
+#include "app/ContentStartup.h"
+
 #include "app/ScenePaths.h"
 #include "app/ScriptHost.h"
 #include "app/ScriptRunner.h"
@@ -144,6 +146,9 @@ int RunScript(const ScriptOptions& options)
         std::fprintf(stderr, "shatterfield: %s; run the script without --window to run it headless\n", why.c_str());
         return 1;
     }
+    const std::unique_ptr<GameContent> content = ContentStartup::Load();
+    if (content == nullptr)
+        return 1;
     auto clock = std::make_shared<Engine::FakeWallClock>(Engine::SystemWallClock{}.UtcNow());
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = options.dataDir;
@@ -165,7 +170,7 @@ int RunScript(const ScriptOptions& options)
             return 1;
         }
     }
-    GameScene::Register();
+    GameScene::Register(*content);
     if (!runtime.LoadScene(GameScene::Name))
         return 1;
 

@@ -1,5 +1,7 @@
 #include "app/SimulateCommand.h"
 
+#include "app/ContentStartup.h"
+
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
@@ -28,6 +30,9 @@ void DrawProgress(double done, double total)
 
 int RunSimulate(const SimulateOptions& options)
 {
+    const std::unique_ptr<GameContent> content = ContentStartup::Load();
+    if (content == nullptr)
+        return 1;
     // The game's clock moves with the simulated frames, starting from now.
     auto clock = std::make_shared<Engine::FakeWallClock>(Engine::SystemWallClock{}.UtcNow());
     Engine::RuntimeOptions runtimeOptions;
@@ -42,7 +47,7 @@ int RunSimulate(const SimulateOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
-    GameScene::Register();
+    GameScene::Register(*content);
     if (!runtime.LoadScene(GameScene::Name))
         return 1;
 

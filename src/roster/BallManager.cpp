@@ -1,6 +1,12 @@
 #include "roster/BallManager.h"
 
+#include "content/BallData.h"
 #include "foundation/ModifierManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "playfield/Ball.h"
+
+#include <algorithm>
 
 namespace Vantor::Gameplay::Balls {
 
@@ -28,6 +34,117 @@ void BallManager::Start()
     ModifierManager::CalculateStat(m_CriticalStrikeChance);
     ModifierManager::CalculateStat(m_CriticalStrikeDamage);
     ModifierManager::CalculateStat(m_MaxBalls);
+    CalculateBallStats();
+}
+
+void BallManager::SetBallKinds(std::vector<const ::BallData*> kinds)
+{
+    BallData = std::move(kinds);
+    const std::size_t n = BallData.size();
+    IsUnlocked.assign(n, false);
+    if (n > 0)
+        IsUnlocked[0] = true;
+    SpawnLevel.assign(n, 0);
+    SpeedLevel.assign(n, 1);
+    DamageLevel.assign(n, 1);
+    m_BallSpeed.assign(n, Stat{});
+    m_BallDamage.assign(n, Stat{});
+    m_BallPhysicalDamage.assign(n, Stat{});
+    m_BallElementalDamage.assign(n, Stat{});
+    ListOfBalls.assign(n, {});
+}
+
+// The calculators take one kind's base at a time; the kind keeps (base, calculated).
+float BallManager::CalculateBallSpeed(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    m_Speed.BaseValue = BallData[i]->Speed + BallData[i]->SpeedUpgradeValue * static_cast<float>(SpeedLevel[i] - 1);
+    ModifierManager::CalculateStat(m_Speed);
+    m_BallSpeed[i].BaseValue = m_Speed.BaseValue;
+    m_BallSpeed[i].CalculatedValue = m_Speed.CalculatedValue;
+    return m_Speed.CalculatedValue;
+}
+
+float BallManager::CalculateBallDamage(int id)
+{
+    const auto i = static_cast<std::size_t>(id);
+    m_Damage.BaseValue =
+        BallData[i]->Damage + BallData[i]->DamageUpgradeValue * static_cast<float>(DamageLevel[i] - 1);
+    ModifierManager::CalculateStat(m_Damage);
+    m_BallDamage[i].BaseValue = m_Damage.BaseValue;
+    m_BallDamage[i].CalculatedValue = m_Damage.CalculatedValue;
+    return m_Damage.CalculatedValue;
+}
+
+float BallManager::CalculateBallPhysicalDamage(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    m_PhysicalDamage.BaseValue = CalculateBallDamage(id);
+    ModifierManager::CalculateStat(m_PhysicalDamage);
+    m_BallPhysicalDamage[i].BaseValue = m_Damage.BaseValue;
+    m_BallPhysicalDamage[i].CalculatedValue = m_PhysicalDamage.CalculatedValue;
+    return m_PhysicalDamage.CalculatedValue;
+}
+
+float BallManager::CalculateBallElementalDamage(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    m_ElementalDamage.BaseValue = CalculateBallDamage(id);
+    ModifierManager::CalculateStat(m_ElementalDamage);
+    m_BallElementalDamage[i].BaseValue = m_Damage.BaseValue;
+    m_BallElementalDamage[i].CalculatedValue = m_ElementalDamage.CalculatedValue;
+    return m_ElementalDamage.CalculatedValue;
+}
+
+void BallManager::CalculateBallStats()
+{
+    for (std::size_t i = 0; i < BallData.size(); ++i) {
+        if (!IsUnlocked[i])
+            continue; // locked kinds keep their last values
+        const int id = static_cast<int>(i);
+        CalculateBallDamage(id);
+        CalculateBallPhysicalDamage(id);
+        CalculateBallElementalDamage(id);
+        CalculateBallSpeed(id);
+    }
+    UpdateAllBallStats();
+}
+
+void BallManager::UpdateAllBallStats()
+{
+    for (auto& kind : ListOfBalls)
+        for (Ball* ball : kind)
+            ball->UpdateStats();
+}
+
+Ball* BallManager::SpawnBall(int id, bool /*initialSpawn*/)
+{
+    if (!ValidKind(id) || static_cast<std::size_t>(id) >= m_Ball.size() || !m_Ball[static_cast<std::size_t>(id)])
+        return nullptr;
+    const Engine::Vector3 at = BallSpawnPoint != nullptr ? BallSpawnPoint->position() : Engine::Vector3{};
+    const float rotation = static_cast<float>(Engine::Random::Range(-45, 45));
+    Engine::GameObject& object = scene().Instantiate(m_Ball[static_cast<std::size_t>(id)], at, rotation);
+    Ball* ball = object.GetComponent<Ball>();
+    if (ball == nullptr)
+        return nullptr;
+    ball->BallData = BallData[static_cast<std::size_t>(id)];
+    ball->InitializeBall(m_BallManager, m_ResourceManager, m_UIManager);
+    ListOfBalls[static_cast<std::size_t>(id)].push_back(ball);
+    return ball;
+}
+
+int BallManager::BallCount() const
+{
+    int count = 0;
+    for (const auto& kind : ListOfBalls)
+        count += static_cast<int>(kind.size());
+    return count;
 }
 
 // The stats die with this object: an effect added between two scenes finds no stat and

@@ -1,13 +1,17 @@
 #pragma once
-// The builder of the scene "Game": creates every object of the running game and wires
-// them together. Until the game's managers arrive it lays out a small demo play field
-// (walls, bumpers, a few blocks, bouncing balls) with a label and a button, so that the
-// engine's paths (drawing, pointers, casts, routines, the store) run end to end.
+// The builder of the scene "Game": creates every object of the running game from the
+// authored content and wires their references: the camera and the play field (walls,
+// obstacles, the spawn point, test blocks), the ball roster with a template per kind of
+// ball, the interface (canvas, floating-text layers, the interface manager) and, in
+// development builds, the developer panel.
+struct GameContent;
+
 namespace GameScene {
 
 inline constexpr const char* Name = "Game";
 
-// Registers the builder with the engine's scene registry (idempotent).
-void Register();
+// Registers the builder with the engine's scene registry. The content must outlive every
+// build of the scene (reloads build it again).
+void Register(const GameContent& content);
 
 } // namespace GameScene

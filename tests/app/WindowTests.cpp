@@ -101,11 +101,11 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
             colours.insert((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
         }
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
-    // The dark field behind everything, the title label's white letters at the top, the
-    // green button at the bottom, the coral blocks of the demo layout in the middle.
-    EXPECT_GT(picture.Share(0, 300, 540, 700, Dark), 0.4);
-    EXPECT_GT(picture.Share(120, 40, 420, 110, Bright), 0.03);
-    EXPECT_GT(picture.Share(190, 850, 350, 900, Green), 0.6);
+    // The dark field behind everything, the developer panel's light label and green button
+    // at the bottom, the coral test blocks in the middle.
+    EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
+    EXPECT_GT(picture.Share(170, 800, 370, 830, Bright), 0.03);
+    EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
     EXPECT_GT(picture.Share(0, 250, 540, 420, Coral), 0.05);
     fs::remove(shot);
     fs::remove_all(data);
@@ -117,28 +117,35 @@ TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
     const fs::path shot = TempPath("after.png");
     std::ofstream(script) << "seed 3\n"
                              "wait 0.5\n"
-                             "expect-text UI/BallsLabel Balls: 3\n"
-                             "press UI/AddBallButton\n"
-                             "expect-text UI/BallsLabel Balls: 4\n"
-                             "tap 540 180\n" // the button, tapped through the real pointer path
-                             "expect-text UI/BallsLabel Balls: 5\n"
+                             "expect-text UI/DevPanel/BallCountLabel Balls: 0\n"
+                             "press UI/DevPanel/SpawnBallButton\n"
+                             "frames 1\n"
+                             "expect-text UI/DevPanel/BallCountLabel Balls: 10\n"
+                             "tap 540 130\n" // the button, tapped through the real pointer path
+                             "frames 1\n"
+                             "expect-text UI/DevPanel/BallCountLabel Balls: 20\n"
+                             "call SpawnBalls 5\n"
+                             "call BallCount\n"
+                             "wait 1\n"
                              "screenshot "
                           << shot.string() << "\n";
     for (const char* mode : {"", " --window"}) {
         SCOPED_TRACE(mode[0] == '\0' ? "headless" : "window");
         const Outcome o = Launch(Offscreen, "script '" + script.string() + "'" + mode);
         EXPECT_EQ(o.exitCode, 0) << o.output;
+        EXPECT_NE(o.output.find("25"), std::string::npos) << o.output; // what BallCount answered
         Picture picture(shot);
         ASSERT_NE(picture.surface, nullptr);
-        EXPECT_GT(picture.Share(190, 850, 350, 900, Green), 0.6);
+        EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
         fs::remove(shot);
     }
 
-    std::ofstream(script) << "\nexpect-text UI/BallsLabel Balls: 9\n";
+    std::ofstream(script) << "\nexpect-text UI/DevPanel/BallCountLabel Balls: 9\n";
     const Outcome failed = Launch(Offscreen, "script '" + script.string() + "'");
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.output.find(script.string() + ":2: expected the text of UI/BallsLabel to be \"Balls: 9\", found "
-                                                   "\"Balls: 3\""),
+    EXPECT_NE(failed.output.find(script.string() +
+                                 ":2: expected the text of UI/DevPanel/BallCountLabel to be \"Balls: 9\", found "
+                                 "\"Balls: 0\""),
               std::string::npos)
         << failed.output;
     fs::remove(script);

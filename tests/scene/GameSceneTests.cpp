@@ -3,7 +3,9 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "roster/BallManager.h"
 #include "scene/GameScene.h"
+#include "content/ContentLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,15 @@ std::string RunScene(std::uint64_t seed, int frames)
     options.echoInfo = false;
     options.clock = std::make_shared<FakeWallClock>();
     Runtime runtime(options);
-    GameScene::Register();
+    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    EXPECT_TRUE(content.Ok());
+    GameScene::Register(content.Content);
     EXPECT_TRUE(runtime.LoadScene(GameScene::Name));
+    runtime.Frame(1.0 / 60.0);
+    // A dozen balls of the base kind, each leaving at its own random angle.
+    auto* balls = runtime.scene().Find("BallManager")->GetComponent<Vantor::Gameplay::Balls::BallManager>();
+    for (int i = 0; i < 12; ++i)
+        balls->SpawnBall(0, false);
     for (int i = 0; i < frames; ++i)
         runtime.Frame(1.0 / 60.0);
     std::ostringstream out;

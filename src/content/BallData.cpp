@@ -1,0 +1,113 @@
+#include "BallData.h"
+
+#include "content/ContentReader.h"
+#include "content/SpriteNames.h"
+
+namespace {
+
+constexpr std::size_t c_MinTrailKeys = 2;
+constexpr std::size_t c_MaxTrailKeys = 8;
+
+Engine::ColorGradient ReadTrail(ContentReader& reader)
+{
+    std::vector<Engine::ColorGradient::Key> keys;
+    std::vector<ContentReader> tables = reader.Tables("trail", c_MinTrailKeys);
+    if (tables.size() > c_MaxTrailKeys)
+        reader.Error("trail", "trail must have at most " + std::to_string(c_MaxTrailKeys) + " keys, found " +
+                                  std::to_string(tables.size()));
+    bool ordered = true;
+    for (ContentReader& table : tables) {
+        const std::size_t before = table.ProblemCount();
+        Engine::ColorGradient::Key key;
+        key.time = table.Required<float>("time", Range::Between(0, 1));
+        key.color = table.Color("color");
+        if (ordered && table.ProblemCount() == before && !keys.empty() && key.time <= keys.back().time) {
+            table.Error("time", "time must be after the key before it (" + Range::Text(keys.back().time) + "), found " +
+                                    Range::Text(key.time));
+            ordered = false;
+        }
+        keys.push_back(key);
+        table.RejectUnknownKeys();
+    }
+    return Engine::ColorGradient(std::move(keys));
+}
+
+std::uint32_t ReadMask(ContentReader& reader)
+{
+    const std::size_t before = reader.ProblemCount();
+    const std::vector<int> layers = reader.List<int>("collision_mask", 1, Range::Between(0, 31));
+    std::uint32_t mask = 0;
+    if (reader.ProblemCount() != before)
+        return mask;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::uint32_t bit = 1u << layers[i];
+        if (mask & bit)
+            reader.Error("collision_mask", i, "collision_mask lists layer " + std::to_string(layers[i]) + " twice");
+        mask |= bit;
+    }
+    return mask;
+}
+
+// Everything of a kind but its id.
+BallData ReadKind(ContentReader& reader)
+{
+    BallData ball;
+    ball.BallName = reader.Required<std::string>("name");
+    if (!ball.BallName.empty())
+        reader.SetLabel("ball '" + ball.BallName + "'");
+    ball.BallDescription = reader.Required<std::string>("description");
+    ball.BallSprite = reader.Optional<std::string>("sprite", "");
+    if (!ball.BallSprite.empty() && !SpriteNames::IsKnown(ball.BallSprite)) {
+        std::string known;
+        for (std::string_view name : SpriteNames::All())
+            known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        reader.Error("sprite", "sprite must be one of " + known + " or \"\", found \"" + ball.BallSprite + "\"");
+        ball.BallSprite.clear();
+    }
+    ball.BallColor = reader.Color("color");
+    ball.BallTrailColor = ReadTrail(reader);
+    ball.CollisionRadius = reader.Optional<float>("collision_radius", ball.CollisionRadius, Range::AboveUpTo(0, 1));
+    ball.CollisionMask = ReadMask(reader);
+    ball.damageType = static_cast<BallData::DamageType>(reader.Choice("damage_type", {"Physical", "Elemental"}));
+    ball.Speed = reader.Required<float>("speed", Range::AboveUpTo(0, 100));
+    ball.Damage = reader.Required<float>("damage", Range::Above(0));
+    ball.SpeedUpgradeValue = reader.Required<float>("speed_upgrade", Range::Between(0, 100));
+    ball.DamageUpgradeValue = reader.Required<float>("damage_upgrade", Range::AtLeast(0));
+    ball.BallCost = reader.Required<float>("cost", Range::Above(0));
+    ball.SpeedUpgradeCost = reader.Required<float>("speed_upgrade_cost", Range::Above(0));
+    ball.DamageUpgradeCost = reader.Required<float>("damage_upgrade_cost", Range::Above(0));
+    return ball;
+}
+
+} // namespace
+
+std::vector<BallData> BallData::ReadAll(ContentReader& file)
+{
+    std::vector<BallData> balls;
+    std::vector<ContentReader> tables = file.Tables("ball", 1);
+    if (tables.size() > static_cast<std::size_t>(c_MaxKinds))
+        file.Error("ball", "at most " + std::to_string(c_MaxKinds) + " kinds of ball, found " + std::to_string(tables.size()));
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        ContentReader& table = tables[i];
+        const std::size_t before = table.ProblemCount();
+        const int id = table.Required<int>("id", Range::AtLeast(0));
+        const bool idRead = table.ProblemCount() == before;
+        BallData ball = ReadKind(table);
+        ball.BallID = idRead ? id : -1; // a bad id is reported once, never again as a duplicate
+        if (idRead) {
+            const int expected = static_cast<int>(i);
+            const BallData* owner = nullptr;
+            for (const BallData& earlier : balls)
+                if (earlier.BallID == ball.BallID)
+                    owner = &earlier;
+            if (owner != nullptr)
+                table.Error("id", "id " + std::to_string(ball.BallID) + " is already used by ball '" + owner->BallName + "'");
+            else if (ball.BallID != expected)
+                table.Error("id", "id must be " + std::to_string(expected) + " (its place in the list, counting from 0), found " +
+                                      std::to_string(ball.BallID));
+        }
+        table.RejectUnknownKeys();
+        balls.push_back(std::move(ball));
+    }
+    return balls;
+}

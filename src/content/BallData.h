@@ -1,0 +1,40 @@
+#pragma once
+// One kind of ball as authored in content/balls.toml: its id, name and description, how it
+// looks (sprite or tint, trail), the circle it sweeps and the layers it meets, its speed and
+// damage with what each upgrade level adds, and its prices. Read once at start and shared
+// read-only by the roster and by every ball of the kind.
+#include "platform/Vector.h"
+#include "platform/ui/ColorGradient.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ContentReader;
+
+struct BallData {
+    enum class DamageType { Physical = 0, Elemental = 1 };
+
+    // The roster keeps one list of balls per kind, nine in all.
+    static constexpr int c_MaxKinds = 9;
+
+    int BallID = 0; // the kind's place in the file, counting from 0
+    std::string BallName;
+    std::string BallDescription; // shown on the info panels
+    std::string BallSprite; // a generated picture ("ball", "glow" ...); empty: the default picture tinted with BallColor
+    Engine::Color BallColor;
+    Engine::ColorGradient BallTrailColor; // from the ball (time 0) to the end of its trail (time 1)
+    float CollisionRadius = 0.38f;        // world units
+    std::uint32_t CollisionMask = 0;      // bit n set: the ball meets layer n
+    DamageType damageType = DamageType::Physical;
+    float BallCost = 0.0f;           // base price of summoning one ball of the kind
+    float Speed = 0.0f;              // world units per second, at speed level 1
+    float SpeedUpgradeValue = 0.0f;  // speed added per speed level above 1
+    float SpeedUpgradeCost = 0.0f;   // base price of a speed upgrade
+    float Damage = 0.0f;             // one hit, at damage level 1
+    float DamageUpgradeValue = 0.0f; // damage added per damage level above 1
+    float DamageUpgradeCost = 0.0f;  // base price of a damage upgrade
+
+    // Every [[ball]] of the file, checking that the ids count 0, 1, 2 ... in order.
+    static std::vector<BallData> ReadAll(ContentReader& file);
+};

@@ -1,0 +1,111 @@
+#include "ContentLoader.h"
+
+#include "content/ContentErrors.h"
+#include "content/ContentReader.h"
+
+#include <toml++/toml.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// The whole file, or the reason it cannot be had.
+std::optional<std::string> ReadText(const std::string& path, std::string& reason)
+{
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[8192];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed) {
+        reason = std::strerror(error != 0 ? error : EIO);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Parses one file and hands its top table to `read`; returns false when the file could not
+// be read or parsed (the problem is reported).
+bool ReadFile(const std::string& path, ContentErrors& errors, const std::function<void(ContentReader&)>& read)
+{
+    std::string reason;
+    const std::optional<std::string> text = ReadText(path, reason);
+    if (!text) {
+        errors.AddFile(path, "cannot read: " + reason);
+        return false;
+    }
+    toml::table table;
+    try {
+        table = toml::parse(std::string_view(*text), std::string_view(path));
+    } catch (const toml::parse_error& error) {
+        const toml::source_position where = error.source().begin;
+        errors.Add(path, static_cast<int>(where.line), static_cast<int>(where.column), std::string(error.description()));
+        return false;
+    }
+    ContentReader reader(table, path, errors);
+    read(reader);
+    reader.RejectUnknownKeys();
+    return true;
+}
+
+} // namespace
+
+ContentLoadResult ContentLoader::Load(const std::string& directory)
+{
+    ContentLoadResult result;
+    ContentErrors errors;
+    GameContent& content = result.Content;
+    auto path = [&directory](const char* file) { return (std::filesystem::path(directory) / file).string(); };
+    auto count = [&result](bool read) { result.FilesRead += read ? 1 : 0; };
+
+    count(ReadFile(path(c_PlayFieldFile), errors, [&](ContentReader& r) { content.PlayField = PlayFieldData::Read(r); }));
+    count(ReadFile(path(c_BallsFile), errors, [&](ContentReader& r) { content.Balls = BallData::ReadAll(r); }));
+    count(ReadFile(path(c_RosterFile), errors, [&](ContentReader& r) { content.Roster = RosterData::Read(r); }));
+    count(ReadFile(path(c_NumbersFile), errors, [&](ContentReader& r) { content.NumberFormat = NumberFormatData::Read(r); }));
+    count(ReadFile(path(c_FloatingTextFile), errors,
+                   [&](ContentReader& r) { content.FloatingText = FloatingTextData::Read(r); }));
+
+    result.Errors = errors.Lines();
+    return result;
+}
+
+int ContentLoader::Validate(const std::string& directory, std::ostream& out)
+{
+    const ContentLoadResult result = Load(directory);
+    for (const std::string& line : result.Errors)
+        out << line << '\n';
+    if (result.Ok()) {
+        out << "content OK: " << result.FilesRead << (result.FilesRead == 1 ? " file" : " files") << '\n';
+        return 0;
+    }
+    out << result.Errors.size() << (result.Errors.size() == 1 ? " problem" : " problems") << " in content\n";
+    return 1;
+}
+
+std::string ContentLoader::DefaultDirectory()
+{
+    if (const char* fromEnvironment = std::getenv("SHATTERFIELD_CONTENT_DIR"); fromEnvironment != nullptr && *fromEnvironment != '\0')
+        return fromEnvironment;
+#ifdef SHATTERFIELD_CONTENT_DIR
+    std::error_code error;
+    if (std::filesystem::is_directory(SHATTERFIELD_CONTENT_DIR, error))
+        return SHATTERFIELD_CONTENT_DIR;
+#endif
+    return "./content";
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Every authored record the game reads at start, as one value: filled by ContentLoader and
+// then shared read-only by the scene for as long as the game runs.
+#include "content/BallData.h"
+#include "content/FloatingTextData.h"
+#include "content/NumberFormatData.h"
+#include "content/PlayFieldData.h"
+#include "content/RosterData.h"
+
+#include <vector>
+
+struct GameContent {
+    PlayFieldData PlayField;          // playfield.toml
+    std::vector<BallData> Balls;      // balls.toml, index = BallID
+    RosterData Roster;                // roster.toml
+    NumberFormatData NumberFormat;    // numbers.toml
+    FloatingTextData FloatingText;    // floatingtext.toml
+};

@@ -1,0 +1,48 @@
+#include "PlayFieldData.h"
+
+#include "content/ContentReader.h"
+
+#include <map>
+
+PlayFieldData PlayFieldData::Read(ContentReader& reader)
+{
+    PlayFieldData field;
+    // A field size that cannot be used leaves the usual 9 x 16, so the rest is still checked.
+    const std::size_t beforeSize = reader.ProblemCount();
+    const Engine::Vector2 size = reader.Vector2("field_size");
+    if (reader.ProblemCount() == beforeSize) {
+        if (size.x > 0.0f && size.y > 0.0f)
+            field.FieldSize = size;
+        else
+            reader.Error("field_size", "field_size must have a width and a height > 0, found [" + Range::Text(size.x) + ", " +
+                                           Range::Text(size.y) + "]");
+    }
+    const FieldBounds bounds = field.Bounds();
+
+    field.CameraSize = reader.Required<float>("camera_size", Range::Above(0));
+    field.BackgroundColor = reader.Color("background_color");
+    const std::size_t beforeSpawn = reader.ProblemCount();
+    field.BallSpawnPoint = reader.Vector2("ball_spawn_point");
+    if (reader.ProblemCount() == beforeSpawn && !bounds.Contains(field.BallSpawnPoint))
+        reader.Error("ball_spawn_point", "ball_spawn_point is outside the field " + bounds.Describe());
+
+    // Walls and obstacles become scene objects by name, so a name is used once.
+    std::map<std::string, std::string> names; // name -> where it was first used
+    auto claimName = [&names](ContentReader& record, const std::string& name) {
+        if (name.empty())
+            return;
+        if (auto [it, fresh] = names.emplace(name, record.Where("name")); !fresh)
+            record.Error("name", "the name '" + name + "' is already used at " + it->second);
+    };
+    for (ContentReader& wall : reader.Tables("wall", 1)) {
+        field.Walls.push_back(WallData::Read(wall, bounds));
+        claimName(wall, field.Walls.back().Name);
+        wall.RejectUnknownKeys();
+    }
+    for (ContentReader& obstacle : reader.Tables("obstacle", 0)) {
+        field.Obstacles.push_back(ObstacleData::Read(obstacle, bounds));
+        claimName(obstacle, field.Obstacles.back().Name);
+        obstacle.RejectUnknownKeys();
+    }
+    return field;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The play field as authored in content/playfield.toml: the size of the screen in world
+// units, the camera's framing, the background, where balls appear, and the walls and fixed
+// obstacles that they reflect off. Read once at start and shared read-only by the play field.
+#include "content/FieldBounds.h"
+#include "content/ObstacleData.h"
+#include "content/WallData.h"
+#include "platform/Vector.h"
+
+#include <vector>
+
+class ContentReader;
+
+struct PlayFieldData {
+    // The layer of every wall and obstacle; a ball reflects off what it meets on this layer.
+    static constexpr int c_ObstacleLayer = 7;
+
+    Engine::Vector2 FieldSize{9.0f, 16.0f}; // world width and height of the screen, centred on the origin
+    float CameraSize = 8.0f;                // the camera's orthographic size: half the visible height
+    Engine::Color BackgroundColor;
+    Engine::Vector2 BallSpawnPoint;         // where new and reset balls appear
+    std::vector<WallData> Walls;
+    std::vector<ObstacleData> Obstacles;
+
+    FieldBounds Bounds() const { return FieldBounds::Centred(FieldSize); }
+
+    static PlayFieldData Read(ContentReader& reader);
+};

@@ -1,0 +1,116 @@
+#include "interface/DevPanel.h"
+
+#include "platform/DevCommands.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ProceduralArt.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureRegistry.h"
+#include "platform/ui/UIRect.h"
+#include "roster/BallManager.h"
+
+#include <charconv>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+bool ParseCount(const std::string& text, int* value)
+{
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+} // namespace
+
+DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Balls::BallManager& ballManager)
+{
+    GameObject& root = scene.CreateObject("DevPanel", &canvas);
+    UIRect& rect = UIRect::Of(root);
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.SetSize({600.0f, 260.0f});
+    rect.SetAnchoredPosition({0.0f, 200.0f});
+
+    GameObject& labelObject = scene.CreateObject("BallCountLabel", &root.transform());
+    UIRect& labelRect = UIRect::Of(labelObject);
+    labelRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    labelRect.SetSize({600.0f, 80.0f});
+    labelRect.SetAnchoredPosition({0.0f, -40.0f});
+    auto& label = labelObject.AddComponent<TextLabel>();
+    label.SetFontSize(48.0f);
+    label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    label.SetColor({0.85f, 0.88f, 1.0f, 1.0f});
+
+    GameObject& buttonObject = scene.CreateObject("SpawnBallButton", &root.transform());
+    UIRect& buttonRect = UIRect::Of(buttonObject);
+    buttonRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    buttonRect.SetSize({420.0f, 120.0f});
+    buttonRect.SetAnchoredPosition({0.0f, 60.0f});
+    auto& image = buttonObject.AddComponent<Image>();
+    image.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).panel);
+    image.SetSliced(true);
+    image.SetColor({0.18f, 0.8f, 0.44f, 1.0f});
+    auto& button = buttonObject.AddComponent<Button>();
+
+    GameObject& captionObject = scene.CreateObject("Caption", &buttonObject.transform());
+    UIRect::Of(captionObject).Stretch();
+    auto& caption = captionObject.AddComponent<TextLabel>();
+    caption.SetFontSize(50.0f);
+    caption.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+
+    auto& panel = root.AddComponent<DevPanel>();
+    panel.m_BallManager = &ballManager;
+    panel.BallCountLabel = &label;
+    panel.SpawnBallButton = &button;
+    caption.SetText("Spawn " + std::to_string(panel.SpawnCount) + " balls");
+    panel.Update();
+    return panel;
+}
+
+int DevPanel::SpawnBalls(int count, int kind)
+{
+    int made = 0;
+    for (int i = 0; i < count; ++i)
+        if (m_BallManager->SpawnBall(kind, false) != nullptr)
+            ++made;
+    return made;
+}
+
+void DevPanel::Awake()
+{
+    DevCommands::Register("SpawnBalls", "SpawnBalls [COUNT] [KIND]: summon balls (default 1 of kind 0)",
+                          [this](const std::vector<std::string>& args) {
+                              int count = 1, kind = 0;
+                              if ((args.size() > 0 && (!ParseCount(args[0], &count) || count < 0)) ||
+                                  (args.size() > 1 && !ParseCount(args[1], &kind)) || args.size() > 2)
+                                  return DevCommandResult::Fail("usage: SpawnBalls [COUNT] [KIND]");
+                              const int made = SpawnBalls(count, kind);
+                              if (made < count)
+                                  return DevCommandResult::Fail("no ball kind " + std::to_string(kind));
+                              return DevCommandResult::Ok();
+                          });
+    DevCommands::Register("BallCount", "BallCount: how many balls are in play", [this](const std::vector<std::string>&) {
+        return DevCommandResult::Ok(std::to_string(m_BallManager->BallCount()));
+    });
+}
+
+void DevPanel::OnDestroy()
+{
+    DevCommands::Unregister("SpawnBalls");
+    DevCommands::Unregister("BallCount");
+}
+
+void DevPanel::Start()
+{
+    SpawnBallButton->RemoveAllListeners();
+    SpawnBallButton->AddListener([this] { SpawnBalls(SpawnCount); });
+}
+
+void DevPanel::Update()
+{
+    const int count = m_BallManager->BallCount();
+    if (count == m_ShownCount)
+        return;
+    m_ShownCount = count;
+    BallCountLabel->SetText("Balls: " + std::to_string(count));
+}

@@ -1,0 +1,167 @@
+#include "playfield/Ball.h"
+
+#include "content/BallData.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextureRegistry.h"
+#include "platform/ui/TrailRenderer.h"
+#include "playfield/Block.h"
+#include "roster/BallManager.h"
+
+#include <cmath>
+
+using namespace Engine;
+
+namespace Vantor::Gameplay::Balls {
+
+Vector2 Ball::heading() const { return transform().up(); }
+
+void Ball::InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager)
+{
+    m_BallManager = ballManager;
+    m_ResourceManager = resourceManager;
+    m_UIManager = uiManager;
+}
+
+void Ball::Start()
+{
+    UpdateStats();
+    InitializeGraphic();
+}
+
+void Ball::UpdateStats()
+{
+    if (BallData == nullptr || m_BallManager == nullptr)
+        return;
+    const auto id = static_cast<std::size_t>(BallData->BallID);
+    if (id < m_BallManager->m_BallSpeed.size())
+        m_MovementSpeed = m_BallManager->m_BallSpeed[id].CalculatedValue;
+    const auto& damage = BallData->damageType == BallData::DamageType::Elemental ? m_BallManager->m_BallElementalDamage
+                                                                                  : m_BallManager->m_BallPhysicalDamage;
+    if (id < damage.size())
+        m_Damage = damage[id].CalculatedValue;
+}
+
+void Ball::InitializeGraphic()
+{
+    if (BallData == nullptr)
+        return;
+    if (auto* sprite = gameObject().GetComponentInChildren<SpriteRenderer>()) {
+        TextureRegistry& textures = TextureRegistry::Shared();
+        const TextureId picture = BallData->BallSprite.empty() ? 0 : textures.Find("art/" + BallData->BallSprite);
+        if (picture != 0)
+            sprite->SetSprite(textures.MakeSprite(picture));
+        else
+            sprite->SetColor(BallData->BallColor);
+    }
+    if (auto* trail = gameObject().GetComponentInChildren<TrailRenderer>())
+        trail->SetColorGradient(BallData->BallTrailColor);
+}
+
+void Ball::Update()
+{
+    const Vector3 p0 = transform().position();
+    const Vector2 h = heading();
+    m_MoveDirection = Vector3{h.x, h.y, 0.0f} * (m_MovementSpeed * Time::deltaTime());
+    transform().SetPosition(p0 + m_MoveDirection);
+    const float distance = (transform().position() - p0).Magnitude();
+    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask);
+    if (!hit)
+        return;
+    switch (hit.gameObject->layer()) {
+    case c_ObstacleLayer: ObstacleContact(hit); break;
+    case c_BallLayer: BallContact(hit); break;
+    case c_BlockLayer: BlockContact(hit, m_Damage); break;
+    default: break;
+    }
+}
+
+void Ball::ReflectTrajectory(const RaycastHit2D& hit)
+{
+    const Vector2 r = Vector2::Reflect(heading(), hit.normal);
+    const float a = std::atan2(r.y, r.x);
+    transform().SetRotationZ(a * 57.29578f - 90.0f);
+    const float k = m_CollisionRadius * 1.05f;
+    const float z = transform().position().z;
+    transform().SetPosition({hit.point.x + hit.normal.x * k, hit.point.y + hit.normal.y * k, z});
+    if (m_BallGraphic != nullptr)
+        m_BallGraphic->transform().ResetWorldRotation();
+}
+
+void Ball::BlockContact(const RaycastHit2D& hit, float /*damage*/)
+{
+    ReflectTrajectory(hit);
+    Damage(hit);
+}
+
+void Ball::BallContact(const RaycastHit2D& /*hit*/) {}
+
+void Ball::ObstacleContact(const RaycastHit2D& hit) { ReflectTrajectory(hit); }
+
+void Ball::Damage(const RaycastHit2D& hit)
+{
+    if (auto* block = hit.gameObject->GetComponent<Block>())
+        block->BlockHit(CalculateCriticalStrikeChance());
+}
+
+float Ball::CalculateCriticalStrikeChance()
+{
+    const float x = Random::Range(0.0f, 1.0f);
+    const float chance = m_BallManager != nullptr ? m_BallManager->criticalStrikeChance().CalculatedValue : 0.0f;
+    const float multiplier = m_BallManager != nullptr ? m_BallManager->criticalStrikeDamage().CalculatedValue : 1.0f;
+    const float critical = m_Damage * multiplier;
+    if (x <= chance) {
+        if (m_UIManager != nullptr)
+            m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
+                                           GUIFloatingText::e_TextColor::Yellow,
+                                           GUIFloatingText::e_Icon::CriticalStrike, 40.0f, 0.5f, 0.75f, 0.0f, 0.0f,
+                                           true, true, false, true);
+        return critical;
+    }
+    return m_Damage;
+}
+
+void Ball::DestroyBall() { gameObject().Destroy(); }
+
+void Ball::OnDisable()
+{
+    // A reset cut short by the ball leaving the field must not leave it without a radius.
+    if (m_Resets > 0) {
+        m_Resets = 0;
+        m_CollisionRadius = m_SavedRadius;
+        if (Trail != nullptr)
+            Trail->SetEnabled(true);
+    }
+}
+
+Routine Ball::ResetPosition()
+{
+    // Overlapping resets (two levels within 0.75 s) share one saved radius: the first one
+    // keeps it and the last one to end gives it back.
+    if (m_Resets++ == 0)
+        m_SavedRadius = m_CollisionRadius;
+    m_CollisionRadius = 0.0f;
+    if (Trail != nullptr)
+        Trail->SetEnabled(false);
+    if (m_BallGraphic != nullptr)
+        Tweens::Service().Scale(m_BallGraphic->transform(), 0.0f, 0.1f).SetEase(Ease::InQuad);
+
+    co_await WaitForSeconds(0.75);
+
+    if (m_BallGraphic != nullptr)
+        Tweens::Service().Scale(m_BallGraphic->transform(), 0.45f, 0.25f).SetEase(Ease::InQuad);
+    if (--m_Resets == 0)
+        m_CollisionRadius = m_SavedRadius;
+    if (Trail != nullptr)
+        Trail->SetEnabled(true);
+    if (m_BallManager != nullptr && m_BallManager->BallSpawnPoint != nullptr)
+        transform().SetPosition(m_BallManager->BallSpawnPoint->position());
+    transform().SetRotationZ(static_cast<float>(Random::Range(-45, 45)));
+}
+
+} // namespace Vantor::Gameplay::Balls

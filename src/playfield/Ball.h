@@ -1,0 +1,76 @@
+#pragma once
+// A ball: flies straight along its heading (its up vector) at its own speed, sweeps its
+// circle over the distance of each frame and hands a hit to a contact operation by the
+// layer that was hit: 7 obstacles, 6 balls, 3 blocks. The base ball reflects off blocks
+// and obstacles and damages blocks, sometimes with a critical strike. The special kinds
+// derive from it and replace the contact operations.
+//
+// Lifecycle: cloned from its kind's template by the roster (or a skill), which calls
+// InitializeBall; at start it reads its stats and shows its graphic; it flies every frame
+// until the roster destroys it or the scene ends.
+#include "platform/Component.h"
+#include "platform/Vector.h"
+#include "platform/physics/RaycastHit2D.h"
+
+#include <cstdint>
+
+namespace Engine {
+class GameObject;
+class TrailRenderer;
+} // namespace Engine
+struct BallData;
+class ResourceManager;
+class UIManager;
+
+namespace Vantor::Gameplay::Balls {
+
+class BallManager;
+
+class Ball : public Engine::Component {
+public:
+    static constexpr int c_ObstacleLayer = 7;
+    static constexpr int c_BallLayer = 6;
+    static constexpr int c_BlockLayer = 3;
+
+    float m_MovementSpeed = 0.0f;
+    float m_Damage = 0.0f;
+    float m_CollisionRadius = 0.38f;
+    std::uint32_t m_CollisionMask = (1u << c_BlockLayer) | (1u << c_ObstacleLayer);
+    const ::BallData* BallData = nullptr;
+    BallManager* m_BallManager = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
+    UIManager* m_UIManager = nullptr;
+    Engine::GameObject* m_BallGraphic = nullptr;
+    Engine::Vector3 m_MoveDirection;
+    Engine::TrailRenderer* Trail = nullptr;
+
+    // Virtual slots, in this order.
+    virtual void UpdateStats();
+    virtual void BlockContact(const Engine::RaycastHit2D& hit, float damage);
+    virtual void BallContact(const Engine::RaycastHit2D& hit);
+    virtual void ObstacleContact(const Engine::RaycastHit2D& hit);
+    virtual void Damage(const Engine::RaycastHit2D& hit);
+    virtual void InitializeGraphic();
+
+    void ReflectTrajectory(const Engine::RaycastHit2D& hit);
+    void DestroyBall();
+    void InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager);
+    // The level-completed reset: shrink, keep flying without a radius for 0.75 s, then
+    // reappear at the spawn point with a random heading.
+    Engine::Routine ResetPosition();
+
+    // The heading: the local y axis in the plane.
+    Engine::Vector2 heading() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    float CalculateCriticalStrikeChance();
+    float m_SavedRadius = 0.38f;
+    int m_Resets = 0; // resets under way; the radius comes back when the last one ends
+};
+
+} // namespace Vantor::Gameplay::Balls

@@ -1,0 +1,51 @@
+#include "scene/InterfaceBuilder.h"
+
+#include "content/GameContent.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
+
+using namespace Engine;
+
+InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent& content)
+{
+    Result result;
+    GameObject& canvas = scene.CreateObject("UI");
+    canvas.AddComponent<Canvas>();
+    // The canvas sizes itself when it wakes, after this builder; what is anchored below is
+    // anchored against its reference size from the start.
+    UIRect::Of(canvas).SetSize({1080.0f, 1920.0f});
+    result.canvas = &canvas.transform();
+
+    GameObject& gameplayTexts = scene.CreateObject("FloatingTextPositionGameplay", &canvas.transform());
+    UIRect::Of(gameplayTexts).Stretch();
+    GameObject& uiTexts = scene.CreateObject("FloatingTextPositionUI", &canvas.transform());
+    UIRect::Of(uiTexts).Stretch();
+
+    GameObject& managerObject = scene.CreateObject("UIManager");
+    auto& ui = managerObject.AddComponent<UIManager>();
+    ui.m_SpriteData = SpriteData::FromGeneratedArt();
+    ui.m_NumberSizes = content.NumberFormat.m_NumberSizes;
+    ui.m_NumberShortcuts = content.NumberFormat.m_NumberShortcuts;
+    ui.m_FloatingTextCount = content.FloatingText.m_FloatingTextCount;
+    ui.FloatingTextPositionUI = &uiTexts.transform();
+    ui.FloatingTextPositionGameplay = &gameplayTexts.transform();
+
+    const FloatingTextData& look = content.FloatingText;
+    GUIFloatingText* floating = GUIFloatingText::CreateTemplate(scene, GUIFloatingText::BuildStandard, &uiTexts.transform());
+    if (floating != nullptr) {
+        floating->m_WhiteColor = look.m_WhiteColor;
+        floating->m_RedColor = look.m_RedColor;
+        floating->m_YellowColor = look.m_YellowColor;
+        floating->m_PurpleColor = look.m_PurpleColor;
+        floating->m_LightBlue = look.m_LightBlue;
+        floating->m_Green = look.m_Green;
+        floating->IconScale = look.IconScale;
+        floating->IconGap = look.IconGap;
+    }
+    ui.m_FloatingText = floating;
+    result.ui = &ui;
+    return result;
+}

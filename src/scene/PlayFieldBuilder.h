@@ -1,0 +1,20 @@
+#pragma once
+// Builds the play field of the scene from its authored record: the camera, the walls and
+// fixed obstacles (colliders on the obstacle layer with their pictures), the ball spawn
+// point, and a cluster of sturdy test blocks for the balls to strike until the levels
+// bring real layouts.
+namespace Engine {
+class Scene;
+class Transform;
+} // namespace Engine
+struct PlayFieldData;
+
+class PlayFieldBuilder {
+public:
+    struct Result {
+        Engine::Transform* field = nullptr;
+        Engine::Transform* spawnPoint = nullptr;
+    };
+    static Result Build(Engine::Scene& scene, const PlayFieldData& data);
+    static void BuildTestBlocks(Engine::Scene& scene, Engine::Transform& field);
+};

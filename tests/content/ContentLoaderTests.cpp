@@ -1,0 +1,240 @@
+// The loader on the shipped content, and on small broken files: every problem comes out as
+// "file:line:column: what is wrong", all of them at once.
+#include "ContentFolder.h"
+#include "content/ContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ContentTest::ContentFolder;
+
+namespace {
+
+// The first lines of a good playfield.toml; a case adds its obstacle from line 9 on.
+const std::string c_FieldStart = R"(field_size = [9.0, 16.0]
+camera_size = 8.0
+background_color = "#12142A"
+ball_spawn_point = [0.0, -5.2]
+[[wall]]
+name = "outer wall"
+color = "#4A5180"
+points = [[-4.3, -6.6], [4.3, -6.6]]
+)";
+
+// One good ball, lines 1 to 15; `id` and `name` fill lines 2 and 3.
+std::string Ball(int id, const std::string& name)
+{
+    return "[[ball]]\nid = " + std::to_string(id) + "\nname = \"" + name + R"("
+color = "#FFFFFF"
+trail = [{ time = 0.0, color = "#FFFFFF" }, { time = 1.0, color = "#FFFFFF00" }]
+collision_mask = [3, 7]
+damage_type = "Physical"
+speed = 6.0
+damage = 1.0
+description = "A ball."
+speed_upgrade = 0.25
+damage_upgrade = 1.0
+cost = 10
+speed_upgrade_cost = 40
+damage_upgrade_cost = 25
+)";
+}
+
+const std::string c_FloatingTextStart = "pool_size = 30\nfont_size = 48\nicon_scale = 1.1\nicon_gap = 8\n";
+
+struct BadContent {
+    const char* what;
+    const char* file;
+    std::string text; // empty: the file is removed
+    std::vector<std::string> problems;
+};
+
+class ContentProblems : public testing::TestWithParam<BadContent> {};
+
+} // namespace
+
+TEST(ContentShipped, LoadsWithoutProblems)
+{
+    const ContentLoadResult result = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(result.Ok()) << testing::PrintToString(result.Errors);
+    EXPECT_EQ(result.FilesRead, 5);
+
+    const GameContent& content = result.Content;
+    ASSERT_EQ(content.Balls.size(), 1u);
+    const BallData& ball = content.Balls[0];
+    EXPECT_EQ(ball.BallID, 0);
+    EXPECT_EQ(ball.CollisionMask, (1u << 3) | (1u << 7));
+    EXPECT_FLOAT_EQ(ball.CollisionRadius, 0.38f);
+    EXPECT_FLOAT_EQ(ball.Speed, 6.0f);
+    EXPECT_FLOAT_EQ(ball.Damage, 1.0f);
+    EXPECT_EQ(ball.damageType, BallData::DamageType::Physical);
+    EXPECT_EQ(ball.BallColor, Engine::Color::White());
+    EXPECT_EQ(ball.BallTrailColor.Evaluate(1.0f).a, 0.0f) << "the trail fades out";
+    EXPECT_GT(content.Roster.MaxBalls, 1.0f);
+
+    const NumberFormatData& numbers = content.NumberFormat;
+    EXPECT_EQ(numbers.m_NumberSizes.size(), numbers.m_NumberShortcuts.size());
+    EXPECT_EQ(numbers.m_NumberShortcuts.front(), "K");
+    EXPECT_GE(numbers.m_NumberSizes.back(), 1e38f);
+
+    const FloatingTextData defaults;
+    const FloatingTextData& text = content.FloatingText;
+    EXPECT_EQ(text.m_FloatingTextCount, 30);
+    for (auto colour : {&FloatingTextData::m_WhiteColor, &FloatingTextData::m_RedColor, &FloatingTextData::m_YellowColor,
+                        &FloatingTextData::m_PurpleColor, &FloatingTextData::m_LightBlue, &FloatingTextData::m_Green})
+        EXPECT_EQ(text.*colour, defaults.*colour);
+}
+
+TEST(ContentShipped, PlayFieldLeavesTheBlockAreaFree)
+{
+    const PlayFieldData field = ContentLoader::Load(ContentLoader::DefaultDirectory()).Content.PlayField;
+    ASSERT_FALSE(field.Walls.empty());
+    ASSERT_FALSE(field.Obstacles.empty());
+    for (const ObstacleData& obstacle : field.Obstacles) {
+        float top = obstacle.Position.y + obstacle.Radius;
+        for (Engine::Vector2 corner : obstacle.WorldCorners())
+            top = std::max(top, corner.y);
+        EXPECT_LT(top, -1.0f) << obstacle.Name << " reaches into the blocks";
+    }
+    // The spawn point lies inside the outer wall, below the blocks.
+    EXPECT_LT(field.BallSpawnPoint.y, -1.0f);
+    EXPECT_GT(field.BallSpawnPoint.y, -6.6f);
+}
+
+TEST(ContentShipped, ValidateSaysOk)
+{
+    std::ostringstream out;
+    EXPECT_EQ(ContentLoader::Validate(ContentLoader::DefaultDirectory(), out), 0);
+    EXPECT_EQ(out.str(), "content OK: 5 files\n");
+}
+
+TEST(ContentLoader, ValidateListsEveryProblemAndCountsThem)
+{
+    ContentFolder folder;
+    folder.Write("numbers.toml", "sizes = [1e3, 1e6]\nsuffixes = [\"K\"]\n");
+    std::ostringstream out;
+    EXPECT_EQ(ContentLoader::Validate(folder.Path(), out), 1);
+    const std::string file = folder.Path() + "/numbers.toml";
+    EXPECT_EQ(out.str(), file + ":1:15: the last size must be >= 1e+38 so that the bands reach the top of the float range, found 1000000\n" +
+                             file + ":2:12: suffixes must have one entry per size (2), found 1\n" + "2 problems in content\n");
+}
+
+TEST(ContentLoader, DefaultDirectoryFollowsTheEnvironment)
+{
+    const char* previous = std::getenv("SHATTERFIELD_CONTENT_DIR");
+    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+
+    ::setenv("SHATTERFIELD_CONTENT_DIR", "/designer/content", 1);
+    EXPECT_EQ(ContentLoader::DefaultDirectory(), "/designer/content");
+    ::unsetenv("SHATTERFIELD_CONTENT_DIR");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ContentLoader::DefaultDirectory()) / "playfield.toml"))
+        << "without the variable, the source tree's content folder";
+
+    if (saved)
+        ::setenv("SHATTERFIELD_CONTENT_DIR", saved->c_str(), 1);
+}
+
+TEST_P(ContentProblems, AreReportedWithTheirPlace)
+{
+    const BadContent& bad = GetParam();
+    ContentFolder folder;
+    if (bad.text.empty())
+        folder.Remove(bad.file);
+    else
+        folder.Write(bad.file, bad.text);
+    EXPECT_EQ(folder.Problems(), bad.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, ContentProblems,
+    testing::Values(
+        BadContent{"UnknownKey", "floatingtext.toml", c_FloatingTextStart + "font_colour = \"#FFFFFF\"\n",
+                   {"floatingtext.toml:5:1: unknown key 'font_colour'"}},
+        BadContent{"WrongType", "floatingtext.toml", "pool_size = \"30\"\nfont_size = 48\nicon_scale = 1.1\nicon_gap = 8\n",
+                   {"floatingtext.toml:1:13: pool_size must be a whole number, found \"30\""}},
+        BadContent{"UnknownColourName", "floatingtext.toml", c_FloatingTextStart + "[colors]\norange = \"#FF8800\"\n",
+                   {"floatingtext.toml:6:1: colors: unknown key 'orange'"}},
+        BadContent{"MissingTopKey", "playfield.toml", c_FieldStart.substr(c_FieldStart.find('\n') + 1),
+                   {"playfield.toml:1:1: missing required key 'field_size'"}},
+        BadContent{"MissingRequiredField", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"left bumper\"\nshape = \"circle\"\ncolor = \"#7B88E8\"\nposition = [-2.2, -4.3]\n",
+                   {"playfield.toml:9:1: obstacle 'left bumper': missing required key 'radius'"}},
+        BadContent{"OutOfRange", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"left bumper\"\nshape = \"circle\"\ncolor = \"#7B88E8\"\n"
+                                  "position = [-2.2, -4.3]\nradius = -1\n",
+                   {"playfield.toml:14:10: obstacle 'left bumper': radius must be > 0, found -1"}},
+        BadContent{"OutsideTheField", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"left bumper\"\nshape = \"circle\"\ncolor = \"#7B88E8\"\n"
+                                  "position = [-4.2, -4.3]\nradius = 0.5\n",
+                   {"playfield.toml:13:12: obstacle 'left bumper': reaches outside the field (x in [-4.5, 4.5], y in [-8, 8])"}},
+        BadContent{"UnknownShape", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"wedge\"\nshape = \"triangle\"\ncolor = \"#7B88E8\"\n"
+                                  "position = [0, -4]\nradius = 0.5\n",
+                   {"playfield.toml:11:9: obstacle 'wedge': shape must be one of \"circle\", \"box\" or \"polygon\", found \"triangle\""}},
+        BadContent{"NonConvexPolygon", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"dent\"\nshape = \"polygon\"\ncolor = \"#3E4575\"\n"
+                                  "position = [0.0, -4.0]\npoints = [[-1, -1], [1, -1], [0, -0.5], [1, 1], [-1, 1]]\n",
+                   {"playfield.toml:14:10: obstacle 'dent': points must make a convex polygon, but the outline bends inwards at points[2]"}},
+        BadContent{"PolygonOfTwoPoints", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"sliver\"\nshape = \"polygon\"\ncolor = \"#3E4575\"\n"
+                                  "position = [0.0, -4.0]\npoints = [[-1, -1], [1, -1]]\n",
+                   {"playfield.toml:14:10: obstacle 'sliver': points must have at least 3 points, found 2"}},
+        BadContent{"WallOfOnePoint", "playfield.toml",
+                   c_FieldStart.substr(0, c_FieldStart.rfind("points")) + "points = [[-4.3, -6.6]]\n",
+                   {"playfield.toml:8:10: wall 'outer wall': points must have at least 2 points, found 1"}},
+        BadContent{"NameUsedTwice", "playfield.toml",
+                   c_FieldStart + "[[obstacle]]\nname = \"outer wall\"\nshape = \"circle\"\ncolor = \"#7B88E8\"\n"
+                                  "position = [0, -4]\nradius = 0.5\n",
+                   {"playfield.toml:10:8: obstacle 'outer wall': the name 'outer wall' is already used at 6:8"}},
+        BadContent{"BadColourString", "playfield.toml", [] {
+                       std::string text = c_FieldStart;
+                       text.replace(text.find("#12142A"), 7, "#12G42A");
+                       return text;
+                   }(),
+                   {"playfield.toml:3:20: background_color must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"#12G42A\""}},
+        BadContent{"DuplicateBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(0, "Fire Ball"),
+                   {"balls.toml:17:6: ball 'Fire Ball': id 0 is already used by ball 'Basic Ball'"}},
+        BadContent{"MisorderedBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(2, "Fire Ball"),
+                   {"balls.toml:17:6: ball 'Fire Ball': id must be 1 (its place in the list, counting from 0), found 2"}},
+        BadContent{"TrailTimesGoingBack", "balls.toml", [] {
+                       std::string text = Ball(0, "Basic Ball");
+                       text.replace(text.find("time = 1.0"), 10, "time = 0.0");
+                       return text;
+                   }(),
+                   {"balls.toml:5:54: ball 'Basic Ball': trail[1]: time must be after the key before it (0), found 0"}},
+        BadContent{"LayerOutOfRange", "balls.toml", [] {
+                       std::string text = Ball(0, "Basic Ball");
+                       text.replace(text.find("[3, 7]"), 6, "[3, 32]");
+                       return text;
+                   }(),
+                   {"balls.toml:6:22: ball 'Basic Ball': collision_mask[1] must be in [0, 31], found 32"}},
+        BadContent{"UnknownSprite", "balls.toml", Ball(0, "Basic Ball") + "sprite = \"balll\"\n",
+                   {"balls.toml:16:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
+                    "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\" or \"\", found \"balll\""}},
+        BadContent{"CriticalChanceAboveOne", "roster.toml", "critical_strike_chance = 1.5\ncritical_strike_damage = 2\nmax_balls = 50\n",
+                   {"roster.toml:1:26: critical_strike_chance must be in [0, 1], found 1.5"}},
+        BadContent{"SizesNotAscending", "numbers.toml", "sizes = [1e3, 1e6, 1e6, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\", \"\"]\n",
+                   {"numbers.toml:1:20: sizes must be strictly ascending, but sizes[2] (1000000) is not above sizes[1] (1000000)"}},
+        BadContent{"SuffixesShorterThanSizes", "numbers.toml", "sizes = [1e3, 1e6, 1e9, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\"]\n",
+                   {"numbers.toml:2:12: suffixes must have one entry per size (4), found 3"}},
+        BadContent{"SyntaxError", "floatingtext.toml", "pool_size = 30\nfont_size = \n",
+                   {"floatingtext.toml:2:13: Error while parsing key-value pair: expected value, saw '\\n'"}},
+        BadContent{"MissingFile", "numbers.toml", "", {"numbers.toml: cannot read: No such file or directory"}},
+        BadContent{"ThreeProblemsInOneFile", "balls.toml", [] {
+                       std::string text = Ball(0, "Basic Ball");
+                       text.replace(text.find("\"#FFFFFF\"\n"), 9, "\"white\"");
+                       text.replace(text.find("\"Physical\""), 10, "\"Fire\"");
+                       text.insert(text.find("name"), "radius = 0.4\n");
+                       return text;
+                   }(),
+                   {"balls.toml:3:1: ball 'Basic Ball': unknown key 'radius'",
+                    "balls.toml:5:9: ball 'Basic Ball': color must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"white\"",
+                    "balls.toml:8:15: ball 'Basic Ball': damage_type must be \"Physical\" or \"Elemental\", found \"Fire\""}}),
+    [](const testing::TestParamInfo<BadContent>& info) { return std::string(info.param.what); });
