@@ -125,3 +125,24 @@ TEST(Simulate, ADamagedSaveIsMovedAsideWithAMessage)
     EXPECT_EQ(movedAside, 1);
     EXPECT_TRUE(fs::exists(dir.path / "prefs.sqlite"));
 }
+
+TEST(Content, ProblemsAreListedAndTheSavedGameIsNotTouched)
+{
+    TempDir content;
+    TempDir data;
+    for (const auto& entry : fs::directory_iterator(fs::path(SHATTERFIELD_CONTENT_SOURCE)))
+        fs::copy(entry.path(), content.path / entry.path().filename());
+    std::ofstream(content.path / "roster.toml", std::ios::app) << "\nsurprise = 1\n";
+    std::ofstream(content.path / "balls.toml", std::ios::trunc) << "[[ball]]\nBallName = 3\n";
+    const std::string env = "SHATTERFIELD_CONTENT_DIR='" + content.path.string() + "'";
+    const Result r = RunBinary("simulate --seconds 1 --data-dir '" + data.path.string() + "'", env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("roster.toml:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("balls.toml:2:"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(data.path / "prefs.sqlite"));
+
+    const Result check = RunBinary("validate-content '" + content.path.string() + "'");
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("problems in content"), std::string::npos) << check.out;
+    EXPECT_EQ(RunBinary("validate-content").exitCode, 0);
+}
