@@ -7,6 +7,9 @@
 //   OnDestroy once, at the end of the frame in which the object was destroyed;
 //   OnApplicationFocus and OnApplicationQuit from the application.
 // Routines started by a component end when its object is deactivated or destroyed.
+// The base Update and FixedUpdate do nothing and take the component off that tick when
+// they run, so the many components without a tick cost nothing per frame; an override
+// never needs to call them.
 #include "Routine.h"
 
 #include <cstddef>
@@ -51,8 +54,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { m_TicksUpdate = false; }
+    virtual void FixedUpdate() { m_TicksFixedUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -70,6 +73,8 @@ private:
     bool m_Destroyed = false;
     bool m_InBatch = false;     // waits for its construction batch to end
     bool m_StartQueued = false;
+    bool m_TicksUpdate = true;      // cleared by the base Update
+    bool m_TicksFixedUpdate = true; // cleared by the base FixedUpdate
     std::size_t m_SceneIndex = 0;
 };
 

@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+namespace {
+constexpr std::uint8_t c_TicksUpdate = 1;
+constexpr std::uint8_t c_TicksFixed = 2;
+} // namespace
+
 Scene::Scene(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name(std::move(name)) {}
 
 Scene::~Scene() { TearDown(); }
@@ -62,6 +67,7 @@ void Scene::OnComponentAttached(Component* component)
 {
     component->m_SceneIndex = m_Components.size();
     m_Components.push_back(component);
+    m_TickMask.push_back(c_TicksUpdate | c_TicksFixed);
     if (m_ConstructionDepth > 0) {
         component->m_InBatch = true;
         m_Batch.push_back(component);
@@ -153,9 +159,14 @@ void Scene::FixedUpdate()
     RunPendingStarts();
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_TickMask[i] & c_TicksFixed) == 0)
+            continue;
         Component* c = m_Components[i];
-        if (Ticks(c))
-            c->FixedUpdate();
+        if (!Ticks(c))
+            continue;
+        c->FixedUpdate();
+        if (!c->m_TicksFixedUpdate)
+            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksFixed);
     }
 }
 
@@ -165,9 +176,14 @@ void Scene::Update()
     // Components created during this pass wait for the next frame.
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if ((m_TickMask[i] & c_TicksUpdate) == 0)
+            continue;
         Component* c = m_Components[i];
-        if (Ticks(c))
-            c->Update();
+        if (!Ticks(c))
+            continue;
+        c->Update();
+        if (!c->m_TicksUpdate)
+            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksUpdate);
     }
 }
 
@@ -192,6 +208,7 @@ void Scene::DestroyNow(GameObject& root)
                 c->OnDestroy();
             c->m_Destroyed = true;
             m_Components[c->m_SceneIndex] = nullptr;
+            m_TickMask[c->m_SceneIndex] = 0;
         }
 
     auto gone = [&](Component* c) { return c != nullptr && c->m_Destroyed; };
@@ -225,9 +242,16 @@ void Scene::ProcessDestroyed()
         std::erase_if(m_Objects, [](const auto& o) { return o == nullptr; });
         for (std::size_t i = 0; i < m_Objects.size(); ++i)
             m_Objects[i]->m_SceneIndex = i;
-        std::erase(m_Components, nullptr);
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < m_Components.size(); ++i)
-            m_Components[i]->m_SceneIndex = i;
+            if (m_Components[i] != nullptr) {
+                m_Components[kept] = m_Components[i];
+                m_TickMask[kept] = m_TickMask[i];
+                m_Components[kept]->m_SceneIndex = kept;
+                ++kept;
+            }
+        m_Components.resize(kept);
+        m_TickMask.resize(kept);
     }
 }
 
@@ -301,6 +325,7 @@ void Scene::TearDown()
     m_Batch.clear();
     m_DestroyQueue.clear();
     m_Components.clear();
+    m_TickMask.clear();
     // Free children before parents do not matter: links are plain pointers, owned here.
     m_Objects.clear();
     m_LiveObjects = 0;

@@ -7,6 +7,7 @@
 #include "GameObject.h"
 #include "Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,9 @@ private:
     std::string m_Name;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // creation order; null = freed
     std::vector<Component*> m_Components;               // creation order; null = freed
+    // Per slot of m_Components: bit 0 it may have an Update, bit 1 a FixedUpdate. Kept
+    // beside the list so the ticks skip the many components without one, unread.
+    std::vector<std::uint8_t> m_TickMask;
     std::vector<Component*> m_Batch;
     std::vector<Component*> m_PendingStart;
     std::vector<std::pair<std::size_t, GameObject*>> m_DestroyQueue; // slot, object

@@ -19,7 +19,15 @@ using namespace Engine;
 
 namespace Vantor::Gameplay::Balls {
 
-Vector2 Ball::heading() const { return transform().up(); }
+Vector2 Ball::heading() const
+{
+    const float rotation = transform().rotationZ();
+    if (rotation != m_HeadingRotation) {
+        m_HeadingRotation = rotation;
+        m_Heading = transform().up();
+    }
+    return m_Heading;
+}
 
 void Ball::InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager)
 {
@@ -69,7 +77,8 @@ void Ball::Update()
     const Vector2 h = heading();
     m_MoveDirection = Vector3{h.x, h.y, 0.0f} * (m_MovementSpeed * Time::deltaTime());
     transform().SetPosition(p0 + m_MoveDirection);
-    const float distance = (transform().position() - p0).Magnitude();
+    // The distance moved: the heading is unit length, so no square root is needed.
+    const float distance = std::fabs(m_MovementSpeed * Time::deltaTime());
     const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask);
     if (!hit)
         return;

@@ -70,6 +70,10 @@ protected:
 private:
     float CalculateCriticalStrikeChance();
     float m_SavedRadius = 0.38f;
+    // The heading of the last rotation seen: a ball turns only when it reflects, so the
+    // sine and cosine are worked out then rather than every frame.
+    mutable float m_HeadingRotation = 1e30f;
+    mutable Engine::Vector2 m_Heading;
     int m_Resets = 0; // resets under way; the radius comes back when the last one ends
 };
 

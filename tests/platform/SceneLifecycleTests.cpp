@@ -280,3 +280,27 @@ TEST(SceneTree, WorldTransformsComposeThroughParents)
     EXPECT_NEAR(child.transform().localPosition().x, 0.0f, 1e-5f);
     EXPECT_NEAR(child.transform().localScale().x, 2.0f, 1e-6f);
 }
+
+TEST(SceneLifecycle, ComponentsWithoutATickAreSkippedAndTheOthersKeepTicking)
+{
+    struct OnlyFixed : Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    struct OnlyUpdate : Component {
+        int frames = 0;
+        void Update() override { ++frames; }
+    };
+    EngineFixture f;
+    auto& fixed = f.scene().CreateObject("Fixed").AddComponent<OnlyFixed>();
+    auto& update = f.scene().CreateObject("Update").AddComponent<OnlyUpdate>();
+    f.Frames(10, 0.02);
+    EXPECT_EQ(fixed.steps, 10);
+    EXPECT_EQ(update.frames, 10);
+    update.SetEnabled(false);
+    f.Frames(5, 0.02);
+    update.SetEnabled(true);
+    f.Frames(5, 0.02);
+    EXPECT_EQ(fixed.steps, 20);
+    EXPECT_EQ(update.frames, 15);
+}
