@@ -78,28 +78,28 @@ float BallManager::CalculateBallDamage(int id)
     return m_Damage.CalculatedValue;
 }
 
-float BallManager::CalculateBallPhysicalDamage(int id)
+// Physical and elemental damage: the DamageAll result, then the bonuses of that damage
+// type on top; the kind keeps (its raw level damage, the final value).
+float BallManager::CalculateTypedDamage(int id, Stat& calculator, std::vector<Stat>& results)
 {
     if (!ValidKind(id))
         return 0.0f;
     const auto i = static_cast<std::size_t>(id);
-    m_PhysicalDamage.BaseValue = CalculateBallDamage(id);
-    ModifierManager::CalculateStat(m_PhysicalDamage);
-    m_BallPhysicalDamage[i].BaseValue = m_Damage.BaseValue;
-    m_BallPhysicalDamage[i].CalculatedValue = m_PhysicalDamage.CalculatedValue;
-    return m_PhysicalDamage.CalculatedValue;
+    calculator.BaseValue = CalculateBallDamage(id);
+    ModifierManager::CalculateStat(calculator);
+    results[i].BaseValue = m_Damage.BaseValue;
+    results[i].CalculatedValue = calculator.CalculatedValue;
+    return calculator.CalculatedValue;
+}
+
+float BallManager::CalculateBallPhysicalDamage(int id)
+{
+    return CalculateTypedDamage(id, m_PhysicalDamage, m_BallPhysicalDamage);
 }
 
 float BallManager::CalculateBallElementalDamage(int id)
 {
-    if (!ValidKind(id))
-        return 0.0f;
-    const auto i = static_cast<std::size_t>(id);
-    m_ElementalDamage.BaseValue = CalculateBallDamage(id);
-    ModifierManager::CalculateStat(m_ElementalDamage);
-    m_BallElementalDamage[i].BaseValue = m_Damage.BaseValue;
-    m_BallElementalDamage[i].CalculatedValue = m_ElementalDamage.CalculatedValue;
-    return m_ElementalDamage.CalculatedValue;
+    return CalculateTypedDamage(id, m_ElementalDamage, m_BallElementalDamage);
 }
 
 void BallManager::CalculateBallStats()

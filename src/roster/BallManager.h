@@ -76,6 +76,7 @@ protected:
 
 private:
     float CalculateBallDamage(int id);
+    float CalculateTypedDamage(int id, Stat& calculator, std::vector<Stat>& results);
     bool ValidKind(int id) const { return id >= 0 && static_cast<std::size_t>(id) < BallData.size(); }
 
     Stat m_CriticalStrikeChance;
