@@ -186,3 +186,27 @@ TEST_F(BallScene, TheResetShrinksFliesWithoutRadiusThenReturnsToTheSpawnPoint)
     EXPECT_GE(rotation, -45.0f);
     EXPECT_LT(rotation, 45.0f);
 }
+
+TEST_F(BallScene, TheRosterFoldsDamageBonusesByTypeAndBallsReadThem)
+{
+    kind.DamageUpgradeValue = 1.0f;
+    kind.SpeedUpgradeValue = 0.5f;
+    roster->DamageLevel[0] = 3; // 2 + 1 x 2 = 4 before bonuses
+    roster->SpeedLevel[0] = 2;  // 6 + 0.5
+    StatEffect all{StatEffect::e_StatType::DamageAll, StatEffect::e_Cal::Add, 1.0f};
+    StatEffect physical{StatEffect::e_StatType::DamagePhysical, StatEffect::e_Cal::Multiply, 0.5f};
+    StatEffect elemental{StatEffect::e_StatType::DamageElemental, StatEffect::e_Cal::Multiply, 1.0f};
+    ModifierManager::AddEffect(all);
+    ModifierManager::AddEffect(physical);
+    ModifierManager::AddEffect(elemental);
+    Ball* ball = Launch({0, -4}, 0.0f);
+    roster->CalculateBallStats();
+    EXPECT_FLOAT_EQ(roster->m_BallPhysicalDamage[0].BaseValue, 4.0f);
+    EXPECT_FLOAT_EQ(roster->m_BallPhysicalDamage[0].CalculatedValue, 7.5f);   // (4 + 1) x 1.5
+    EXPECT_FLOAT_EQ(roster->m_BallElementalDamage[0].CalculatedValue, 10.0f); // (4 + 1) x 2
+    EXPECT_FLOAT_EQ(ball->m_Damage, 7.5f);                                    // a physical kind
+    EXPECT_FLOAT_EQ(ball->m_MovementSpeed, 6.5f);
+    ModifierManager::RemoveEffect(all);
+    ModifierManager::RemoveEffect(physical);
+    ModifierManager::RemoveEffect(elemental);
+}
