@@ -103,13 +103,14 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta)
     ++m_Advancing;
     // Completion callbacks may start tweens; those begin with the next frame.
     const std::size_t count = m_Tweens.size();
-    std::vector<bool> finished(count, false);
+    std::vector<char>& finished = m_Finished;
+    finished.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        finished[i] = m_Tweens[i]->Advance(scaledDelta, unscaledDelta);
+        finished[i] = m_Tweens[i]->Advance(scaledDelta, unscaledDelta) ? 1 : 0;
     --m_Advancing;
     std::size_t index = 0;
     std::erase_if(m_Tweens, [&](const std::unique_ptr<Tween>& tween) {
-        const bool done = index < count ? finished[index] : tween->m_Killed;
+        const bool done = index < count ? finished[index] != 0 : tween->m_Killed;
         ++index;
         return done;
     });

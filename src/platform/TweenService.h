@@ -39,6 +39,7 @@ private:
     Tween& Add(GameObject& owner, Tween::Getter get, Tween::Setter set, Tween::Values end, int dims, float duration);
 
     std::vector<std::unique_ptr<Tween>> m_Tweens;
+    std::vector<char> m_Finished; // per frame, reused
     int m_Advancing = 0;
 };
 
