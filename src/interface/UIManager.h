@@ -1,10 +1,12 @@
 #pragma once
 // The interface manager: one per scene. It formats every amount the player reads, floats
-// short messages over the screen from a pool, and publishes the shared sprite set. Later
-// parts of the interface (status bar, screens, popups) join it here.
+// short messages over the screen from a pool, publishes the shared sprite set and keeps the
+// status bar (coins, gold, gems, level) up to date. Later parts of the interface (screens,
+// popups) join it here.
 //
-// Lifecycle: the scene builder sets the tables, anchors and the floating-text template;
-// at wake it publishes the sprite set class-wide and creates the floating-text pool.
+// Lifecycle: the scene builder sets the tables, anchors, the floating-text template, the
+// status-bar labels and the managers it reads; at wake it publishes the sprite set
+// class-wide and creates the floating-text pool; at start it fills the status bar.
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
@@ -17,7 +19,9 @@
 
 namespace Engine {
 class Transform;
-}
+class TextLabel;
+} // namespace Engine
+class ResourceManager;
 
 class UIManager : public Engine::Component {
 public:
@@ -33,6 +37,16 @@ public:
     Engine::Transform* FloatingTextPositionUI = nullptr;
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
 
+    // The manager whose balances the status bar shows.
+    ResourceManager* m_ResourceManager = nullptr;
+
+    // The status bar: coins, gold, gems (two labels) and the level.
+    Engine::TextLabel* MoneyValue = nullptr;
+    Engine::TextLabel* GoldValue = nullptr;
+    Engine::TextLabel* GemValue = nullptr;
+    Engine::TextLabel* TopBarGemValue = nullptr;
+    Engine::TextLabel* LevelValue = nullptr;
+
     // True while a screen or popup holds the player's attention.
     bool IsUIActive = false;
 
@@ -46,6 +60,9 @@ public:
     std::string Duration(float value) const;
     NumberFormatter& formatter() { return m_Formatter; }
 
+    // Shows the current coins, gold and gems in the status bar.
+    void UpdateResources();
+
     void InitializeFloatingTextPools();
     void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
@@ -54,6 +71,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "scene/InterfaceBuilder.h"
 
 #include "content/GameContent.h"
+#include "interface/StatusBar.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -19,14 +20,17 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     UIRect::Of(canvas).SetSize({1080.0f, 1920.0f});
     result.canvas = &canvas.transform();
 
+    GameObject& managerObject = scene.CreateObject("UIManager");
+    auto& ui = managerObject.AddComponent<UIManager>();
+    ui.m_SpriteData = SpriteData::FromGeneratedArt();
+    // Under the floating texts, which pass over it.
+    StatusBar::Build(scene, canvas.transform(), ui);
+
     GameObject& gameplayTexts = scene.CreateObject("FloatingTextPositionGameplay", &canvas.transform());
     UIRect::Of(gameplayTexts).Stretch();
     GameObject& uiTexts = scene.CreateObject("FloatingTextPositionUI", &canvas.transform());
     UIRect::Of(uiTexts).Stretch();
 
-    GameObject& managerObject = scene.CreateObject("UIManager");
-    auto& ui = managerObject.AddComponent<UIManager>();
-    ui.m_SpriteData = SpriteData::FromGeneratedArt();
     ui.m_NumberSizes = content.NumberFormat.m_NumberSizes;
     ui.m_NumberShortcuts = content.NumberFormat.m_NumberShortcuts;
     ui.m_FloatingTextCount = content.FloatingText.m_FloatingTextCount;

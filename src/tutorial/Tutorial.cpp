@@ -1,0 +1,14 @@
+#include "tutorial/Tutorial.h"
+
+#include <cstddef>
+
+bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
+{
+    const auto phase = static_cast<std::size_t>(TutorialPhase);
+    if (TutorialIsCompleted || TutorialPhase < 0 || phase >= TutorialObjectives.size())
+        return false;
+    const TutorialStep* step = TutorialObjectives[phase];
+    return step != nullptr && step->Objective == objective;
+}
+
+void Tutorial::TutorialSequence(float currentProgress) { LastReportedProgress = currentProgress; }

@@ -1,0 +1,24 @@
+#pragma once
+// The tutorial that leads a new player through its phases. One per scene. For now it knows
+// its phases and the current one, answers which objective is current and keeps the latest
+// progress reported to it; the objective frame, hints, phase transitions and the saved
+// phase "T" come later.
+#include "content/TutorialStep.h"
+#include "platform/Component.h"
+
+#include <vector>
+
+class Tutorial : public Engine::Component {
+public:
+    bool TutorialIsCompleted = false;
+    int TutorialPhase = 0;
+    std::vector<const TutorialStep*> TutorialObjectives;
+
+    // True if the tutorial is not completed and the current phase asks for `objective`.
+    bool CompareTutorialPhase(TutorialStep::e_Objective objective) const;
+    // Reports progress to the current phase.
+    void TutorialSequence(float currentProgress);
+
+    // The progress of the latest report (what the objective frame will show).
+    float LastReportedProgress = 0.0f;
+};
