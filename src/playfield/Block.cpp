@@ -1,22 +1,417 @@
 #include "playfield/Block.h"
 
+#include "content/BlockData.h"
+#include "content/ColorData.h"
+#include "economy/ResourceManager.h"
+#include "foundation/RollTable.h"
+#include "foundation/RollTableData.h"
+#include "interface/UIManager.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "platform/ui/ParticleBurst.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureRegistry.h"
+#include "playfield/BlockManager.h"
+#include "playfield/LevelLayout.h"
+
+#include <cmath>
+
+using namespace Engine;
 
 namespace Vantor::Gameplay::Balls {
 
+namespace {
+constexpr float c_LifeTextFontSize = 7.0f;
+constexpr float c_CoinSeconds = 7.5f;
+constexpr float c_LifeSeconds = 2.0f;
+
+void Show(GameObject* object, bool shown)
+{
+    if (object != nullptr)
+        object->SetActive(shown);
+}
+} // namespace
+
+Block* Block::CreateTemplate(Scene& scene, Template blueprint, Transform* parent)
+{
+    Block* made = BuildInactive(scene, blueprint, parent);
+    if (made != nullptr)
+        made->m_Template = std::move(blueprint);
+    return made;
+}
+
+Block* Block::BuildInactive(Scene& scene, const Template& blueprint, Transform* parent)
+{
+    // Deactivated before its construction ends, so it wakes only when first placed.
+    scene.BeginConstruction();
+    GameObject& root = scene.Instantiate(blueprint, parent);
+    root.SetActive(false);
+    scene.EndConstruction();
+    return root.GetComponent<Block>();
+}
+
+IPoolable* Block::CreateObject(ReturnAction onReturn, Transform* parent)
+{
+    if (!m_Template)
+        return nullptr;
+    Block* clone = BuildInactive(scene(), m_Template, parent);
+    if (clone == nullptr)
+        return nullptr;
+    clone->m_Template = m_Template;
+    clone->m_ReturnToPoolAction = std::move(onReturn);
+    return clone;
+}
+
+void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
+                            BlockManager* blockManager, UIManager* uiManager)
+{
+    m_ResourceManager = resourceManager;
+    m_LevelManager = levelManager;
+    m_LevelLayout = levelLayout;
+    m_BlockManager = blockManager;
+    m_UIManager = uiManager;
+    ResetBlock();
+    ChanceToSpawnAs();
+    RandomColor();
+}
+
+float Block::CalculateLifeCount() const
+{
+    if (m_BlockData == nullptr)
+        return MaxLife;
+    const int level = m_BlockManager != nullptr ? m_BlockManager->CurrentLevel() : 1;
+    return std::floor(m_BlockData->LifeBase + m_BlockData->LifeModifier * static_cast<float>(level - 1));
+}
+
+void Block::SetLifecount()
+{
+    m_BlockLife = MaxLife = CalculateLifeCount();
+    m_IsDestroyed = false;
+}
+
+void Block::ChanceToSpawnAs()
+{
+    blockType = BlockType::Basic;
+    if (m_BlockManager != nullptr && m_BlockManager->RollTable != nullptr && m_BlockManager->BlockRollTable != nullptr) {
+        const std::vector<int> rolled = m_BlockManager->RollTable->RandomRoll(m_BlockManager->BlockRollTable->BlockRollTable, 1);
+        switch (rolled.empty() ? 0 : rolled.front()) {
+        case 1:
+            blockType = BlockType::Money;
+            m_IsShowingCoin = true;
+            break;
+        case 2: blockType = BlockType::Gold; break;
+        case 3: SetOnFire(CalculateLifeCount()); break;
+        case 4: Frozen(); break;
+        default: break;
+        }
+    }
+    UpdateLifeCountText();
+}
+
+void Block::UpdateLifeCountText()
+{
+    auto lifeText = [this] {
+        if (m_LifeValueText != nullptr && m_UIManager != nullptr)
+            m_LifeValueText->SetText(m_UIManager->FormatNumber(std::ceil(m_BlockLife), false, 2));
+    };
+    switch (blockType) {
+    case BlockType::Basic:
+        Show(m_MoneyIcon, false);
+        lifeText();
+        break;
+    case BlockType::Money:
+        Show(m_MoneyIcon, true);
+        lifeText();
+        break;
+    case BlockType::Gold:
+        Show(m_GoldIcon, true);
+        if (m_LifeValueText != nullptr)
+            m_LifeValueText->SetText(" ");
+        break;
+    case BlockType::Enemy: break;
+    }
+}
+
+void Block::RandomColor()
+{
+    if (m_BlockManager == nullptr || m_BlockManager->ColorPalette == nullptr || m_SpriteRenderer == nullptr)
+        return;
+    const auto& colors = m_BlockManager->ColorPalette->Colors;
+    const int i = Random::Range(0, static_cast<int>(colors.size()));
+    if (blockType != BlockType::Enemy && i < static_cast<int>(colors.size()))
+        m_SpriteRenderer->SetColor(colors[static_cast<std::size_t>(i)]);
+}
+
+void Block::RandomImage()
+{
+    if (m_BlockData == nullptr || m_SpriteRenderer == nullptr || m_BlockData->Images.empty())
+        return;
+    const int j = Random::Range(0, static_cast<int>(m_BlockData->Images.size()));
+    const TextureRegistry& textures = TextureRegistry::Shared();
+    if (const TextureId id = textures.Find("art/" + m_BlockData->Images[static_cast<std::size_t>(j)]); id != 0)
+        m_SpriteRenderer->SetSprite(textures.MakeSprite(id));
+}
+
 void Block::BlockHit(float damage)
 {
-    if (IsDestroyed)
+    // A block waiting in its pool is off the field: damage to it is ignored, like damage to
+    // a destroyed one, so it comes back with its full life.
+    if (!gameObject().activeInHierarchy())
         return;
+    if (m_IsFrozen && m_BlockManager != nullptr)
+        damage *= m_BlockManager->FrostMultiplier;
     ++Hits;
     DamageTaken += damage;
     m_BlockLife -= damage;
     if (m_BlockLife <= 0.0f) {
-        IsDestroyed = true;
+        if (m_IsDestroyed)
+            return;
+        m_IsDestroyed = true;
         BlockDestroyed();
+        return;
+    }
+    UpdateLifeCountText();
+    HitAnimation();
+}
+
+void Block::BlockDestroyed()
+{
+    // Once on the field: a block already back in its pool pays nothing again.
+    if (!gameObject().activeInHierarchy())
+        return;
+    switch (blockType) {
+    case BlockType::Basic: PayBasic(); break;
+    case BlockType::Money: PayMoney(); break;
+    case BlockType::Gold: LeaveBehind(m_ExplosionStars); break;
+    case BlockType::Enemy:
+        if (m_Explosion != nullptr) {
+            m_Explosion->Play();
+            m_Explosion->transform().SetParent(nullptr);
+        }
+        break;
+    }
+    if (m_LevelLayout != nullptr)
+        m_LevelLayout->BlockDestroyed();
+    m_IsBurning = false;
+    ReturnToPool();
+}
+
+void Block::PayBasic()
+{
+    if (m_BlockManager == nullptr || m_BlockData == nullptr)
+        return;
+    const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
+    if (m_ResourceManager != nullptr) {
+        const float gain = m_ResourceManager->CalculateCoinGain(yield);
+        m_ResourceManager->AddMoney(yield, true);
+        FloatAmount(gain, 0.0f);
+    }
+    if (m_BlockManager->BlockExplosionPool == nullptr)
+        return;
+    if (IPoolableObject* explosion = m_BlockManager->BlockExplosionPool->GetAvailableObject()) {
+        explosion->InitializePoolableObject(m_LevelLayout, m_UIManager);
+        explosion->transform().SetPosition(transform().position());
+        explosion->gameObject().SetActive(true);
+        if (explosion->particleSystem() != nullptr && m_SpriteRenderer != nullptr)
+            explosion->particleSystem()->SetStartColor(m_SpriteRenderer->color());
     }
 }
 
-void Block::BlockDestroyed() { gameObject().SetActive(false); }
+void Block::PayMoney()
+{
+    if (m_BlockManager == nullptr || m_BlockData == nullptr)
+        return;
+    const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
+    if (m_ResourceManager != nullptr) {
+        m_ResourceManager->AddMoney(amount, true);
+        FloatAmount(m_ResourceManager->CalculateCoinGain(amount), 5.0f);
+    }
+    LeaveBehind(m_ExplosionCoins);
+}
+
+void Block::FloatAmount(float coins, float moveY)
+{
+    if (m_UIManager == nullptr)
+        return;
+    m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(),
+                                   GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 50.0f, 0.5f, 0.75f,
+                                   moveY, 0.0f, true, true, false, false);
+}
+
+// The effect is cloned where the block stands and stays there, on its own.
+void Block::LeaveBehind(const Template& effect)
+{
+    if (!effect)
+        return;
+    const Vector3 at = transform().position();
+    scene().Instantiate(effect, at, 0.0f, nullptr);
+}
+
+void Block::ReturnToPool()
+{
+    m_BlockLife = MaxLife = CalculateLifeCount();
+    m_IsDestroyed = false;
+    gameObject().SetActive(false);
+    if (m_ReturnToPoolAction)
+        m_ReturnToPoolAction(*this);
+}
+
+void Block::SetOnFire(float damage)
+{
+    if (!gameObject().activeInHierarchy()) {
+        // Rolled at placement: it starts burning once the block stands on the field.
+        if (!m_IsBurning && m_PendingBurn <= 0.0f)
+            m_PendingBurn = damage;
+        return;
+    }
+    // One burn at a time: the first damage stays.
+    if (m_IsBurning)
+        return;
+    m_Burn = StartCoroutine(BurnRoutine(damage));
+}
+
+Routine Block::BurnRoutine(float damage)
+{
+    if (m_IsBurning)
+        co_return;
+    m_IsBurning = true;
+    Show(m_FireIcon, true);
+    while (m_IsBurning) {
+        StopFrozen();
+        BlockHit(damage / 10.0f);
+        if (!m_IsBurning)
+            break;
+        co_await WaitForSeconds(1.0);
+    }
+}
+
+void Block::StopBurning()
+{
+    // Ended at once, so that a fire set again within the second burns only once.
+    if (m_Burn) {
+        StopCoroutine(m_Burn);
+        m_Burn = {};
+    }
+    m_IsBurning = false;
+    m_PendingBurn = 0.0f;
+    Show(m_FireIcon, false);
+}
+
+void Block::Frozen()
+{
+    if (m_IsFrozen)
+        return;
+    StopBurning();
+    m_IsFrozen = true;
+    Show(m_FrozenOverlay, true);
+}
+
+void Block::StopFrozen()
+{
+    m_IsFrozen = false;
+    Show(m_FrozenOverlay, false);
+}
+
+void Block::HitAnimation()
+{
+    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr)
+        return;
+    m_IsAnimationPlaying = true;
+    Tweens::Service()
+        .Scale(m_SpriteRenderer->transform(), 0.9f, 0.1f)
+        .SetEase(Ease::InQuad)
+        .SetLoops(2)
+        .OnComplete([this] { ResetImageScale(); });
+}
+
+void Block::ResetImageScale()
+{
+    if (m_SpriteRenderer != nullptr)
+        m_SpriteRenderer->transform().SetLocalScale(1.0f);
+    m_IsAnimationPlaying = false;
+}
+
+void Block::ResetBlock()
+{
+    StopFrozen();
+    StopBurning();
+    ResetImageScale();
+    if (m_LifeValueText != nullptr)
+        Tweens::Service().Scale(m_LifeValueText->transform(), 1.0f, 1.0f);
+    if (m_MoneyIcon != nullptr) {
+        Show(m_MoneyIcon, false);
+        Tweens::Service().Scale(m_MoneyIcon->transform(), 1.0f, 1.0f);
+    }
+    Show(m_GoldIcon, false);
+}
+
+void Block::SpawnFX()
+{
+    if (!IsSpawnFXReady || m_SpriteRenderer == nullptr)
+        return;
+    IsSpawnFXReady = false;
+    Transform& picture = m_SpriteRenderer->transform();
+    Tweens::Service()
+        .Scale(picture, 1.5f, Random::Range(0.1f, 0.25f))
+        .SetEase(Ease::InBounce)
+        .OnComplete([&picture] { Tweens::Service().Scale(picture, 1.0f, 0.1f).SetEase(Ease::OutQuad); });
+    if (m_LifeValueText != nullptr) {
+        TextLabel* text = m_LifeValueText;
+        Tweens::Service().Value(
+            text->gameObject(), [text] { return text->fontSize(); }, [text](float size) { text->SetFontSize(size); },
+            c_LifeTextFontSize, 1.0f);
+    }
+}
+
+void Block::OnEnable()
+{
+    // Hidden until the spawn wave reaches it.
+    if (m_SpriteRenderer != nullptr)
+        m_SpriteRenderer->transform().SetLocalScale(0.0f);
+    if (m_LifeValueText != nullptr)
+        m_LifeValueText->SetFontSize(0.0f);
+    IsSpawnFXReady = true;
+    if (m_PendingBurn > 0.0f) {
+        const float damage = m_PendingBurn;
+        m_PendingBurn = 0.0f;
+        SetOnFire(damage);
+    }
+}
+
+void Block::Start()
+{
+    // A block without a shape record keeps the life it was given.
+    if (m_BlockData != nullptr)
+        SetLifecount();
+    RandomImage();
+    RandomColor();
+    UpdateLifeCountText();
+    ChanceToSpawnAs();
+}
+
+void Block::Update()
+{
+    if (blockType != BlockType::Money)
+        return;
+    m_Timer += Time::deltaTime();
+    if (m_Timer >= m_TimeToSwap) {
+        SwapInfo();
+        m_Timer = 0.0f;
+    }
+}
+
+void Block::SwapInfo()
+{
+    const float iconScale = m_IsShowingCoin ? 0.0f : 1.0f;
+    if (m_MoneyIcon != nullptr)
+        Tweens::Service().Scale(m_MoneyIcon->transform(), iconScale, 1.0f);
+    if (m_LifeValueText != nullptr)
+        Tweens::Service().Scale(m_LifeValueText->transform(), 1.0f - iconScale, 1.0f);
+    m_TimeToSwap = m_IsShowingCoin ? c_LifeSeconds : c_CoinSeconds;
+    m_IsShowingCoin = !m_IsShowingCoin;
+}
 
 } // namespace Vantor::Gameplay::Balls

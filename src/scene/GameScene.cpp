@@ -18,6 +18,7 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "playfield/LevelLayout.h"
 #include "tutorial/Tutorial.h"
 
 using namespace Engine;
@@ -64,6 +65,11 @@ void Build(Scene& scene, const GameContent& content)
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content.PlayField);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     ResourceManager& resources = BuildEconomy(scene, *ui.ui);
+    if (GameObject* testBlocks = scene.Find("PlayField/TestBlocks"))
+        if (auto* layout = testBlocks->GetComponent<Vantor::Gameplay::Balls::LevelLayout>()) {
+            layout->m_ResourceManager = &resources;
+            layout->m_UIManager = ui.ui;
+        }
 
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;

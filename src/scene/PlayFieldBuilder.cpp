@@ -11,7 +11,13 @@
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextureRegistry.h"
+#include "content/BlockData.h"
+#include "content/ColorData.h"
+#include "foundation/RollTable.h"
+#include "foundation/RollTableData.h"
 #include "playfield/Block.h"
+#include "playfield/BlockManager.h"
+#include "playfield/LevelLayout.h"
 
 #include <cmath>
 #include <string>
@@ -106,18 +112,70 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const PlayFieldDa
 
 void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field)
 {
-    const ProceduralArt::Sprites art = ProceduralArt::Ensure(TextureRegistry::Shared());
-    const Color coral{1.0f, 0.42f, 0.42f, 1.0f};
-    const Color amber{1.0f, 0.74f, 0.3f, 1.0f};
-    GameObject& blocks = scene.CreateObject("TestBlocks", &field);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 6; ++column) {
-            GameObject& block = scene.CreateObject("Block" + std::to_string(row * 6 + column), &blocks.transform());
-            block.SetLayer(c_BlockLayer);
-            block.transform().SetPosition({-3.25f + 1.3f * static_cast<float>(column), 2.0f + 0.7f * row});
-            Picture(block, art.block, {1.1f, 0.55f}, row == 1 ? amber : coral);
-            block.AddComponent<BoxCollider2D>().SetSize({1.1f, 0.55f});
-            // Sturdy: these are for watching strikes, not for breaking.
-            block.AddComponent<Vantor::Gameplay::Balls::Block>().m_BlockLife = 1e30f;
+    using namespace Vantor::Gameplay::Balls;
+    // The block supply's records and tuning, here until blocks have a content file the loader
+    // counts. The palettes are warm on the navy field; the shapes are sturdy for now, since
+    // these blocks are for watching strikes until the levels bring real layouts.
+    static const std::vector<BlockData> shapes = [] {
+        std::vector<BlockData> s(4);
+        const char* names[] = {"Square", "Rectangle", "Triangle", "Hexagon"};
+        const Vector2 sizes[] = {{0.6f, 0.6f}, {1.1f, 0.55f}, {0.7f, 0.6f}, {0.7f, 0.7f}};
+        for (int i = 0; i < 4; ++i) {
+            s[i].ID = i;
+            s[i].Name = names[i];
+            s[i].LifeBase = 100000.0f;
+            s[i].LifeModifier = 1000.0f;
+            s[i].CoinValue = 1.0f + static_cast<float>(i) * 0.5f;
+            s[i].Size = sizes[i];
+            s[i].Images = {"block"};
         }
+        return s;
+    }();
+    static const std::vector<ColorData> palettes = {
+        {"Ember", {{1.0f, 0.42f, 0.42f, 1.0f}, {0.98f, 0.36f, 0.5f, 1.0f}, {1.0f, 0.55f, 0.33f, 1.0f}, {1.0f, 0.74f, 0.3f, 1.0f}}},
+        {"Coral Reef", {{1.0f, 0.47f, 0.4f, 1.0f}, {0.95f, 0.33f, 0.38f, 1.0f}, {0.3f, 0.85f, 0.8f, 1.0f}, {1.0f, 0.5f, 0.55f, 1.0f}}},
+    };
+    static RollTableData rolls;
+    // No burning blocks while the field is sturdy: a burn takes a whole life in ten ticks.
+    rolls.BlockRollTable = {0.0f, 0.0f, 2.0f, 0.0f, 3.0f};
+
+    const ProceduralArt::Sprites art = ProceduralArt::Ensure(TextureRegistry::Shared());
+    GameObject& managerObject = scene.CreateObject("BlockManager", &field);
+    auto& roller = managerObject.AddComponent<RollTable>();
+    auto& manager = managerObject.AddComponent<BlockManager>();
+    manager.BasicBlockBaseChance = 90.0f;
+    manager.SetCoinBlockChanceBase(5.0f);
+    manager.MoneyBlockMultiplier = 5.0f;
+    manager.FrostMultiplier = 1.5f;
+    manager.RollTable = &roller;
+    manager.BlockRollTable = &rolls;
+    for (const BlockData& shape : shapes)
+        manager.m_BlockData.push_back(&shape);
+    for (const ColorData& palette : palettes)
+        manager.ColorPalettes.push_back(&palette);
+
+    Block** templates[] = {&manager.m_SquareBlock, &manager.m_RectangleBlock, &manager.m_TriangleBlock, &manager.m_HexagonBlock};
+    for (const BlockData& shape : shapes) {
+        const BlockData* data = &shape;
+        const Sprite picture = art.block;
+        Template blueprint = [data, picture](Scene& s, Transform* parent) -> GameObject& {
+            GameObject& root = s.CreateObject(data->Name + "Block", parent);
+            root.SetLayer(c_BlockLayer);
+            root.AddComponent<BoxCollider2D>().SetSize(data->Size);
+            GameObject& image = s.CreateObject("Image", &root.transform());
+            auto& block = root.AddComponent<Block>();
+            block.m_BlockData = data;
+            block.m_SpriteRenderer = &Picture(image, picture, data->Size, Color::White());
+            return root;
+        };
+        *templates[shape.ID] = Block::CreateTemplate(scene, std::move(blueprint), &managerObject.transform());
+    }
+    manager.m_RectanglesPoolCount = 18;
+
+    GameObject& layoutObject = scene.CreateObject("TestBlocks", &field);
+    auto& layout = layoutObject.AddComponent<LevelLayout>();
+    layout.m_BlockManager = &manager;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 6; ++column)
+            layout.Slots.push_back({1, {-3.25f + 1.3f * static_cast<float>(column), 2.0f + 0.7f * static_cast<float>(row)}});
 }
