@@ -80,6 +80,10 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
     count(ReadFile(path(c_NumbersFile), errors, [&](ContentReader& r) { content.NumberFormat = NumberFormatData::Read(r); }));
     count(ReadFile(path(c_FloatingTextFile), errors,
                    [&](ContentReader& r) { content.FloatingText = FloatingTextData::Read(r); }));
+    count(ReadFile(path(c_BlocksFile), errors, [&](ContentReader& r) {
+        content.Blocks = BlockData::ReadAll(r);
+        content.Palettes = ColorData::ReadAll(r);
+    }));
 
     result.Errors = errors.Lines();
     return result;

@@ -2,6 +2,8 @@
 // Every authored record the game reads at start, as one value: filled by ContentLoader and
 // then shared read-only by the scene for as long as the game runs.
 #include "content/BallData.h"
+#include "content/BlockData.h"
+#include "content/ColorData.h"
 #include "content/FloatingTextData.h"
 #include "content/NumberFormatData.h"
 #include "content/PlayFieldData.h"
@@ -15,4 +17,6 @@ struct GameContent {
     RosterData Roster;                // roster.toml
     NumberFormatData NumberFormat;    // numbers.toml
     FloatingTextData FloatingText;    // floatingtext.toml
+    std::vector<BlockData> Blocks;    // blocks.toml, the four shapes, index = ID
+    std::vector<ColorData> Palettes;  // blocks.toml
 };

@@ -62,7 +62,7 @@ ResourceManager& BuildEconomy(Scene& scene, UIManager& ui)
 void Build(Scene& scene, const GameContent& content)
 {
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
-    const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content.PlayField);
+    const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     ResourceManager& resources = BuildEconomy(scene, *ui.ui);
     if (GameObject* testBlocks = scene.Find("PlayField/TestBlocks"))

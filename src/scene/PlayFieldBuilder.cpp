@@ -1,6 +1,6 @@
 #include "scene/PlayFieldBuilder.h"
 
-#include "content/PlayFieldData.h"
+#include "content/GameContent.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -52,8 +52,9 @@ void DrawWall(Scene& scene, Transform& wall, const std::vector<Vector2>& outline
 }
 } // namespace
 
-PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const PlayFieldData& data)
+PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent& content)
 {
+    const PlayFieldData& data = content.PlayField;
     const ProceduralArt::Sprites art = ProceduralArt::Ensure(TextureRegistry::Shared());
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -106,35 +107,17 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const PlayFieldDa
     GameObject& spawn = scene.CreateObject("BallSpawnPoint", result.field);
     spawn.transform().SetPosition(data.BallSpawnPoint);
     result.spawnPoint = &spawn.transform();
-    BuildTestBlocks(scene, *result.field);
+    BuildTestBlocks(scene, *result.field, content);
     return result;
 }
 
-void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field)
+void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field, const GameContent& content)
 {
     using namespace Vantor::Gameplay::Balls;
-    // The block supply's records and tuning, here until blocks have a content file the loader
-    // counts. The palettes are warm on the navy field; the shapes are sturdy for now, since
+    // The shapes and palettes come from blocks.toml; the roll and pay tuning below stays
+    // here until the block supply gets its own tuning file. The shapes are sturdy for now:
     // these blocks are for watching strikes until the levels bring real layouts.
-    static const std::vector<BlockData> shapes = [] {
-        std::vector<BlockData> s(4);
-        const char* names[] = {"Square", "Rectangle", "Triangle", "Hexagon"};
-        const Vector2 sizes[] = {{0.6f, 0.6f}, {1.1f, 0.55f}, {0.7f, 0.6f}, {0.7f, 0.7f}};
-        for (int i = 0; i < 4; ++i) {
-            s[i].ID = i;
-            s[i].Name = names[i];
-            s[i].LifeBase = 100000.0f;
-            s[i].LifeModifier = 1000.0f;
-            s[i].CoinValue = 1.0f + static_cast<float>(i) * 0.5f;
-            s[i].Size = sizes[i];
-            s[i].Images = {"block"};
-        }
-        return s;
-    }();
-    static const std::vector<ColorData> palettes = {
-        {"Ember", {{1.0f, 0.42f, 0.42f, 1.0f}, {0.98f, 0.36f, 0.5f, 1.0f}, {1.0f, 0.55f, 0.33f, 1.0f}, {1.0f, 0.74f, 0.3f, 1.0f}}},
-        {"Coral Reef", {{1.0f, 0.47f, 0.4f, 1.0f}, {0.95f, 0.33f, 0.38f, 1.0f}, {0.3f, 0.85f, 0.8f, 1.0f}, {1.0f, 0.5f, 0.55f, 1.0f}}},
-    };
+    const std::vector<BlockData>& shapes = content.Blocks;
     static RollTableData rolls;
     // No burning blocks while the field is sturdy: a burn takes a whole life in ten ticks.
     rolls.BlockRollTable = {0.0f, 0.0f, 2.0f, 0.0f, 3.0f};
@@ -151,7 +134,7 @@ void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field)
     manager.BlockRollTable = &rolls;
     for (const BlockData& shape : shapes)
         manager.m_BlockData.push_back(&shape);
-    for (const ColorData& palette : palettes)
+    for (const ColorData& palette : content.Palettes)
         manager.ColorPalettes.push_back(&palette);
 
     Block** templates[] = {&manager.m_SquareBlock, &manager.m_RectangleBlock, &manager.m_TriangleBlock, &manager.m_HexagonBlock};

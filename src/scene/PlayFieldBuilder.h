@@ -7,7 +7,7 @@ namespace Engine {
 class Scene;
 class Transform;
 } // namespace Engine
-struct PlayFieldData;
+struct GameContent;
 
 class PlayFieldBuilder {
 public:
@@ -15,6 +15,6 @@ public:
         Engine::Transform* field = nullptr;
         Engine::Transform* spawnPoint = nullptr;
     };
-    static Result Build(Engine::Scene& scene, const PlayFieldData& data);
-    static void BuildTestBlocks(Engine::Scene& scene, Engine::Transform& field);
+    static Result Build(Engine::Scene& scene, const GameContent& content);
+    static void BuildTestBlocks(Engine::Scene& scene, Engine::Transform& field, const GameContent& content);
 };
