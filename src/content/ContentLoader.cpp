@@ -84,6 +84,10 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
         content.Blocks = BlockData::ReadAll(r);
         content.Palettes = ColorData::ReadAll(r);
     }));
+    count(ReadFile(path(c_LayoutsFile), errors, [&](ContentReader& r) {
+        content.Layouts = LayoutData::ReadAll(r);
+        content.Levels = LayoutData::ReadTuning(r, content.Layouts.size());
+    }));
 
     result.Errors = errors.Lines();
     return result;

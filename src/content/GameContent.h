@@ -5,6 +5,7 @@
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "content/FloatingTextData.h"
+#include "content/LayoutData.h"
 #include "content/NumberFormatData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
@@ -19,4 +20,6 @@ struct GameContent {
     FloatingTextData FloatingText;    // floatingtext.toml
     std::vector<BlockData> Blocks;    // blocks.toml, the four shapes, index = ID
     std::vector<ColorData> Palettes;  // blocks.toml
+    std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
+    LayoutData::Tuning Levels;        // layouts.toml
 };

@@ -1,35 +1,71 @@
 #include "playfield/LevelLayout.h"
 
+#include "content/TutorialStep.h"
+#include "economy/StatisticsManager.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "playfield/BlockManager.h"
+#include "playfield/DummyBlock.h"
+#include "playfield/LevelManager.h"
+#include "rewards/AchievementManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace Vantor::Gameplay::Balls {
+
+namespace {
+constexpr int c_BlocksDestroyedAchievement = 0;
+constexpr const char* c_LifetimeBlocksDestroyedKey = "LFTM_BD";
+} // namespace
+
+void LevelLayout::Start()
+{
+    if (m_LevelManager == nullptr)
+        PrepareLayout();
+}
 
 void LevelLayout::BlockDestroyed()
 {
     --LevelBlocks;
     ++BlocksDestroyed;
+    // The next layout is laid out before the rest is told and before the block goes home.
+    if (LevelBlocks <= 0 && m_LevelManager != nullptr)
+        m_LevelManager->LevelUP();
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_BlocksDestroyedAchievement, 1.0f);
+    // The statistics keep no block total yet: the saved value is the total until they do.
+    const float lifetime = Engine::PlayerPrefs::GetFloat(c_LifetimeBlocksDestroyedKey, 0.0f) + 1.0f;
+    Engine::PlayerPrefs::SetFloat(c_LifetimeBlocksDestroyedKey, lifetime);
+    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::DestroyBlocks))
+        m_Tutorial->TutorialSequence(lifetime);
 }
-
-} // namespace Vantor::Gameplay::Balls
-
-namespace Vantor::Gameplay::Balls {
 
 void LevelLayout::PrepareLayout()
 {
     if (m_BlockManager == nullptr)
         return;
-    for (const Slot& slot : Slots) {
-        ObjectPool<Block>* pool = m_BlockManager->PoolOf(slot.shape);
-        Block* block = pool != nullptr ? pool->GetAvailableObject() : nullptr;
-        if (block == nullptr)
-            continue;
-        block->InitializeBlock(m_ResourceManager, m_LevelManager, this, m_BlockManager, m_UIManager);
-        block->transform().SetPosition({slot.position.x, slot.position.y, 0.0f});
-        block->gameObject().SetActive(true);
+    for (const DummyBlock* slot : DummyBlocks)
+        if (slot != nullptr) {
+            const Engine::Vector3 at = slot->transform().position();
+            Place(slot->ShapeID(), {at.x, at.y});
+        }
+    for (const Slot& slot : Slots)
+        Place(slot.shape, slot.position);
+}
+
+void LevelLayout::Place(int shape, Engine::Vector2 position)
+{
+    ObjectPool<Block>* pool = m_BlockManager->PoolOf(shape);
+    Block* block = pool != nullptr ? pool->GetAvailableObject() : nullptr;
+    if (block == nullptr)
+        return;
+    // The layout that counts the block is always this one.
+    block->InitializeBlock(m_ResourceManager, m_LevelManager, this, m_BlockManager, m_UIManager);
+    block->transform().SetPosition({position.x, position.y, 0.0f});
+    block->gameObject().SetActive(true);
+    // Without a level manager there is no spawn wave: the block appears at once.
+    if (m_LevelManager == nullptr)
         block->SpawnFX();
-        CountBlock();
-    }
+    ++LevelBlocks;
 }
 
 } // namespace Vantor::Gameplay::Balls

@@ -1,9 +1,156 @@
 #include "playfield/LevelManager.h"
 
+#include "content/TutorialStep.h"
+#include "economy/ResourceManager.h"
+#include "foundation/ModifierManager.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/TweenService.h"
+#include "platform/ui/TextLabel.h"
+#include "playfield/Ball.h"
+#include "playfield/BlockManager.h"
+#include "playfield/FX_Block_Spawn.h"
+#include "playfield/LevelLayout.h"
+#include "rewards/AchievementManager.h"
+#include "roster/BallManager.h"
+#include "tutorial/Tutorial.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace Engine;
+using Vantor::Gameplay::Balls::Ball;
+
 Stat* LevelManager::LevelCompletedReward = nullptr;
 
-// Published once the saved level is active (its activation will come first here).
-void LevelManager::Start() { LevelCompletedReward = &m_LevelCompletedReward; }
+namespace {
+constexpr const char* c_LevelKey = "Level";
+constexpr const char* c_TotalLevelsKey = "LVLSTOTAL";
+constexpr int c_LevelsCompletedAchievement = 1;
+constexpr float c_FirstWaveDelay = 0.25f;
+constexpr float c_LabelPulse = 1.15f;
+constexpr float c_LabelPulseSeconds = 0.25f;
+} // namespace
+
+void LevelManager::Awake()
+{
+    // The saved-state loader will fill these; until it comes the manager reads them itself.
+    Level = std::max(1, PlayerPrefs::GetInt(c_LevelKey, 1));
+    TotalLevelsCompleted = PlayerPrefs::GetInt(c_TotalLevelsKey, 0);
+    if (m_BlockManager != nullptr)
+        m_BlockManager->SetLevel(Level);
+}
+
+void LevelManager::Start()
+{
+    ActivateLevel(Level);
+    LevelCompletedReward = &m_LevelCompletedReward;
+    ShowLevel(false);
+    if (m_FX_Block_Spawn != nullptr)
+        m_FX_Block_Spawn->Play(c_FirstWaveDelay);
+}
 
 // The stat dies with this object: nothing may reach it between two scenes.
 void LevelManager::OnDestroy() { Stat::Withdraw(LevelCompletedReward, m_LevelCompletedReward); }
+
+void LevelManager::LevelUP()
+{
+    ++Level;
+    PlayerPrefs::SetInt(c_LevelKey, Level);
+    ShowLevel(true);
+    if (m_BlockManager != nullptr) {
+        m_BlockManager->SetLevel(Level);
+        m_BlockManager->RandomColorData();
+        m_BlockManager->CalculateCoinYieldOfBlocks();
+    }
+    ActivateLevel(Level);
+    LevelCompleteReward();
+    ResetBallsPosition();
+    if (m_FX_Block_Spawn != nullptr)
+        m_FX_Block_Spawn->Play(0.0f);
+    // The statistics' LevelPassed(Level) comes with their level timer and the analytics.
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_LevelsCompletedAchievement, 1.0f);
+    ++TotalLevelsCompleted;
+    PlayerPrefs::SetInt(c_TotalLevelsKey, TotalLevelsCompleted);
+    // The leaderboard will post TotalLevelsCompleted here.
+    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::CompleteLevel) ||
+                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel)))
+        m_Tutorial->TutorialSequence(static_cast<float>(Level));
+    // The piggy bank will add its 3 gems here.
+}
+
+int LevelManager::ChooseLayout(int level) const
+{
+    const int count = static_cast<int>(LevelLayouts.size());
+    if (level <= 1 || count <= 1)
+        return 0;
+    if (m_Tutorial == nullptr || m_Tutorial->TutorialIsCompleted)
+        return Random::Range(0, count);
+    // While the tutorial runs, only the first layouts; never past the end of the list.
+    const int tutorial = std::clamp(static_cast<int>(TutorialLevelLayouts.size()), 1, count);
+    return Random::Range(0, tutorial);
+}
+
+void LevelManager::ActivateLevel(int level)
+{
+    if (LevelLayouts.empty())
+        return;
+    const int k = ChooseLayout(level);
+    if (LevelLayouts[k] != nullptr)
+        LevelLayouts[k]->PrepareLayout();
+    ActiveLayoutID = k;
+}
+
+void LevelManager::ShowLevel(bool pulse)
+{
+    if (m_UIManager == nullptr || m_UIManager->LevelValue == nullptr)
+        return;
+    TextLabel* label = m_UIManager->LevelValue;
+    label->SetText(std::to_string(Level));
+    if (!pulse)
+        return;
+    // A pulse that starts over an unfinished one would grow from its half-grown scale.
+    Transform& t = label->transform();
+    Tweens::Service().Kill(label->gameObject());
+    t.SetLocalScale({1.0f, 1.0f, 0.0f});
+    Tweens::Service()
+        .Scale(t, c_LabelPulse, c_LabelPulseSeconds)
+        .SetRelative()
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2)
+        .OnComplete([&t] { t.SetLocalScale({1.0f, 1.0f, 0.0f}); });
+}
+
+float LevelManager::CalculateLevelReward()
+{
+    m_LevelCompletedReward.BaseValue = m_LevelBaseReward * static_cast<float>(Level);
+    ModifierManager::CalculateStat(m_LevelCompletedReward);
+    return m_LevelCompletedReward.CalculatedValue;
+}
+
+void LevelManager::LevelCompleteReward()
+{
+    const float reward = CalculateLevelReward();
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->AddMoney(reward, true);
+    if (m_UIManager != nullptr)
+        m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
+                                       m_UIManager->FloatingTextPositionGameplay, GUIFloatingText::e_TextColor::Yellow,
+                                       GUIFloatingText::e_Icon::Coin, 60.0f, 1.5f, 0.75f, 0.0f, 0.0f, true, true, false,
+                                       true);
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->PrestigeProgress();
+}
+
+void LevelManager::ResetBallsPosition()
+{
+    if (m_BallManager == nullptr)
+        return;
+    for (const std::vector<Ball*>& kind : m_BallManager->ListOfBalls)
+        for (Ball* ball : kind)
+            if (ball != nullptr && ball->gameObject().activeInHierarchy())
+                ball->StartCoroutine(ball->ResetPosition());
+}

@@ -1,18 +1,67 @@
 #pragma once
-// The level: its number, its layout and what completing it pays. One per scene. For now it
-// holds the level reward stat, a calculator whose base is the reward of the level just
-// reached; it is published in the start phase. No effect type addresses it.
+// The level: its number, the layout in use and what completing it pays. One per scene.
+//
+// Lifecycle: the scene builder wires the collaborators, the layouts, the wave and the
+// reward per level; at wake the saved level and total are read and the block supply is told
+// the level (its yields are computed at its start); at start the saved level's layout is
+// laid out, the reward stat is published and the spawn wave starts after 0.25 s. The layout
+// in use calls LevelUP when its last block is destroyed. The reward stat is a calculator
+// whose base is the reward of the level just reached; no effect type addresses it.
 #include "foundation/Stat.h"
 #include "platform/Component.h"
+
+#include <vector>
+
+class ResourceManager;
+class UIManager;
+class StatisticsManager;
+class Tutorial;
+class AchievementManager;
+class FX_Block_Spawn;
+namespace Vantor::Gameplay::Balls {
+class BallManager;
+class BlockManager;
+class LevelLayout;
+} // namespace Vantor::Gameplay::Balls
 
 class LevelManager : public Engine::Component {
 public:
     static Stat* LevelCompletedReward;
 
+    int Level = 1;                // "Level"
+    int TotalLevelsCompleted = 0; // "LVLSTOTAL", over all runs
+
+    // Wired by the scene builder.
+    ResourceManager* m_ResourceManager = nullptr;
+    Vantor::Gameplay::Balls::BlockManager* m_BlockManager = nullptr;
+    Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
+    LevelManager* m_LevelManager = this;
+    UIManager* m_UIManager = nullptr;
+    StatisticsManager* m_StatisticsManager = nullptr;
+    Tutorial* m_Tutorial = nullptr;
+    AchievementManager* m_AchievementManager = nullptr;
+    std::vector<Vantor::Gameplay::Balls::LevelLayout*> LevelLayouts;
+    std::vector<Vantor::Gameplay::Balls::LevelLayout*> TutorialLevelLayouts; // only its length is read
+    FX_Block_Spawn* m_FX_Block_Spawn = nullptr;
+    float m_LevelBaseReward = 0.0f;
+
+    int ActiveLayoutID = 0;
+
+    // The layout in use was cleared: next level, its layout, the reward, the reports.
+    void LevelUP();
+
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void ActivateLevel(int level);
+    int ChooseLayout(int level) const;
+    void ShowLevel(bool pulse);
+    void LevelCompleteReward();
+    float CalculateLevelReward();
+    void ResetBallsPosition();
+
     Stat m_LevelCompletedReward;
 };

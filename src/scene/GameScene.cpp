@@ -18,8 +18,13 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "playfield/BlockManager.h"
+#include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
+#include "playfield/LevelManager.h"
 #include "tutorial/Tutorial.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using Vantor::Gameplay::Balls::BallManager;
@@ -59,18 +64,49 @@ ResourceManager& BuildEconomy(Scene& scene, UIManager& ui)
     return resources;
 }
 
+// The level manager over the layouts that the play field builder laid down; built after
+// the interface so that its start shows the saved level over the status bar's first text.
+void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& resources, UIManager& ui, BallManager& balls)
+{
+    using namespace Vantor::Gameplay::Balls;
+    auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    levels.m_ResourceManager = &resources;
+    levels.m_BallManager = &balls;
+    levels.m_UIManager = &ui;
+    levels.m_StatisticsManager = resources.m_StatisticsManager;
+    levels.m_Tutorial = resources.m_Tutorial;
+    levels.m_AchievementManager = resources.m_AchievementManager;
+    levels.m_LevelBaseReward = content.Levels.LevelBaseReward;
+    if (GameObject* manager = scene.Find("PlayField/BlockManager"))
+        levels.m_BlockManager = manager->GetComponent<BlockManager>();
+    if (levels.m_BlockManager != nullptr)
+        levels.m_BlockManager->m_LevelManager = &levels;
+    if (GameObject* wave = scene.Find("PlayField/BlockSpawnWave"))
+        levels.m_FX_Block_Spawn = wave->GetComponent<FX_Block_Spawn>();
+    if (GameObject* layouts = scene.Find("PlayField/Layouts"))
+        for (Transform* child : layouts->transform().children()) {
+            auto* layout = child->gameObject().GetComponent<LevelLayout>();
+            if (layout == nullptr)
+                continue;
+            layout->m_ResourceManager = &resources;
+            layout->m_LevelManager = &levels;
+            layout->m_UIManager = &ui;
+            layout->m_AchievementManager = resources.m_AchievementManager;
+            layout->m_StatisticsManager = resources.m_StatisticsManager;
+            layout->m_Tutorial = resources.m_Tutorial;
+            levels.LevelLayouts.push_back(layout);
+        }
+    const std::size_t tutorial = std::min<std::size_t>(static_cast<std::size_t>(content.Levels.TutorialLayouts),
+                                                       levels.LevelLayouts.size());
+    levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
+}
+
 void Build(Scene& scene, const GameContent& content)
 {
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     ResourceManager& resources = BuildEconomy(scene, *ui.ui);
-    if (GameObject* testBlocks = scene.Find("PlayField/TestBlocks"))
-        if (auto* layout = testBlocks->GetComponent<Vantor::Gameplay::Balls::LevelLayout>()) {
-            layout->m_ResourceManager = &resources;
-            layout->m_UIManager = ui.ui;
-        }
-
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {
@@ -84,6 +120,7 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeChanceBase(content.Roster.CriticalStrikeChance);
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
+    BuildLevels(scene, content, resources, *ui.ui, balls);
 
     if (Application::isDevelopmentBuild())
         DevPanel::Build(scene, *ui.canvas, balls);

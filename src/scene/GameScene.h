@@ -1,7 +1,7 @@
 #pragma once
 // The builder of the scene "Game": creates every object of the running game from the
 // authored content and wires their references: the camera and the play field (walls,
-// obstacles, the spawn point, test blocks), the ball roster with a template per kind of
+// obstacles, the spawn point, the blocks and layouts), the ball roster with a template per kind of
 // ball, the interface (canvas, floating-text layers, the interface manager) and, in
 // development builds, the developer panel.
 struct GameContent;

@@ -17,8 +17,11 @@
 #include "foundation/RollTableData.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
+#include "playfield/DummyBlock.h"
+#include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -107,16 +110,18 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& spawn = scene.CreateObject("BallSpawnPoint", result.field);
     spawn.transform().SetPosition(data.BallSpawnPoint);
     result.spawnPoint = &spawn.transform();
-    BuildTestBlocks(scene, *result.field, content);
+    BuildBlocks(scene, *result.field, content);
     return result;
 }
 
-void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field, const GameContent& content)
+// The block supply, one layout object per authored layout (its slots are DummyBlock
+// children) and the spawn wave. The level manager that picks among the layouts is wired by
+// the scene, which knows the economy and the interface.
+void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameContent& content)
 {
     using namespace Vantor::Gameplay::Balls;
     // The shapes and palettes come from blocks.toml; the roll and pay tuning below stays
-    // here until the block supply gets its own tuning file. The shapes are sturdy for now:
-    // these blocks are for watching strikes until the levels bring real layouts.
+    // here until the block supply gets its own tuning file.
     const std::vector<BlockData>& shapes = content.Blocks;
     static RollTableData rolls;
     // No burning blocks while the field is sturdy: a burn takes a whole life in ten ticks.
@@ -153,12 +158,36 @@ void PlayFieldBuilder::BuildTestBlocks(Scene& scene, Transform& field, const Gam
         };
         *templates[shape.ID] = Block::CreateTemplate(scene, std::move(blueprint), &managerObject.transform());
     }
-    manager.m_RectanglesPoolCount = 18;
 
-    GameObject& layoutObject = scene.CreateObject("TestBlocks", &field);
-    auto& layout = layoutObject.AddComponent<LevelLayout>();
-    layout.m_BlockManager = &manager;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 6; ++column)
-            layout.Slots.push_back({1, {-3.25f + 1.3f * static_cast<float>(column), 2.0f + 0.7f * static_cast<float>(row)}});
+    // Each pool starts as large as the most slots of its shape in any layout: the next
+    // layout is laid out while the last block of the previous one is still on the field.
+    int* counts[] = {&manager.m_SquaresPoolCount, &manager.m_RectanglesPoolCount, &manager.m_TrianglesPoolCount,
+                     &manager.m_HexagonsPoolCount};
+    GameObject& layouts = scene.CreateObject("Layouts", &field);
+    for (const LayoutData& data : content.Layouts) {
+        GameObject& layoutObject = scene.CreateObject(data.Name, &layouts.transform());
+        auto& layout = layoutObject.AddComponent<LevelLayout>();
+        layout.m_BlockManager = &manager;
+        int perShape[4] = {0, 0, 0, 0};
+        for (std::size_t i = 0; i < data.Slots.size(); ++i) {
+            const LayoutData::Slot& slot = data.Slots[i];
+            GameObject& slotObject = scene.CreateObject("Slot" + std::to_string(i), &layoutObject.transform());
+            slotObject.transform().SetPosition(slot.Position);
+            auto& dummy = slotObject.AddComponent<DummyBlock>();
+            dummy.blockShape = static_cast<DummyBlock::BlockShape>(slot.Shape);
+            layout.DummyBlocks.push_back(&dummy);
+            ++perShape[slot.Shape];
+        }
+        for (int shape = 0; shape < 4; ++shape)
+            *counts[shape] = std::max(*counts[shape], perShape[shape] + 1);
+    }
+
+    const LayoutData::Tuning& levels = content.Levels;
+    GameObject& wave = scene.CreateObject("BlockSpawnWave", &field);
+    wave.transform().SetPosition(levels.WaveCentre);
+    auto& spawn = wave.AddComponent<FX_Block_Spawn>();
+    spawn.FX_SpawnPoint = &wave.transform();
+    spawn.m_EndRadius = levels.WaveEndRadius;
+    spawn.m_Timer = levels.WaveSeconds;
+    spawn.m_CollMask = 1u << c_BlockLayer;
 }

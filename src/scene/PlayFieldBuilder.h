@@ -1,8 +1,8 @@
 #pragma once
 // Builds the play field of the scene from its authored record: the camera, the walls and
 // fixed obstacles (colliders on the obstacle layer with their pictures), the ball spawn
-// point, and a cluster of sturdy test blocks for the balls to strike until the levels
-// bring real layouts.
+// point, and the block supply: the block manager with its shape pools, the authored
+// layouts and the spawn wave.
 namespace Engine {
 class Scene;
 class Transform;
@@ -16,5 +16,5 @@ public:
         Engine::Transform* spawnPoint = nullptr;
     };
     static Result Build(Engine::Scene& scene, const GameContent& content);
-    static void BuildTestBlocks(Engine::Scene& scene, Engine::Transform& field, const GameContent& content);
+    static void BuildBlocks(Engine::Scene& scene, Engine::Transform& field, const GameContent& content);
 };
