@@ -3,9 +3,19 @@
 // scene. In its enable phase it publishes its stats for the ModifierManager; at start it
 // calculates the authored ones (critical strikes, ball cap) and every kind's speed and
 // damage. It spawns balls from their kind's template at the spawn point.
-// Prices, purchases, unlocks and the saved roster join it with the core loop.
+//
+// It also prices and carries out the four purchases of the ball screen (summon one more
+// ball, raise a kind's speed, raise its damage, unlock a new kind), rolls the order in which
+// locked kinds are offered for unlocking, and keeps every level saved under its key:
+// "B" + id + "SPWN", "SPD", "DMG", "UO", "BU" + id, "BP", "BC" and "BUOD".
+//
+// Lifecycle: the scene builder wires the collaborators and the authored values; at wake the
+// saved roster is read; at enable the stats are published; at start the derived values are
+// calculated, and half a second (scaled) later the saved balls are spawned.
+#include "content/RosterData.h"
 #include "foundation/Stat.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
 #include "platform/Scene.h"
 
 #include <vector>
@@ -13,6 +23,8 @@
 struct BallData;
 class ResourceManager;
 class UIManager;
+class Tutorial;
+class AchievementManager;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -32,11 +44,16 @@ public:
     ResourceManager* m_ResourceManager = nullptr;
     BallManager* m_BallManager = this;
     UIManager* m_UIManager = nullptr;
+    Tutorial* m_Tutorial = nullptr;
+    AchievementManager* m_AchievementManager = nullptr;
     // Per kind: the template that builds a ball of that kind (its root carries the Ball).
     std::vector<Engine::Template> m_Ball;
     Engine::Transform* BallSpawnPoint = nullptr;
     // Every kind, index = BallID.
     std::vector<const ::BallData*> BallData;
+
+    // Authored: the growth rate per level of every ball price (0.15 is +15 % a level).
+    float m_BallUpgradeCostModifier = 0.15f;
 
     std::vector<bool> IsUnlocked;
     std::vector<int> SpawnLevel;
@@ -49,10 +66,32 @@ public:
     // Per kind: the balls of that kind in play, in spawn order.
     std::vector<std::vector<Ball*>> ListOfBalls;
 
+    // Kinds unlocked so far ("BP"), at least 1.
+    int UnlockedBalls = 1;
+    // Authored: how many locked kinds the unlock popup offers at once.
+    int BallUnlockSelection = 3;
+    // Authored: the highest speed and damage level that can be bought.
+    float MaxBallUpgradeLevel = 25.0f;
+    // Authored: entry `UnlockedBalls` is the price of the next unlock (kinds + 1 entries).
+    std::vector<float> m_BallPriceList;
+    // Per kind: its unlock ordinal (1 for the first kind unlocked); 0 while locked.
+    std::vector<int> BallUnlockOrder;
+    // Authored: the price multiplier by unlock ordinal, 0 ... kinds.
+    std::vector<int> m_BallCostModifier;
+    // The orders a run's order is rolled from, and the one of this run ("BUOD").
+    std::vector<BallUnlockOrderData> BallUnlockOrderDatas;
+    const BallUnlockOrderData* ActiveBallUnlockOrderData = nullptr;
+    // What each choice slot of the unlock popup offers; a slot keeps its kind while no
+    // locked kind is left for it.
+    std::vector<const ::BallData*> BallUnlockChoices;
+
     // Authored base values.
     void SetCriticalStrikeChanceBase(float value) { m_CriticalStrikeChance.BaseValue = value; }
     void SetCriticalStrikeDamageBase(float value) { m_CriticalStrikeDamage.BaseValue = value; }
     void SetMaxBallsBase(float value) { m_MaxBalls.BaseValue = value; }
+    // The authored roster values: growth rate, unlock prices, cost multipliers, upgrade cap,
+    // unlock selection and orders (kind ids resolved against BallData; set kinds first).
+    void SetRosterValues(const RosterData& roster);
     const Stat& criticalStrikeChance() const { return m_CriticalStrikeChance; }
     const Stat& criticalStrikeDamage() const { return m_CriticalStrikeDamage; }
     const Stat& maxBalls() const { return m_MaxBalls; }
@@ -65,11 +104,48 @@ public:
     float CalculateBallElementalDamage(int id);
     void CalculateBallStats();
     void UpdateAllBallStats();
-    // A ball of kind `id` at the spawn point with a random heading.
+    // A ball of kind `id` at the spawn point with a random heading; plays the spawn sound
+    // unless `initialSpawn`. Does not change the spawn level.
     Ball* SpawnBall(int id, bool initialSpawn);
+    // Balls actually in play (the lists' sizes).
     int BallCount() const;
 
+    // Prices in coins: the kind's base grown by its level, times its cost multiplier.
+    float CalculateSpawnUpgradeCost(int id);
+    float CalculateSpeedUpgradeCost(int id);
+    float CalculateDamageUpgradeCost(int id);
+    // The price of the next unlock.
+    float CalculateUnlockCost() const;
+
+    // The four purchases and the removal; each refusal changes nothing.
+    void PurchaseBall(int id);
+    void UpgradeSpeed(int id);
+    void UpgradeDamage(int id);
+    void UnlockBall(int id);
+    void DestroyBall(int id);
+
+    // The sum of the spawn levels, kept in the saved ball count; returns it.
+    float CalculateBallCount();
+    int SavedBallCount() const { return m_BallCount; }
+    void ResetBallsPosition();
+    void RollNewBallUnlockOrder();
+    bool CanIUnlockBall() const;
+    void DebugUnlockAllBalls();
+
+    // Reads the saved roster (levels, unlocks, ordinals, the run's unlock order).
+    void LoadSavedValues();
+
+    // The growth rule: `level` - 1 steps of value += multiplier * value in 32-bit floats
+    // (steps numbered 1, 2, ...; step k runs while k - 1 < level; step 1 adds nothing).
+    static float CalculateExponentialGrowth(float baseValue, float multiplier, float level);
+
+    // Refusal texts.
+    static constexpr const char* c_NotEnoughCoins = "Not enough Coins";
+    static constexpr const char* c_MaxLevelReached = "Max Level Reached";
+    static constexpr double c_SpawnDelay = 0.5;
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
@@ -78,6 +154,16 @@ private:
     float CalculateBallDamage(int id);
     float CalculateTypedDamage(int id, Stat& calculator, std::vector<Stat>& results);
     bool ValidKind(int id) const { return id >= 0 && static_cast<std::size_t>(id) < BallData.size(); }
+    float CostModifier(int id) const;
+    void UpdateSpawnLevel(int id, bool addingBall);
+    void UnlockKind(int id);
+    void InitializeSpawnedBalls();
+    void SortBallOrder();
+    void UpdateLockedBallSelection();
+    void Refuse(const char* text);
+    Engine::Routine DelayedStart();
+
+    int m_BallCount = 0;
 
     Stat m_CriticalStrikeChance;
     Stat m_CriticalStrikeDamage;

@@ -117,6 +117,9 @@ void Build(Scene& scene, const GameContent& content)
     balls.BallSpawnPoint = field.spawnPoint;
     balls.m_UIManager = ui.ui;
     balls.m_ResourceManager = &resources;
+    balls.m_Tutorial = resources.m_Tutorial;
+    balls.m_AchievementManager = resources.m_AchievementManager;
+    balls.SetRosterValues(content.Roster);
     balls.SetCriticalStrikeChanceBase(content.Roster.CriticalStrikeChance);
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
