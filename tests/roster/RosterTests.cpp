@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -235,16 +237,20 @@ TEST_F(RosterScene, RefusalsChangeNothingAndSayWhy)
         float coins;
         int spawnLevel;
         int speedLevel;
-        void (BallManager::*buy)(int);
+        std::function<void(BallManager&)> buy;
         const char* text;
     };
+    const auto summon = [](BallManager& m) { m.PurchaseBall(0); };
+    const auto speed = [](BallManager& m) { m.UpgradeSpeed(0); };
+    const auto damage = [](BallManager& m) { m.UpgradeDamage(0); };
+    const auto unlock = [](BallManager& m) { m.UnlockBall(1); };
     const Case cases[] = {
-        {"summon short of coins", 199.0f, 0, 1, &BallManager::PurchaseBall, BallManager::c_NotEnoughCoins},
-        {"summon at the ball cap", 1e6f, 5, 1, &BallManager::PurchaseBall, BallManager::c_MaxLevelReached},
-        {"speed short of coins", 99.0f, 0, 1, &BallManager::UpgradeSpeed, BallManager::c_NotEnoughCoins},
-        {"speed at the upgrade cap", 1e6f, 0, 3, &BallManager::UpgradeSpeed, BallManager::c_MaxLevelReached},
-        {"damage short of coins", 159.0f, 0, 1, &BallManager::UpgradeDamage, BallManager::c_NotEnoughCoins},
-        {"unlock short of coins", 499.0f, 0, 1, nullptr, BallManager::c_NotEnoughCoins},
+        {"summon short of coins", 199.0f, 0, 1, summon, BallManager::c_NotEnoughCoins},
+        {"summon at the ball cap", 1e6f, 5, 1, summon, BallManager::c_MaxLevelReached},
+        {"speed short of coins", 99.0f, 0, 1, speed, BallManager::c_NotEnoughCoins},
+        {"speed at the upgrade cap", 1e6f, 0, 3, speed, BallManager::c_MaxLevelReached},
+        {"damage short of coins", 159.0f, 0, 1, damage, BallManager::c_NotEnoughCoins},
+        {"unlock short of coins", 499.0f, 0, 1, unlock, BallManager::c_NotEnoughCoins},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,10 +259,7 @@ TEST_F(RosterScene, RefusalsChangeNothingAndSayWhy)
         runtime.prefs().SetInt("B0SPD", c.speedLevel);
         Load();
         Coins(c.coins);
-        if (c.buy != nullptr)
-            (roster->*c.buy)(0);
-        else
-            roster->UnlockBall(1);
+        c.buy(*roster);
         EXPECT_FLOAT_EQ(resources->MoneyValue, c.coins);
         EXPECT_EQ(roster->SpawnLevel[0], c.spawnLevel);
         EXPECT_EQ(roster->SpeedLevel[0], c.speedLevel);
