@@ -18,6 +18,8 @@
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,40 +29,19 @@ using namespace Vantor::Gameplay::Balls;
 
 namespace {
 struct BallScene : ::testing::Test {
-    Runtime runtime{Options()};
+    Runtime runtime{TestSupport::HeadlessOptions(5)};
     BallData kind;
     BallManager* roster = nullptr;
     UIManager* ui = nullptr;
     Block* block = nullptr;
     Transform* spawn = nullptr;
 
-    static RuntimeOptions Options()
-    {
-        RuntimeOptions o;
-        o.seed = 5;
-        o.echoInfo = false;
-        o.clock = std::make_shared<FakeWallClock>();
-        return o;
-    }
 
     void SetUp() override
     {
-        kind.BallID = 0;
-        kind.BallName = "Basic";
-        kind.Speed = 6.0f;
-        kind.Damage = 2.0f;
-        kind.CollisionRadius = 0.38f;
-        kind.CollisionMask = (1u << 3) | (1u << 7);
+        kind = TestSupport::BasicBall();
         SceneRegistry::Register("BallTest", [this](Scene& s) {
-            GameObject& canvas = s.CreateObject("UI");
-            canvas.AddComponent<Canvas>();
-            UIRect::Of(canvas).SetSize({1080, 1920});
-            Transform& texts = s.CreateObject("Texts", &canvas.transform()).transform();
-            ui = &s.CreateObject("UIManager").AddComponent<UIManager>();
-            ui->m_SpriteData = SpriteData::FromGeneratedArt();
-            ui->FloatingTextPositionUI = &texts;
-            ui->FloatingTextPositionGameplay = &texts;
-            ui->m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
+            ui = &TestSupport::BuildInterface(s);
 
             GameObject& wall = s.CreateObject("Wall");
             wall.SetLayer(7);

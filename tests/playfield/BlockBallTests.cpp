@@ -22,6 +22,8 @@
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -29,7 +31,7 @@ using namespace Vantor::Gameplay::Balls;
 
 namespace {
 struct BlockBallScene : ::testing::Test {
-    Runtime runtime{Options()};
+    Runtime runtime{TestSupport::HeadlessOptions(9)};
     BallData kind;
     BlockData shape;
     ColorData palette{"Test", {{1, 0.4f, 0.4f, 1}}};
@@ -38,38 +40,17 @@ struct BlockBallScene : ::testing::Test {
     BlockManager* manager = nullptr;
     LevelLayout* layout = nullptr;
 
-    static RuntimeOptions Options()
-    {
-        RuntimeOptions o;
-        o.seed = 9;
-        o.echoInfo = false;
-        o.clock = std::make_shared<FakeWallClock>();
-        return o;
-    }
 
     void SetUp() override
     {
-        kind.BallID = 0;
-        kind.BallName = "Basic";
-        kind.Speed = 6.0f;
-        kind.Damage = 2.0f;
-        kind.CollisionRadius = 0.38f;
-        kind.CollisionMask = (1u << 3) | (1u << 7);
+        kind = TestSupport::BasicBall();
         shape.ID = 0;
         shape.LifeBase = 2.0f; // one hit of the ball
         shape.LifeModifier = 1.0f;
         shape.CoinValue = 3.0f;
         rolls.BlockRollTable = {0, 0, 0, 0, 0};
         SceneRegistry::Register("BlockBallTest", [this](Scene& s) {
-            GameObject& canvas = s.CreateObject("UI");
-            canvas.AddComponent<Canvas>();
-            UIRect::Of(canvas).SetSize({1080, 1920});
-            Transform& texts = s.CreateObject("Texts", &canvas.transform()).transform();
-            auto* ui = &s.CreateObject("UIManager").AddComponent<UIManager>();
-            ui->m_SpriteData = SpriteData::FromGeneratedArt();
-            ui->FloatingTextPositionUI = &texts;
-            ui->FloatingTextPositionGameplay = &texts;
-            ui->m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
+            auto* ui = &TestSupport::BuildInterface(s);
             auto* resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
             resources->m_UIManager = ui;
 

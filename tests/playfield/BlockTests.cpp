@@ -14,6 +14,8 @@
 #include "playfield/BlockManager.h"
 #include "playfield/LevelLayout.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -21,7 +23,7 @@ using namespace Vantor::Gameplay::Balls;
 
 namespace {
 struct BlockScene : ::testing::Test {
-    Runtime runtime{Options()};
+    Runtime runtime{TestSupport::HeadlessOptions(3)};
     BlockData shape;
     ColorData palette{"Test", {{1, 0.4f, 0.4f, 1}}};
     RollTableData rolls;
@@ -29,14 +31,6 @@ struct BlockScene : ::testing::Test {
     LevelLayout* layout = nullptr;
     ResourceManager* resources = nullptr;
 
-    static RuntimeOptions Options()
-    {
-        RuntimeOptions o;
-        o.seed = 3;
-        o.echoInfo = false;
-        o.clock = std::make_shared<FakeWallClock>();
-        return o;
-    }
 
     void SetUp() override
     {

@@ -30,6 +30,8 @@
 #include "scene/BallTemplates.h"
 #include "tutorial/Tutorial.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,16 +94,8 @@ struct LevelScene : ::testing::Test {
 
     void Build(Scene& s)
     {
-        GameObject& canvas = s.CreateObject("UI");
-        canvas.AddComponent<Canvas>();
-        UIRect::Of(canvas).SetSize({1080, 1920});
-        Transform& texts = s.CreateObject("Texts", &canvas.transform()).transform();
-        ui = &s.CreateObject("UIManager").AddComponent<UIManager>();
-        ui->m_SpriteData = SpriteData::FromGeneratedArt();
-        ui->FloatingTextPositionUI = &texts;
-        ui->FloatingTextPositionGameplay = &texts;
-        ui->m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
-        ui->LevelValue = &s.CreateObject("LevelValue", &canvas.transform()).AddComponent<TextLabel>();
+        ui = &TestSupport::BuildInterface(s);
+        ui->LevelValue = &s.CreateObject("LevelValue", &s.Find("UI")->transform()).AddComponent<TextLabel>();
         achievements = &s.CreateObject("AchievementManager").AddComponent<AchievementManager>();
         tutorial = &s.CreateObject("Tutorial").AddComponent<Tutorial>();
         tutorial->TutorialIsCompleted = true;

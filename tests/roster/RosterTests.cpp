@@ -24,6 +24,8 @@
 #include "scene/BallTemplates.h"
 #include "tutorial/Tutorial.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,7 +59,7 @@ BallData Kind(int id, BallData::DamageType type)
 }
 
 struct RosterScene : ::testing::Test {
-    Runtime runtime{Options()};
+    Runtime runtime{TestSupport::HeadlessOptions(11)};
     std::vector<BallData> kinds{Kind(0, BallData::DamageType::Physical), Kind(1, BallData::DamageType::Elemental),
                                 Kind(2, BallData::DamageType::Physical)};
     RosterData tuning;
@@ -68,14 +70,6 @@ struct RosterScene : ::testing::Test {
     Tutorial* tutorial = nullptr;
     AchievementManager* achievements = nullptr;
 
-    static RuntimeOptions Options()
-    {
-        RuntimeOptions o;
-        o.seed = 11;
-        o.echoInfo = false;
-        o.clock = std::make_shared<FakeWallClock>();
-        return o;
-    }
 
     RosterScene()
     {

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces that the whole-scene tests of the game build again and again: the runtime options
+// of a headless test run, the interface (a canvas with one layer for floating texts and the
+// interface manager) and the base kind of ball.
+#include "content/BallData.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace TestSupport {
+
+// A seeded run on a clock that stands still, quiet on stderr, with a store in memory.
+inline Engine::RuntimeOptions HeadlessOptions(std::uint64_t seed)
+{
+    Engine::RuntimeOptions o;
+    o.seed = seed;
+    o.echoInfo = false;
+    o.clock = std::make_shared<Engine::FakeWallClock>();
+    return o;
+}
+
+// The canvas "UI" with the layer "UI/Texts" and the interface manager floating its texts
+// there, with the standard floating-text template.
+inline UIManager& BuildInterface(Engine::Scene& s)
+{
+    Engine::GameObject& canvas = s.CreateObject("UI");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::UIRect::Of(canvas).SetSize({1080, 1920});
+    Engine::Transform& texts = s.CreateObject("Texts", &canvas.transform()).transform();
+    UIManager& ui = s.CreateObject("UIManager").AddComponent<UIManager>();
+    ui.m_SpriteData = SpriteData::FromGeneratedArt();
+    ui.FloatingTextPositionUI = &texts;
+    ui.FloatingTextPositionGameplay = &texts;
+    ui.m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
+    return ui;
+}
+
+// The base ball: speed 6, damage 2, radius 0.38, meeting blocks and walls.
+inline BallData BasicBall()
+{
+    BallData kind;
+    kind.BallID = 0;
+    kind.BallName = "Basic";
+    kind.Speed = 6.0f;
+    kind.Damage = 2.0f;
+    kind.CollisionRadius = 0.38f;
+    kind.CollisionMask = (1u << 3) | (1u << 7);
+    return kind;
+}
+
+} // namespace TestSupport
