@@ -88,6 +88,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
         content.Layouts = LayoutData::ReadAll(r);
         content.Levels = LayoutData::ReadTuning(r, content.Layouts.size());
     }));
+    count(ReadFile(path(c_EconomyFile), errors, [&](ContentReader& r) { content.Economy = EconomyData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

@@ -27,6 +27,7 @@ public:
     static constexpr const char* c_FloatingTextFile = "floatingtext.toml";
     static constexpr const char* c_BlocksFile = "blocks.toml";
     static constexpr const char* c_LayoutsFile = "layouts.toml";
+    static constexpr const char* c_EconomyFile = "economy.toml";
 
     // Files are named in messages as `directory` + "/" + file name.
     static ContentLoadResult Load(const std::string& directory);

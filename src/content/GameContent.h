@@ -4,6 +4,7 @@
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
+#include "content/EconomyData.h"
 #include "content/FloatingTextData.h"
 #include "content/LayoutData.h"
 #include "content/NumberFormatData.h"
@@ -22,4 +23,5 @@ struct GameContent {
     std::vector<ColorData> Palettes;  // blocks.toml
     std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
     LayoutData::Tuning Levels;        // layouts.toml
+    EconomyData Economy;              // economy.toml
 };

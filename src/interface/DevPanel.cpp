@@ -8,6 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/UIRect.h"
+#include "economy/ResourceManager.h"
 #include "roster/BallManager.h"
 
 #include <charconv>
@@ -21,14 +22,43 @@ bool ParseCount(const std::string& text, int* value)
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// A button on the panel's bottom edge, `x` canvas units right of its centre.
+Button& MakeButton(Scene& scene, Transform& panel, const char* name, const std::string& text, float x, float width,
+                   Color color, float fontSize)
+{
+    GameObject& buttonObject = scene.CreateObject(name, &panel);
+    UIRect& buttonRect = UIRect::Of(buttonObject);
+    buttonRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    buttonRect.SetSize({width, 120.0f});
+    buttonRect.SetAnchoredPosition({x, 60.0f});
+    auto& image = buttonObject.AddComponent<Image>();
+    image.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).panel);
+    image.SetSliced(true);
+    image.SetColor(color);
+    auto& button = buttonObject.AddComponent<Button>();
+
+    GameObject& captionObject = scene.CreateObject("Caption", &buttonObject.transform());
+    UIRect::Of(captionObject).Stretch();
+    auto& caption = captionObject.AddComponent<TextLabel>();
+    caption.SetFontSize(fontSize);
+    caption.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    caption.SetText(text);
+    return button;
+}
+
+constexpr float c_SideButtonWidth = 220.0f;
+constexpr float c_SideButtonOffset = 210.0f + 20.0f + c_SideButtonWidth / 2.0f;
+constexpr Color c_SideButtonColor{0.30f, 0.36f, 0.62f, 1.0f};
 } // namespace
 
-DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Balls::BallManager& ballManager)
+DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Balls::BallManager& ballManager,
+                          ResourceManager* resourceManager)
 {
     GameObject& root = scene.CreateObject("DevPanel", &canvas);
     UIRect& rect = UIRect::Of(root);
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.SetSize({600.0f, 260.0f});
+    rect.SetSize({1000.0f, 260.0f});
     rect.SetAnchoredPosition({0.0f, 200.0f});
 
     GameObject& labelObject = scene.CreateObject("BallCountLabel", &root.transform());
@@ -41,28 +71,17 @@ DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Bal
     label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     label.SetColor({0.85f, 0.88f, 1.0f, 1.0f});
 
-    GameObject& buttonObject = scene.CreateObject("SpawnBallButton", &root.transform());
-    UIRect& buttonRect = UIRect::Of(buttonObject);
-    buttonRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    buttonRect.SetSize({420.0f, 120.0f});
-    buttonRect.SetAnchoredPosition({0.0f, 60.0f});
-    auto& image = buttonObject.AddComponent<Image>();
-    image.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).panel);
-    image.SetSliced(true);
-    image.SetColor({0.18f, 0.8f, 0.44f, 1.0f});
-    auto& button = buttonObject.AddComponent<Button>();
-
-    GameObject& captionObject = scene.CreateObject("Caption", &buttonObject.transform());
-    UIRect::Of(captionObject).Stretch();
-    auto& caption = captionObject.AddComponent<TextLabel>();
-    caption.SetFontSize(50.0f);
-    caption.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-
     auto& panel = root.AddComponent<DevPanel>();
     panel.m_BallManager = &ballManager;
+    panel.m_ResourceManager = resourceManager;
     panel.BallCountLabel = &label;
-    panel.SpawnBallButton = &button;
-    caption.SetText("Spawn " + std::to_string(panel.SpawnCount) + " balls");
+    panel.SpawnBallButton = &MakeButton(scene, root.transform(), "SpawnBallButton",
+                                        "Spawn " + std::to_string(panel.SpawnCount) + " balls", 0.0f, 420.0f,
+                                        {0.18f, 0.8f, 0.44f, 1.0f}, 50.0f);
+    panel.AddResourcesButton = &MakeButton(scene, root.transform(), "AddResourcesButton", "Add<br>resources",
+                                           -c_SideButtonOffset, c_SideButtonWidth, c_SideButtonColor, 36.0f);
+    panel.UnlockAllButton = &MakeButton(scene, root.transform(), "UnlockAllButton", "Unlock<br>all", c_SideButtonOffset,
+                                        c_SideButtonWidth, c_SideButtonColor, 36.0f);
     panel.Update();
     return panel;
 }
@@ -89,6 +108,13 @@ void DevPanel::Awake()
                                   return DevCommandResult::Fail("no ball kind " + std::to_string(kind));
                               return DevCommandResult::Ok();
                           });
+    DevCommands::Register("DebugUnlockAllBalls", "DebugUnlockAllBalls: unlock every kind of the run's order, then no coins",
+                          [this](const std::vector<std::string>& args) {
+                              if (!args.empty())
+                                  return DevCommandResult::Fail("usage: DebugUnlockAllBalls");
+                              m_BallManager->DebugUnlockAllBalls();
+                              return DevCommandResult::Ok();
+                          });
     DevCommands::Register("BallCount", "BallCount: how many balls are in play", [this](const std::vector<std::string>&) {
         return DevCommandResult::Ok(std::to_string(m_BallManager->BallCount()));
     });
@@ -98,12 +124,20 @@ void DevPanel::OnDestroy()
 {
     DevCommands::Unregister("SpawnBalls");
     DevCommands::Unregister("BallCount");
+    DevCommands::Unregister("DebugUnlockAllBalls");
 }
 
 void DevPanel::Start()
 {
     SpawnBallButton->RemoveAllListeners();
     SpawnBallButton->AddListener([this] { SpawnBalls(SpawnCount); });
+    AddResourcesButton->RemoveAllListeners();
+    AddResourcesButton->AddListener([this] {
+        if (m_ResourceManager != nullptr)
+            m_ResourceManager->DebugAddResource();
+    });
+    UnlockAllButton->RemoveAllListeners();
+    UnlockAllButton->AddListener([this] { m_BallManager->DebugUnlockAllBalls(); });
 }
 
 void DevPanel::Update()

@@ -1,8 +1,11 @@
 #pragma once
-// The developer panel of development builds: a button that summons balls of the base kind
-// and a label with the number of balls in play. Its operations are also callable by name
-// from scripts: "SpawnBalls [COUNT] [KIND]" and "BallCount". Built by the scene builder
-// only in development builds; the operations are withdrawn when the panel goes.
+// The developer panel of development builds: a button that summons balls of the base kind,
+// a label with the number of balls in play, and the two shortcuts of the economy and the
+// roster: "Add resources" (double the coins, a fragment, 100 gems) and "Unlock all" (every
+// kind of the run's order, then no coins). Its operations are also callable by name from
+// scripts: "SpawnBalls [COUNT] [KIND]", "BallCount" and "DebugUnlockAllBalls" (the
+// resource manager offers "DebugAddResource" itself). Built by the scene builder only in
+// development builds; the operations are withdrawn when the panel goes.
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -13,17 +16,22 @@ class Button;
 namespace Vantor::Gameplay::Balls {
 class BallManager;
 }
+class ResourceManager;
 
 class DevPanel : public Engine::Component {
 public:
     Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
     Engine::TextLabel* BallCountLabel = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
     Engine::Button* SpawnBallButton = nullptr;
+    Engine::Button* AddResourcesButton = nullptr;
+    Engine::Button* UnlockAllButton = nullptr;
     int SpawnCount = 10;
 
-    // The panel at the bottom of the canvas: label above, button below.
+    // The panel at the bottom of the canvas: label above, the spawn button below it with
+    // the two shortcuts on either side.
     static DevPanel& Build(Engine::Scene& scene, Engine::Transform& canvas,
-                           Vantor::Gameplay::Balls::BallManager& ballManager);
+                           Vantor::Gameplay::Balls::BallManager& ballManager, ResourceManager* resourceManager);
 
     // Summons `count` balls of kind `kind`; returns how many were made.
     int SpawnBalls(int count, int kind = 0);

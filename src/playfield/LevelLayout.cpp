@@ -3,7 +3,6 @@
 #include "content/TutorialStep.h"
 #include "economy/StatisticsManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "playfield/BlockManager.h"
 #include "playfield/DummyBlock.h"
 #include "playfield/LevelManager.h"
@@ -14,7 +13,6 @@ namespace Vantor::Gameplay::Balls {
 
 namespace {
 constexpr int c_BlocksDestroyedAchievement = 0;
-constexpr const char* c_LifetimeBlocksDestroyedKey = "LFTM_BD";
 } // namespace
 
 void LevelLayout::Start()
@@ -32,10 +30,11 @@ void LevelLayout::BlockDestroyed()
         m_LevelManager->LevelUP();
     if (m_AchievementManager != nullptr)
         m_AchievementManager->UpdateAchievement(c_BlocksDestroyedAchievement, 1.0f);
-    // The statistics keep no block total yet: the saved value is the total until they do.
-    const float lifetime = Engine::PlayerPrefs::GetFloat(c_LifetimeBlocksDestroyedKey, 0.0f) + 1.0f;
-    Engine::PlayerPrefs::SetFloat(c_LifetimeBlocksDestroyedKey, lifetime);
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::DestroyBlocks))
+    if (m_StatisticsManager == nullptr)
+        return;
+    const float lifetime = m_StatisticsManager->AddBlockDestroyed();
+    if (m_Tutorial != nullptr && !m_Tutorial->TutorialIsCompleted &&
+        m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::DestroyBlocks))
         m_Tutorial->TutorialSequence(lifetime);
 }
 

@@ -9,11 +9,13 @@
 #include "platform/Random.h"
 #include "platform/TweenService.h"
 #include "platform/ui/TextLabel.h"
-#include "playfield/Ball.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
+#include "economy/StatisticsManager.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/PiggyBank.h"
+#include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "tutorial/Tutorial.h"
 
@@ -21,7 +23,6 @@
 #include <string>
 
 using namespace Engine;
-using Vantor::Gameplay::Balls::Ball;
 
 Stat* LevelManager::LevelCompletedReward = nullptr;
 
@@ -32,6 +33,7 @@ constexpr int c_LevelsCompletedAchievement = 1;
 constexpr float c_FirstWaveDelay = 0.25f;
 constexpr float c_LabelPulse = 1.15f;
 constexpr float c_LabelPulseSeconds = 0.25f;
+constexpr int c_PiggyBankGemsPerLevel = 3;
 } // namespace
 
 void LevelManager::Awake()
@@ -67,19 +69,24 @@ void LevelManager::LevelUP()
     }
     ActivateLevel(Level);
     LevelCompleteReward();
-    ResetBallsPosition();
+    if (m_BallManager != nullptr)
+        m_BallManager->ResetBallsPosition();
     if (m_FX_Block_Spawn != nullptr)
         m_FX_Block_Spawn->Play(0.0f);
-    // The statistics' LevelPassed(Level) comes with their level timer and the analytics.
+    if (m_StatisticsManager != nullptr)
+        m_StatisticsManager->LevelPassed(Level);
     if (m_AchievementManager != nullptr)
         m_AchievementManager->UpdateAchievement(c_LevelsCompletedAchievement, 1.0f);
     ++TotalLevelsCompleted;
     PlayerPrefs::SetInt(c_TotalLevelsKey, TotalLevelsCompleted);
-    // The leaderboard will post TotalLevelsCompleted here.
+    if (m_GoogleLeaderboards != nullptr)
+        m_GoogleLeaderboards->WriteToLeaderboard(TotalLevelsCompleted, GPGSIds::leaderboard_achievement_points);
     if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::CompleteLevel) ||
-                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel)))
+                                  (!m_Tutorial->TutorialIsCompleted &&
+                                   m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel))))
         m_Tutorial->TutorialSequence(static_cast<float>(Level));
-    // The piggy bank will add its 3 gems here.
+    if (m_PiggyBank != nullptr)
+        m_PiggyBank->AddGems(c_PiggyBankGemsPerLevel);
 }
 
 int LevelManager::ChooseLayout(int level) const
@@ -143,14 +150,4 @@ void LevelManager::LevelCompleteReward()
                                        true);
     if (m_ResourceManager != nullptr)
         m_ResourceManager->PrestigeProgress();
-}
-
-void LevelManager::ResetBallsPosition()
-{
-    if (m_BallManager == nullptr)
-        return;
-    for (const std::vector<Ball*>& kind : m_BallManager->ListOfBalls)
-        for (Ball* ball : kind)
-            if (ball != nullptr && ball->gameObject().activeInHierarchy())
-                ball->StartCoroutine(ball->ResetPosition());
 }

@@ -18,6 +18,8 @@ class StatisticsManager;
 class Tutorial;
 class AchievementManager;
 class FX_Block_Spawn;
+class GoogleLeaderboards;
+class PiggyBank;
 namespace Vantor::Gameplay::Balls {
 class BallManager;
 class BlockManager;
@@ -40,6 +42,8 @@ public:
     StatisticsManager* m_StatisticsManager = nullptr;
     Tutorial* m_Tutorial = nullptr;
     AchievementManager* m_AchievementManager = nullptr;
+    GoogleLeaderboards* m_GoogleLeaderboards = nullptr;
+    PiggyBank* m_PiggyBank = nullptr;
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> LevelLayouts;
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> TutorialLevelLayouts; // only its length is read
     FX_Block_Spawn* m_FX_Block_Spawn = nullptr;
@@ -61,7 +65,6 @@ private:
     void ShowLevel(bool pulse);
     void LevelCompleteReward();
     float CalculateLevelReward();
-    void ResetBallsPosition();
 
     Stat m_LevelCompletedReward;
 };

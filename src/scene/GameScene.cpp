@@ -14,6 +14,9 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/PiggyBank.h"
+#include "services/AnalyticsManager.h"
+#include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
@@ -32,14 +35,8 @@ using Vantor::Gameplay::Balls::BallManager;
 namespace GameScene {
 
 namespace {
-// The prestige economy's tuning, here until the economy has a content file of its own: ten
-// levels fill the first fragment bar, each gold owned makes the bar two levels longer and
-// raises every coin gain by ten percent.
-constexpr float c_FragmentsRequirementBase = 10.0f;
-constexpr float c_FragmentsRequirementModifierPerGold = 2.0f;
-constexpr int c_IncomeBonusPerPrestigeItem = 10;
 
-ResourceManager& BuildEconomy(Scene& scene, UIManager& ui)
+ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManager& ui)
 {
     auto& statistics = scene.CreateObject("StatisticsManager").AddComponent<StatisticsManager>();
     auto& players = scene.CreateObject("PlayerManager").AddComponent<PlayerManager>();
@@ -50,7 +47,7 @@ ResourceManager& BuildEconomy(Scene& scene, UIManager& ui)
     auto& resources = scene.CreateObject("ResourceManager").AddComponent<ResourceManager>();
 
     players.m_ResourceManager = &resources;
-    players.IncomeBonusPerPrestigeItem = c_IncomeBonusPerPrestigeItem;
+    players.IncomeBonusPerPrestigeItem = content.Economy.IncomeBonusPerPrestigeItem;
     resources.m_StatisticsManager = &statistics;
     resources.m_PlayerManager = &players;
     resources.m_UIManager = &ui;
@@ -58,8 +55,8 @@ ResourceManager& BuildEconomy(Scene& scene, UIManager& ui)
     resources.m_AchievementManager = &achievements;
     resources.m_ModuleManager = &modules;
     resources.m_IAPStoreManager = &store;
-    resources.FragmentsRequirementBase = c_FragmentsRequirementBase;
-    resources.FragmentsRequirementModifierPerGold = c_FragmentsRequirementModifierPerGold;
+    resources.FragmentsRequirementBase = content.Economy.FragmentsRequirementBase;
+    resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     ui.m_ResourceManager = &resources;
     return resources;
 }
@@ -76,6 +73,13 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.m_StatisticsManager = resources.m_StatisticsManager;
     levels.m_Tutorial = resources.m_Tutorial;
     levels.m_AchievementManager = resources.m_AchievementManager;
+    levels.m_GoogleLeaderboards = &scene.CreateObject("GoogleLeaderboards").AddComponent<GoogleLeaderboards>();
+    auto& piggy = scene.CreateObject("PiggyBank").AddComponent<PiggyBank>();
+    piggy.m_ResourceManager = &resources;
+    piggy.m_UIManager = &ui;
+    piggy.StartGems = content.Economy.PiggyBankStartGems;
+    piggy.MaxGems = content.Economy.PiggyBankMaxGems;
+    levels.m_PiggyBank = &piggy;
     levels.m_LevelBaseReward = content.Levels.LevelBaseReward;
     if (GameObject* manager = scene.Find("PlayField/BlockManager"))
         levels.m_BlockManager = manager->GetComponent<BlockManager>();
@@ -96,6 +100,15 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
             layout->m_Tutorial = resources.m_Tutorial;
             levels.LevelLayouts.push_back(layout);
         }
+    auto& analytics = scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    analytics.m_BallManager = &balls;
+    analytics.m_ResourceManager = &resources;
+    analytics.m_StatisticsManager = resources.m_StatisticsManager;
+    analytics.m_BlockManager = levels.m_BlockManager;
+    analytics.m_LevelManager = &levels;
+    if (resources.m_StatisticsManager != nullptr)
+        resources.m_StatisticsManager->m_AnalyticsManager = &analytics;
+
     const std::size_t tutorial = std::min<std::size_t>(static_cast<std::size_t>(content.Levels.TutorialLayouts),
                                                        levels.LevelLayouts.size());
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
@@ -106,7 +119,7 @@ void Build(Scene& scene, const GameContent& content)
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
-    ResourceManager& resources = BuildEconomy(scene, *ui.ui);
+    ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {
@@ -126,7 +139,7 @@ void Build(Scene& scene, const GameContent& content)
     BuildLevels(scene, content, resources, *ui.ui, balls);
 
     if (Application::isDevelopmentBuild())
-        DevPanel::Build(scene, *ui.canvas, balls);
+        DevPanel::Build(scene, *ui.canvas, balls, &resources);
 }
 } // namespace
 

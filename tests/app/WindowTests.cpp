@@ -126,6 +126,9 @@ TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
                              "expect-text UI/DevPanel/BallCountLabel Balls: 20\n"
                              "call SpawnBalls 5\n"
                              "call BallCount\n"
+                             "tap 200 130\n" // the developer's resources: 100 gems on the 10 of a new game
+                             "frames 1\n"
+                             "expect-pref MP 110\n"
                              "wait 1\n"
                              "screenshot "
                           << shot.string() << "\n";

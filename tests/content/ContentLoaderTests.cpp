@@ -64,7 +64,7 @@ TEST(ContentShipped, LoadsWithoutProblems)
 {
     const ContentLoadResult result = ContentLoader::Load(ContentLoader::DefaultDirectory());
     ASSERT_TRUE(result.Ok()) << testing::PrintToString(result.Errors);
-    EXPECT_EQ(result.FilesRead, 7);
+    EXPECT_EQ(result.FilesRead, 8);
 
     const GameContent& content = result.Content;
     ASSERT_EQ(content.Balls.size(), 1u);
@@ -112,7 +112,7 @@ TEST(ContentShipped, ValidateSaysOk)
 {
     std::ostringstream out;
     EXPECT_EQ(ContentLoader::Validate(ContentLoader::DefaultDirectory(), out), 0);
-    EXPECT_EQ(out.str(), "content OK: 7 files\n");
+    EXPECT_EQ(out.str(), "content OK: 8 files\n");
 }
 
 TEST(ContentLoader, ValidateListsEveryProblemAndCountsThem)

@@ -5,6 +5,7 @@
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "economy/ResourceManager.h"
+#include "economy/StatisticsManager.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
 #include "foundation/StatEffect.h"
@@ -26,6 +27,11 @@
 #include "playfield/LevelLayout.h"
 #include "playfield/LevelManager.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/PiggyBank.h"
+#include "services/AnalyticsManager.h"
+#include "services/AnalyticsService.h"
+#include "services/GameServices.h"
+#include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
 #include "tutorial/Tutorial.h"
@@ -56,6 +62,9 @@ struct LevelScene : ::testing::Test {
     FX_Block_Spawn* wave = nullptr;
     AchievementManager* achievements = nullptr;
     Tutorial* tutorial = nullptr;
+    StatisticsManager* statistics = nullptr;
+    PiggyBank* piggy = nullptr;
+    AnalyticsService analyticsService;
     UIManager* ui = nullptr;
     Transform* spawn = nullptr;
     // Slots of each layout: (x, y), all squares; every layout holds one block by default.
@@ -99,8 +108,14 @@ struct LevelScene : ::testing::Test {
         achievements = &s.CreateObject("AchievementManager").AddComponent<AchievementManager>();
         tutorial = &s.CreateObject("Tutorial").AddComponent<Tutorial>();
         tutorial->TutorialIsCompleted = true;
+        statistics = &s.CreateObject("StatisticsManager").AddComponent<StatisticsManager>();
         resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
         resources->m_UIManager = ui;
+        resources->m_StatisticsManager = statistics;
+        piggy = &s.CreateObject("PiggyBank").AddComponent<PiggyBank>();
+        piggy->m_ResourceManager = resources;
+        piggy->StartGems = 10.0f;
+        piggy->MaxGems = 14.0f; // full after two levels
         resources->FragmentsRequirementBase = 100.0f;
 
         GameObject& m = s.CreateObject("BlockManager");
@@ -132,6 +147,7 @@ struct LevelScene : ::testing::Test {
             layout.m_UIManager = ui;
             layout.m_AchievementManager = achievements;
             layout.m_Tutorial = tutorial;
+            layout.m_StatisticsManager = statistics;
             for (Vector2 at : layouts[i]) {
                 GameObject& slot = s.CreateObject("Slot", &object.transform());
                 slot.transform().SetPosition(at);
@@ -164,6 +180,15 @@ struct LevelScene : ::testing::Test {
         levels->m_Tutorial = tutorial;
         levels->m_AchievementManager = achievements;
         levels->m_FX_Block_Spawn = wave;
+        levels->m_StatisticsManager = statistics;
+        levels->m_PiggyBank = piggy;
+        levels->m_GoogleLeaderboards = &s.CreateObject("Leaderboards").AddComponent<GoogleLeaderboards>();
+        auto& analytics = s.CreateObject("Analytics").AddComponent<AnalyticsManager>();
+        analytics.m_Service = &analyticsService;
+        analytics.m_ResourceManager = resources;
+        analytics.m_StatisticsManager = statistics;
+        analytics.m_BallManager = roster;
+        statistics->m_AnalyticsManager = &analytics;
         levels->m_LevelBaseReward = 50.0f;
         blocks->m_LevelManager = levels;
     }
@@ -243,6 +268,21 @@ TEST_F(LevelScene, TheLastBlockLevelsUpAndLaysOutTheNextLayoutBeforeItGoesHome)
     EXPECT_FLOAT_EQ(achievements->AchievementAttributes[0], 1.0f);
     EXPECT_FLOAT_EQ(achievements->AchievementAttributes[1], 1.0f);
     EXPECT_FLOAT_EQ(Float("LFTM_BD"), 1.0f);
+    EXPECT_FLOAT_EQ(statistics->LifetimeBlocksDestroyed, 1.0f);
+    // The reports: the level's figures to the analytics (then started again), the total to
+    // the leaderboard, three gems to the piggy bank.
+    ASSERT_FALSE(analyticsService.Recorded().empty());
+    const AnalyticsEvent& passed = analyticsService.Recorded().back();
+    EXPECT_EQ(passed.Name, "levelPassed");
+    EXPECT_EQ(std::get<std::int32_t>(*passed.Find("userLevel")), 2);
+    EXPECT_FLOAT_EQ(std::get<float>(*passed.Find("incomeInLevel")), 200.0f);
+    EXPECT_FLOAT_EQ(std::get<float>(*passed.Find("timePlayedInLevel")), static_cast<float>(c_Step));
+    EXPECT_FLOAT_EQ(statistics->TotalIncomeInLevel, 0.0f);
+    EXPECT_FLOAT_EQ(statistics->TimeInLevel(), 0.0f);
+    EXPECT_GE(GameServices::Shared().BestScore(GPGSIds::leaderboard_achievement_points), 1);
+    EXPECT_FLOAT_EQ(piggy->Balance, 3.0f);
+    EXPECT_FLOAT_EQ(Float("PB"), 3.0f);
+    EXPECT_EQ(piggy->LastNotice(), "+3<sprite=0>");
     ResourceManager::CoinYield->StatEffects.clear();
     runtime->Frame(c_Step); // a fresh block takes its life at its first start
     EXPECT_FLOAT_EQ(Standing()[0]->m_BlockLife, 6.0f); // the life of level 2
@@ -262,6 +302,9 @@ TEST_F(LevelScene, EveryLevelPaysItsRewardAndOneFragment)
     EXPECT_FLOAT_EQ(resources->PrestigeFragments, 4.0f);
     EXPECT_EQ(Int("LVLSTOTAL"), 4);
     EXPECT_FLOAT_EQ(achievements->AchievementAttributes[1], 4.0f);
+    // The piggy bank stops at its cap and says it is full.
+    EXPECT_FLOAT_EQ(piggy->Balance, 4.0f);
+    EXPECT_EQ(piggy->LastNotice(), "Full<sprite=0>");
 }
 
 TEST_F(LevelScene, TheBallsGoBackToTheSpawnPoint)

@@ -1,0 +1,21 @@
+#include "content/EconomyData.h"
+
+#include "content/ContentReader.h"
+
+EconomyData EconomyData::Read(ContentReader& reader)
+{
+    EconomyData economy;
+    ContentReader prestige = reader.Table("prestige");
+    economy.FragmentsRequirementBase = prestige.Required<float>("fragments_base", Range::Between(1, 1e6));
+    economy.FragmentsRequirementModifierPerGold = prestige.Required<float>("fragments_per_gold", Range::Between(0, 1e6));
+    economy.IncomeBonusPerPrestigeItem = prestige.Required<int>("income_bonus_percent_per_gold", Range::Between(0, 10000));
+    prestige.RejectUnknownKeys();
+
+    ContentReader piggy = reader.Table("piggy_bank");
+    economy.PiggyBankStartGems = piggy.Required<float>("start_gems", Range::Between(0, 1e6));
+    economy.PiggyBankMaxGems = piggy.Required<float>("max_gems", Range::Between(0, 1e6));
+    if (economy.PiggyBankMaxGems < economy.PiggyBankStartGems)
+        piggy.Error("max_gems", "max_gems must be at least start_gems");
+    piggy.RejectUnknownKeys();
+    return economy;
+}

@@ -1,0 +1,95 @@
+#include "rewards/PiggyBank.h"
+
+#include "economy/ResourceManager.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/TweenService.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextLabel.h"
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace {
+constexpr const char* c_BalanceKey = "PB";
+constexpr const char* c_GemIcon = "<sprite=0>";
+constexpr float c_NoticeSeconds = 0.25f;
+constexpr float c_NoticeShown = 2.25f;
+constexpr float c_ValuePerMultiple = 60.0f; // a total of 60 gems is "1x" value
+} // namespace
+
+void PiggyBank::Start()
+{
+    Balance = PlayerPrefs::GetFloat(c_BalanceKey, 0.0f);
+    InitializePiggyBank();
+}
+
+void PiggyBank::InitializePiggyBank()
+{
+    if (m_UIManager != nullptr) {
+        if (MinValue != nullptr)
+            MinValue->SetText(m_UIManager->formatter().General(StartGems));
+        if (MaxValue != nullptr)
+            MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
+    }
+    UpdateUI();
+}
+
+void PiggyBank::UpdateUI()
+{
+    if (m_UIManager != nullptr) {
+        const NumberFormatter& format = m_UIManager->formatter();
+        for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
+            if (BalanceValue[i] != nullptr)
+                BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
+            if (i < BonusValue.size() && BonusValue[i] != nullptr)
+                BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
+        }
+    }
+    if (Slider != nullptr)
+        Slider->SetValueWithoutNotify(Cap() > 0.0f ? Balance / Cap() : 1.0f);
+    if (FullBadge != nullptr)
+        FullBadge->SetActive(Balance == Cap());
+}
+
+void PiggyBank::AddGems(int sum)
+{
+    if (Balance < Cap()) {
+        Balance = std::min(Balance + static_cast<float>(sum), Cap());
+        PlayerPrefs::SetFloat(c_BalanceKey, Balance);
+    }
+    UpdateUI();
+    // The notice names the amount passed, even when the cap cut the addition short.
+    m_LastNotice = IsFull() ? std::string("Full") + c_GemIcon : "+" + std::to_string(sum) + c_GemIcon;
+    ShowNotice();
+    // The store button's badge comes with the screens.
+}
+
+void PiggyBank::ShowNotice()
+{
+    if (GemsAddedNotificationText != nullptr)
+        GemsAddedNotificationText->SetText(m_LastNotice);
+    if (GemsAddedNotification == nullptr)
+        return;
+    GameObject* notice = GemsAddedNotification;
+    notice->SetActive(true);
+    Transform& t = notice->transform();
+    Tweens::Service().Kill(*notice);
+    Tweens::Service().Scale(t, 1.0f, c_NoticeSeconds).SetEase(Ease::InBack);
+    Tweens::Service()
+        .Scale(t, 0.0f, c_NoticeSeconds)
+        .SetEase(Ease::InBack)
+        .SetDelay(c_NoticeSeconds + c_NoticeShown)
+        .OnComplete([notice] { notice->SetActive(false); });
+}
+
+void PiggyBank::BreakBank()
+{
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->AddGems(StartGems + Balance, true);
+    Balance = 0.0f;
+    PlayerPrefs::SetFloat(c_BalanceKey, 0.0f);
+    UpdateUI();
+}

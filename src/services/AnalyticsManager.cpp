@@ -1,0 +1,42 @@
+#include "services/AnalyticsManager.h"
+
+#include "economy/ResourceManager.h"
+#include "economy/StatisticsManager.h"
+#include "roster/BallManager.h"
+#include "services/AnalyticsService.h"
+
+#include <cstdint>
+
+AnalyticsService& AnalyticsManager::Service() { return m_Service != nullptr ? *m_Service : AnalyticsService::Shared(); }
+
+void AnalyticsManager::Start() { Service().Initialize(); }
+
+void AnalyticsManager::Tutorial(float time, int phase)
+{
+    AnalyticsEvent event{"tutorialPhase", {}};
+    event.Parameters.emplace_back("timeInTutorialPhase", time);
+    event.Parameters.emplace_back("coinsValue", m_ResourceManager != nullptr ? m_ResourceManager->MoneyValue : 0.0f);
+    event.Parameters.emplace_back("gemValue", m_ResourceManager != nullptr ? m_ResourceManager->GemValue : 0.0f);
+    event.Parameters.emplace_back("tutorialStep", static_cast<std::int32_t>(phase));
+    Service().RecordEvent(std::move(event));
+}
+
+void AnalyticsManager::LevelPassed(float time, int level, float incomeInLevel)
+{
+    const ResourceManager* r = m_ResourceManager;
+    const StatisticsManager* s = m_StatisticsManager;
+    AnalyticsEvent event{"levelPassed", {}};
+    event.Parameters.emplace_back("timePlayedInLevel", time);
+    event.Parameters.emplace_back("timePlayed", s != nullptr ? s->TimePlayed : 0.0f);
+    event.Parameters.emplace_back("coinsValue", r != nullptr ? r->MoneyValue : 0.0f);
+    event.Parameters.emplace_back("gemValue", r != nullptr ? r->GemValue : 0.0f);
+    event.Parameters.emplace_back("coinsSpent", r != nullptr ? r->TotalMoneySpentThisRun : 0.0f);
+    event.Parameters.emplace_back("coinsEarnedLifetime", s != nullptr ? s->LifetimeCoinsEarned : 0.0f);
+    event.Parameters.emplace_back("gemsEarnedLifetime", s != nullptr ? s->LifetimeGemsEarned : 0.0f);
+    event.Parameters.emplace_back("incomeInLevel", incomeInLevel);
+    event.Parameters.emplace_back("prestigePoints", r != nullptr ? r->GoldValue : 0.0f);
+    event.Parameters.emplace_back("unlockedBalls",
+                                  static_cast<std::int32_t>(m_BallManager != nullptr ? m_BallManager->UnlockedBalls : 0));
+    event.Parameters.emplace_back("userLevel", static_cast<std::int32_t>(level));
+    Service().RecordEvent(std::move(event));
+}

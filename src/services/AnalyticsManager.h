@@ -1,0 +1,37 @@
+#pragma once
+// Builds the game's two analytics events, "tutorialPhase" and "levelPassed", from the
+// economy, the roster and the play statistics, and hands them to the analytics service. The
+// play statistics decide when they are sent. One per scene.
+//
+// Lifecycle: the scene builder sets the references; at start it asks the service to start.
+namespace Vantor::Gameplay::Balls {
+class BallManager;
+class BlockManager;
+} // namespace Vantor::Gameplay::Balls
+class LevelManager;
+class ResourceManager;
+class StatisticsManager;
+class AnalyticsService;
+
+#include "platform/Component.h"
+
+class AnalyticsManager : public Engine::Component {
+public:
+    Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
+    StatisticsManager* m_StatisticsManager = nullptr;
+    Vantor::Gameplay::Balls::BlockManager* m_BlockManager = nullptr; // held, not read
+    LevelManager* m_LevelManager = nullptr;                          // held, not read
+    AnalyticsService* m_Service = nullptr; // the shared service unless a test gives its own
+
+    // Tutorial step `phase` (0 is the first) was completed after `time` seconds in it.
+    void Tutorial(float time, int phase);
+    // A level was passed after `time` seconds in it; `level` is the level now being played.
+    void LevelPassed(float time, int level, float incomeInLevel);
+
+protected:
+    void Start() override;
+
+private:
+    AnalyticsService& Service();
+};
