@@ -28,8 +28,8 @@ color = "#4A5180"
 points = [[-4.3, -6.6], [4.3, -6.6]]
 )";
 
-// One good ball, lines 1 to 15; `id` and `name` fill lines 2 and 3.
-std::string Ball(int id, const std::string& name)
+// One good ball, lines 1 to 16; `id`, `name` and `kind` fill lines 2, 3 and 16.
+std::string Ball(int id, const std::string& name, const std::string& kind = "Basic")
 {
     return "[[ball]]\nid = " + std::to_string(id) + "\nname = \"" + name + R"("
 color = "#FFFFFF"
@@ -44,7 +44,16 @@ damage_upgrade = 1.0
 cost = 10
 speed_upgrade_cost = 40
 damage_upgrade_cost = 25
-)";
+kind = ")" + kind + "\"\n";
+}
+
+// `count` good plain balls, ids 0 ... count - 1.
+std::string Balls(int count)
+{
+    std::string text;
+    for (int id = 0; id < count; ++id)
+        text += Ball(id, "Ball " + std::to_string(id));
+    return text;
 }
 
 const std::string c_FloatingTextStart = "pool_size = 30\nfont_size = 48\nicon_scale = 1.1\nicon_gap = 8\n";
@@ -70,6 +79,7 @@ TEST(ContentShipped, LoadsWithoutProblems)
     ASSERT_EQ(content.Balls.size(), 1u);
     const BallData& ball = content.Balls[0];
     EXPECT_EQ(ball.BallID, 0);
+    EXPECT_EQ(ball.ballKind, BallData::BallKind::Basic);
     EXPECT_EQ(ball.CollisionMask, (1u << 3) | (1u << 7));
     EXPECT_FLOAT_EQ(ball.CollisionRadius, 0.38f);
     EXPECT_FLOAT_EQ(ball.Speed, 6.0f);
@@ -200,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    {"playfield.toml:3:20: background_color must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"#12G42A\""}},
         BadContent{"DuplicateBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(0, "Fire Ball"),
-                   {"balls.toml:17:6: ball 'Fire Ball': id 0 is already used by ball 'Basic Ball'"}},
+                   {"balls.toml:18:6: ball 'Fire Ball': id 0 is already used by ball 'Basic Ball'"}},
         BadContent{"MisorderedBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(2, "Fire Ball"),
-                   {"balls.toml:17:6: ball 'Fire Ball': id must be 1 (its place in the list, counting from 0), found 2"}},
+                   {"balls.toml:18:6: ball 'Fire Ball': id must be 1 (its place in the list, counting from 0), found 2"}},
         BadContent{"TrailTimesGoingBack", "balls.toml", [] {
                        std::string text = Ball(0, "Basic Ball");
                        text.replace(text.find("time = 1.0"), 10, "time = 0.0");
@@ -216,8 +226,25 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    {"balls.toml:6:22: ball 'Basic Ball': collision_mask[1] must be in [0, 31], found 32"}},
         BadContent{"UnknownSprite", "balls.toml", Ball(0, "Basic Ball") + "sprite = \"balll\"\n",
-                   {"balls.toml:16:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
+                   {"balls.toml:17:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
                     "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\" or \"\", found \"balll\""}},
+        BadContent{"UnknownKind", "balls.toml", Ball(0, "Lava Ball", "Lava"),
+                   {"balls.toml:16:8: ball 'Lava Ball': kind must be one of \"Basic\", \"Fire\", \"Frost\", \"Money\", "
+                    "\"Splash\", \"Static\", \"Void\" or \"Shotgun\", found \"Lava\""}},
+        BadContent{"SplashWithoutRadius", "balls.toml", Ball(0, "Splash Ball", "Splash"),
+                   {"balls.toml:1:1: ball 'Splash Ball': missing required key 'splash_radius'"}},
+        BadContent{"NegativeDamageInterval", "balls.toml", Ball(0, "Void Ball", "Void") + "damage_interval = -0.5\n",
+                   {"balls.toml:17:19: ball 'Void Ball': damage_interval must be > 0 and <= 60, found -0.5"}},
+        BadContent{"NoPellets", "balls.toml",
+                   Ball(0, "Shotgun Ball", "Shotgun") + "pellets = 0\npellet_lives = 2\npellet_radius = 0.2\n",
+                   {"balls.toml:17:11: ball 'Shotgun Ball': pellets must be in [1, 20], found 0"}},
+        BadContent{"NegativePelletLivesAndNoRadius", "balls.toml",
+                   Ball(0, "Shotgun Ball", "Shotgun") + "pellets = 3\npellet_lives = -1\n",
+                   {"balls.toml:1:1: ball 'Shotgun Ball': missing required key 'pellet_radius'",
+                    "balls.toml:18:16: ball 'Shotgun Ball': pellet_lives must be > 0, found -1"}},
+        BadContent{"ValueOfAnotherKind", "balls.toml", Ball(0, "Fire Ball", "Fire") + "splash_radius = 1.0\n",
+                   {"balls.toml:17:17: ball 'Fire Ball': splash_radius is only for kind \"Splash\", not for kind \"Fire\""}},
+        BadContent{"TenKinds", "balls.toml", Balls(10), {"balls.toml:1:1: at most 9 kinds of ball, found 10"}},
         BadContent{"CriticalChanceAboveOne", "roster.toml", "critical_strike_chance = 1.5\ncritical_strike_damage = 2\nmax_balls = 50\n",
                    {"roster.toml:1:26: critical_strike_chance must be in [0, 1], found 1.5"}},
         BadContent{"SizesNotAscending", "numbers.toml", "sizes = [1e3, 1e6, 1e6, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\", \"\"]\n",
