@@ -56,6 +56,22 @@ std::string Balls(int count)
     return text;
 }
 
+// A roster.toml: the shared stats on lines 1 to 3, the price list on line 4, the cost
+// multipliers on line 5, then one [[unlock_order]] per order (header and kinds: lines 6 and
+// 7, 8 and 9 ...).
+std::string Roster(const std::string& prices, const std::string& multipliers, const std::vector<std::string>& orders,
+                   const std::string& chance = "0.05")
+{
+    std::string text = "critical_strike_chance = " + chance + "\ncritical_strike_damage = 2\nmax_balls = 50\n" +
+                       "unlock_prices = [" + prices + "]\ncost_multipliers = [" + multipliers + "]\n";
+    for (const std::string& order : orders)
+        text += "[[unlock_order]]\nkinds = [" + order + "]\n";
+    return text;
+}
+const std::string c_NinePrices = "0, 1, 2, 3, 4, 5, 6, 7, 8, 9";
+const std::string c_NineMultipliers = "1, 1, 1, 1, 1, 1, 1, 1, 1, 1";
+const std::string c_EightKinds = "1, 2, 3, 4, 5, 6, 7, 8";
+
 const std::string c_FloatingTextStart = "pool_size = 30\nfont_size = 48\nicon_scale = 1.1\nicon_gap = 8\n";
 
 struct BadContent {
@@ -76,7 +92,7 @@ TEST(ContentShipped, LoadsWithoutProblems)
     EXPECT_EQ(result.FilesRead, 7);
 
     const GameContent& content = result.Content;
-    ASSERT_EQ(content.Balls.size(), 1u);
+    ASSERT_EQ(content.Balls.size(), 9u);
     const BallData& ball = content.Balls[0];
     EXPECT_EQ(ball.BallID, 0);
     EXPECT_EQ(ball.ballKind, BallData::BallKind::Basic);
@@ -86,8 +102,26 @@ TEST(ContentShipped, LoadsWithoutProblems)
     EXPECT_FLOAT_EQ(ball.Damage, 1.0f);
     EXPECT_EQ(ball.damageType, BallData::DamageType::Physical);
     EXPECT_EQ(ball.BallColor, Engine::Color::White());
-    EXPECT_EQ(ball.BallTrailColor.Evaluate(1.0f).a, 0.0f) << "the trail fades out";
+    for (const BallData& kind : content.Balls) {
+        SCOPED_TRACE(kind.BallName);
+        EXPECT_EQ(kind.BallTrailColor.Evaluate(1.0f).a, 0.0f) << "the trail fades out";
+        EXPECT_EQ(kind.CollisionMask, (1u << 3) | (1u << 7)) << "every kind meets blocks and walls";
+    }
     EXPECT_GT(content.Roster.MaxBalls, 1.0f);
+    // Every order offers each of the eight kinds after the first exactly once.
+    ASSERT_GE(content.Roster.UnlockOrders.size(), 2u);
+    for (std::vector<int> order : content.Roster.UnlockOrders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    // Unlocks cost more each time; the multipliers never fall.
+    const std::vector<float>& prices = content.Roster.BallPriceList;
+    ASSERT_EQ(prices.size(), 10u);
+    for (std::size_t n = 2; n < 9; ++n)
+        EXPECT_GT(prices[n], prices[n - 1]) << n;
+    const std::vector<int>& multipliers = content.Roster.BallCostModifier;
+    ASSERT_EQ(multipliers.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(multipliers.begin(), multipliers.end()));
 
     const NumberFormatData& numbers = content.NumberFormat;
     EXPECT_EQ(numbers.m_NumberSizes.size(), numbers.m_NumberShortcuts.size());
@@ -149,6 +183,43 @@ TEST(ContentLoader, DefaultDirectoryFollowsTheEnvironment)
 
     if (saved)
         ::setenv("SHATTERFIELD_CONTENT_DIR", saved->c_str(), 1);
+}
+
+TEST(ContentLoader, ChecksTheRosterAgainstTheKindsOfBallsToml)
+{
+    struct Case {
+        const char* what;
+        std::string balls; // empty: the shipped nine kinds
+        std::string roster;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"unlock prices one short for nine kinds", "", Roster("0, 1, 2, 3, 4, 5, 6, 7, 8", c_NineMultipliers, {c_EightKinds}),
+         {"roster.toml:4:17: unlock_prices needs at least 10 entries (kinds + 1), found 9"}},
+        {"cost multipliers one short for nine kinds", "", Roster(c_NinePrices, "1, 1, 1, 1, 1, 1, 1, 1, 1", {c_EightKinds}),
+         {"roster.toml:5:20: cost_multipliers needs at least 10 entries (kinds + 1), found 9"}},
+        {"an order repeating a kind", "", Roster(c_NinePrices, c_NineMultipliers, {c_EightKinds, "1, 2, 3, 3, 5, 6, 7, 8"}),
+         {"roster.toml:9:19: unlock_order[1]: kinds lists kind 3 twice"}},
+        {"an order naming a kind past the ninth", "", Roster(c_NinePrices, c_NineMultipliers, {"1, 2, 9"}),
+         {"roster.toml:7:16: unlock_order[0]: kinds[2] must be in [1, 8], found 9"}},
+        {"an order naming a kind that balls.toml does not have", Balls(3), Roster("0, 1, 2, 3", "1, 1, 1, 1", {"1, 3"}),
+         {"roster.toml:7:13: unlock_order[0]: kinds names kind 3, but balls.toml has 3 kinds"}},
+        {"lists short for the kinds of balls.toml", Balls(3), Roster("0, 1, 2", "1, 1, 1", {"2, 1"}),
+         {"roster.toml:4:17: unlock_prices needs at least 4 entries (kinds + 1), found 3",
+          "roster.toml:5:20: cost_multipliers needs at least 4 entries (kinds + 1), found 3"}},
+        {"the roster fitting three kinds", Balls(3), Roster("0, 1, 2, 3", "1, 1, 2, 3", {"2, 1"}), {}},
+        {"too many kinds: the roster is not checked against them", Balls(10), "",
+         {"balls.toml:1:1: at most 9 kinds of ball, found 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContentFolder folder;
+        if (!c.balls.empty())
+            folder.Write("balls.toml", c.balls);
+        if (!c.roster.empty())
+            folder.Write("roster.toml", c.roster);
+        EXPECT_EQ(folder.Problems(), c.problems);
+    }
 }
 
 TEST_P(ContentProblems, AreReportedWithTheirPlace)
@@ -245,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"ValueOfAnotherKind", "balls.toml", Ball(0, "Fire Ball", "Fire") + "splash_radius = 1.0\n",
                    {"balls.toml:17:17: ball 'Fire Ball': splash_radius is only for kind \"Splash\", not for kind \"Fire\""}},
         BadContent{"TenKinds", "balls.toml", Balls(10), {"balls.toml:1:1: at most 9 kinds of ball, found 10"}},
-        BadContent{"CriticalChanceAboveOne", "roster.toml", "critical_strike_chance = 1.5\ncritical_strike_damage = 2\nmax_balls = 50\n",
+        BadContent{"CriticalChanceAboveOne", "roster.toml", Roster(c_NinePrices, c_NineMultipliers, {c_EightKinds}, "1.5"),
                    {"roster.toml:1:26: critical_strike_chance must be in [0, 1], found 1.5"}},
         BadContent{"SizesNotAscending", "numbers.toml", "sizes = [1e3, 1e6, 1e6, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\", \"\"]\n",
                    {"numbers.toml:1:20: sizes must be strictly ascending, but sizes[2] (1000000) is not above sizes[1] (1000000)"}},
