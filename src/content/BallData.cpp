@@ -48,6 +48,44 @@ std::uint32_t ReadMask(ContentReader& reader)
     return mask;
 }
 
+// The values that only some kinds of ball have: each is required for its kind, and a mistake
+// for any other (a value that would be silently ignored).
+struct KindValue {
+    const char* key;
+    BallData::BallKind kind;
+};
+constexpr KindValue c_KindValues[] = {
+    {"splash_radius", BallData::BallKind::Splash},  {"damage_interval", BallData::BallKind::Void},
+    {"pellets", BallData::BallKind::Shotgun},       {"pellet_lives", BallData::BallKind::Shotgun},
+    {"pellet_radius", BallData::BallKind::Shotgun},
+};
+
+void ReadKindValues(ContentReader& reader, BallData& ball)
+{
+    const std::string kindName(BallData::KindNames()[static_cast<std::size_t>(ball.ballKind)]);
+    for (const KindValue& value : c_KindValues) {
+        if (value.kind == ball.ballKind || !reader.Has(value.key))
+            continue;
+        const std::string owner(BallData::KindNames()[static_cast<std::size_t>(value.kind)]);
+        reader.Error(value.key, std::string(value.key) + " is only for kind \"" + owner + "\", not for kind \"" + kindName + "\"");
+        reader.Skip(value.key);
+    }
+    switch (ball.ballKind) {
+    case BallData::BallKind::Splash:
+        ball.SplashRadius = reader.Required<float>("splash_radius", Range::AboveUpTo(0, 5));
+        break;
+    case BallData::BallKind::Void:
+        ball.DamageInterval = reader.Required<float>("damage_interval", Range::AboveUpTo(0, 60));
+        break;
+    case BallData::BallKind::Shotgun:
+        ball.NumberOfPellets = reader.Required<int>("pellets", Range::Between(1, 20));
+        ball.PelletLives = reader.Required<float>("pellet_lives", Range::Above(0));
+        ball.PelletRadius = reader.Required<float>("pellet_radius", Range::AboveUpTo(0, 1));
+        break;
+    default: break;
+    }
+}
+
 // Everything of a kind but its id.
 BallData ReadKind(ContentReader& reader)
 {
@@ -56,6 +94,13 @@ BallData ReadKind(ContentReader& reader)
     if (!ball.BallName.empty())
         reader.SetLabel("ball '" + ball.BallName + "'");
     ball.BallDescription = reader.Required<std::string>("description");
+    const std::size_t beforeKind = reader.ProblemCount();
+    ball.ballKind = static_cast<BallData::BallKind>(reader.Choice("kind", BallData::KindNames()));
+    if (reader.ProblemCount() == beforeKind)
+        ReadKindValues(reader, ball);
+    else
+        for (const KindValue& value : c_KindValues) // meaningless without a kind: not reported again
+            reader.Skip(value.key);
     ball.BallSprite = reader.Optional<std::string>("sprite", "");
     if (!ball.BallSprite.empty() && !SpriteNames::IsKnown(ball.BallSprite)) {
         std::string known;
@@ -80,6 +125,13 @@ BallData ReadKind(ContentReader& reader)
 }
 
 } // namespace
+
+const std::vector<std::string_view>& BallData::KindNames()
+{
+    static const std::vector<std::string_view> names = {"Basic",  "Fire", "Frost", "Money",
+                                                        "Splash", "Static", "Void", "Shotgun"};
+    return names;
+}
 
 std::vector<BallData> BallData::ReadAll(ContentReader& file)
 {

@@ -75,8 +75,16 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
     auto count = [&result](bool read) { result.FilesRead += read ? 1 : 0; };
 
     count(ReadFile(path(c_PlayFieldFile), errors, [&](ContentReader& r) { content.PlayField = PlayFieldData::Read(r); }));
-    count(ReadFile(path(c_BallsFile), errors, [&](ContentReader& r) { content.Balls = BallData::ReadAll(r); }));
-    count(ReadFile(path(c_RosterFile), errors, [&](ContentReader& r) { content.Roster = RosterData::Read(r); }));
+    const std::size_t beforeBalls = errors.Count();
+    const bool ballsRead = ReadFile(path(c_BallsFile), errors, [&](ContentReader& r) { content.Balls = BallData::ReadAll(r); });
+    count(ballsRead);
+    // The roster's lists and orders must fit the kinds of balls.toml. While that file has
+    // problems of its own its kinds are not to be trusted, so the roster is then checked
+    // only against itself rather than buried under follow-on complaints.
+    const bool kindsKnown = ballsRead && errors.Count() == beforeBalls;
+    count(ReadFile(path(c_RosterFile), errors, [&](ContentReader& r) {
+        content.Roster = kindsKnown ? RosterData::Read(r, content.Balls.size()) : RosterData::Read(r);
+    }));
     count(ReadFile(path(c_NumbersFile), errors, [&](ContentReader& r) { content.NumberFormat = NumberFormatData::Read(r); }));
     count(ReadFile(path(c_FloatingTextFile), errors,
                    [&](ContentReader& r) { content.FloatingText = FloatingTextData::Read(r); }));

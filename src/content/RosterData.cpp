@@ -28,15 +28,16 @@ RosterData RosterData::Read(ContentReader& reader, std::size_t kindCount)
     roster.CriticalStrikeChance = reader.Required<float>("critical_strike_chance", Range::Between(0, 1));
     roster.CriticalStrikeDamage = reader.Required<float>("critical_strike_damage", Range::AtLeast(1));
     roster.MaxBalls = reader.Required<float>("max_balls", Range::Between(1, 10000));
-    // The prices and unlock tuning may be left out while only the first kind ships: then
-    // prices grow 15 % a level, nothing is multiplied and there is nothing to unlock.
+    // The growth, the upgrade cap and the offer size have usual values; the price lists
+    // depend on the kinds and must be written out.
     roster.BallUpgradeCostModifier = reader.Optional<float>("upgrade_cost_growth", 0.15f, Range::Between(0, 10));
     roster.MaxBallUpgradeLevel = reader.Optional<float>("max_upgrade_level", 25.0f, Range::Between(1, 10000));
     roster.BallUnlockSelection = reader.Optional<int>("unlock_selection", 3, Range::Between(1, BallData::c_MaxKinds));
-    roster.BallPriceList = reader.Has("unlock_prices") ? reader.List<float>("unlock_prices", 0, Range::AtLeast(0))
-                                                       : std::vector<float>{0.0f, 0.0f};
-    roster.BallCostModifier = reader.Has("cost_multipliers") ? reader.List<int>("cost_multipliers", 0, Range::AtLeast(1))
-                                                             : std::vector<int>{1, 1};
+    // (A list that is missing is reported once, not again as too short.)
+    const bool pricesGiven = reader.Has("unlock_prices");
+    const bool multipliersGiven = reader.Has("cost_multipliers");
+    roster.BallPriceList = reader.List<float>("unlock_prices", 0, Range::AtLeast(0));
+    roster.BallCostModifier = reader.List<int>("cost_multipliers", 0, Range::AtLeast(1));
 
     const auto orders = reader.Tables("unlock_order", 0);
     for (std::size_t o = 0; o < orders.size(); ++o) {
@@ -61,10 +62,10 @@ RosterData RosterData::Read(ContentReader& reader, std::size_t kindCount)
     // one multiplier for every ordinal from 0 (locked) to the last kind's.
     // (A kind named that does not exist is reported above, not again as a short list.)
     const std::size_t kinds = kindCount > 0 ? kindCount : KindsNamed(roster.UnlockOrders);
-    if (roster.BallPriceList.size() < kinds + 1)
+    if (pricesGiven && roster.BallPriceList.size() < kinds + 1)
         reader.Error("unlock_prices", "unlock_prices needs at least " + std::to_string(kinds + 1) +
                                           " entries (kinds + 1), found " + std::to_string(roster.BallPriceList.size()));
-    if (roster.BallCostModifier.size() < kinds + 1)
+    if (multipliersGiven && roster.BallCostModifier.size() < kinds + 1)
         reader.Error("cost_multipliers", "cost_multipliers needs at least " + std::to_string(kinds + 1) +
                                              " entries (kinds + 1), found " + std::to_string(roster.BallCostModifier.size()));
     return roster;

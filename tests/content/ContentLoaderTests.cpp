@@ -28,8 +28,8 @@ color = "#4A5180"
 points = [[-4.3, -6.6], [4.3, -6.6]]
 )";
 
-// One good ball, lines 1 to 15; `id` and `name` fill lines 2 and 3.
-std::string Ball(int id, const std::string& name)
+// One good ball, lines 1 to 16; `id`, `name` and `kind` fill lines 2, 3 and 16.
+std::string Ball(int id, const std::string& name, const std::string& kind = "Basic")
 {
     return "[[ball]]\nid = " + std::to_string(id) + "\nname = \"" + name + R"("
 color = "#FFFFFF"
@@ -44,8 +44,33 @@ damage_upgrade = 1.0
 cost = 10
 speed_upgrade_cost = 40
 damage_upgrade_cost = 25
-)";
+kind = ")" + kind + "\"\n";
 }
+
+// `count` good plain balls, ids 0 ... count - 1.
+std::string Balls(int count)
+{
+    std::string text;
+    for (int id = 0; id < count; ++id)
+        text += Ball(id, "Ball " + std::to_string(id));
+    return text;
+}
+
+// A roster.toml: the shared stats on lines 1 to 3, the price list on line 4, the cost
+// multipliers on line 5, then one [[unlock_order]] per order (header and kinds: lines 6 and
+// 7, 8 and 9 ...).
+std::string Roster(const std::string& prices, const std::string& multipliers, const std::vector<std::string>& orders,
+                   const std::string& chance = "0.05")
+{
+    std::string text = "critical_strike_chance = " + chance + "\ncritical_strike_damage = 2\nmax_balls = 50\n" +
+                       "unlock_prices = [" + prices + "]\ncost_multipliers = [" + multipliers + "]\n";
+    for (const std::string& order : orders)
+        text += "[[unlock_order]]\nkinds = [" + order + "]\n";
+    return text;
+}
+const std::string c_NinePrices = "0, 1, 2, 3, 4, 5, 6, 7, 8, 9";
+const std::string c_NineMultipliers = "1, 1, 1, 1, 1, 1, 1, 1, 1, 1";
+const std::string c_EightKinds = "1, 2, 3, 4, 5, 6, 7, 8";
 
 const std::string c_FloatingTextStart = "pool_size = 30\nfont_size = 48\nicon_scale = 1.1\nicon_gap = 8\n";
 
@@ -67,17 +92,36 @@ TEST(ContentShipped, LoadsWithoutProblems)
     EXPECT_EQ(result.FilesRead, 8);
 
     const GameContent& content = result.Content;
-    ASSERT_EQ(content.Balls.size(), 1u);
+    ASSERT_EQ(content.Balls.size(), 9u);
     const BallData& ball = content.Balls[0];
     EXPECT_EQ(ball.BallID, 0);
+    EXPECT_EQ(ball.ballKind, BallData::BallKind::Basic);
     EXPECT_EQ(ball.CollisionMask, (1u << 3) | (1u << 7));
     EXPECT_FLOAT_EQ(ball.CollisionRadius, 0.38f);
     EXPECT_FLOAT_EQ(ball.Speed, 6.0f);
     EXPECT_FLOAT_EQ(ball.Damage, 1.0f);
     EXPECT_EQ(ball.damageType, BallData::DamageType::Physical);
     EXPECT_EQ(ball.BallColor, Engine::Color::White());
-    EXPECT_EQ(ball.BallTrailColor.Evaluate(1.0f).a, 0.0f) << "the trail fades out";
+    for (const BallData& kind : content.Balls) {
+        SCOPED_TRACE(kind.BallName);
+        EXPECT_EQ(kind.BallTrailColor.Evaluate(1.0f).a, 0.0f) << "the trail fades out";
+        EXPECT_EQ(kind.CollisionMask, (1u << 3) | (1u << 7)) << "every kind meets blocks and walls";
+    }
     EXPECT_GT(content.Roster.MaxBalls, 1.0f);
+    // Every order offers each of the eight kinds after the first exactly once.
+    ASSERT_GE(content.Roster.UnlockOrders.size(), 2u);
+    for (std::vector<int> order : content.Roster.UnlockOrders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    // Unlocks cost more each time; the multipliers never fall.
+    const std::vector<float>& prices = content.Roster.BallPriceList;
+    ASSERT_EQ(prices.size(), 10u);
+    for (std::size_t n = 2; n < 9; ++n)
+        EXPECT_GT(prices[n], prices[n - 1]) << n;
+    const std::vector<int>& multipliers = content.Roster.BallCostModifier;
+    ASSERT_EQ(multipliers.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(multipliers.begin(), multipliers.end()));
 
     const NumberFormatData& numbers = content.NumberFormat;
     EXPECT_EQ(numbers.m_NumberSizes.size(), numbers.m_NumberShortcuts.size());
@@ -141,6 +185,43 @@ TEST(ContentLoader, DefaultDirectoryFollowsTheEnvironment)
         ::setenv("SHATTERFIELD_CONTENT_DIR", saved->c_str(), 1);
 }
 
+TEST(ContentLoader, ChecksTheRosterAgainstTheKindsOfBallsToml)
+{
+    struct Case {
+        const char* what;
+        std::string balls; // empty: the shipped nine kinds
+        std::string roster;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"unlock prices one short for nine kinds", "", Roster("0, 1, 2, 3, 4, 5, 6, 7, 8", c_NineMultipliers, {c_EightKinds}),
+         {"roster.toml:4:17: unlock_prices needs at least 10 entries (kinds + 1), found 9"}},
+        {"cost multipliers one short for nine kinds", "", Roster(c_NinePrices, "1, 1, 1, 1, 1, 1, 1, 1, 1", {c_EightKinds}),
+         {"roster.toml:5:20: cost_multipliers needs at least 10 entries (kinds + 1), found 9"}},
+        {"an order repeating a kind", "", Roster(c_NinePrices, c_NineMultipliers, {c_EightKinds, "1, 2, 3, 3, 5, 6, 7, 8"}),
+         {"roster.toml:9:19: unlock_order[1]: kinds lists kind 3 twice"}},
+        {"an order naming a kind past the ninth", "", Roster(c_NinePrices, c_NineMultipliers, {"1, 2, 9"}),
+         {"roster.toml:7:16: unlock_order[0]: kinds[2] must be in [1, 8], found 9"}},
+        {"an order naming a kind that balls.toml does not have", Balls(3), Roster("0, 1, 2, 3", "1, 1, 1, 1", {"1, 3"}),
+         {"roster.toml:7:13: unlock_order[0]: kinds names kind 3, but balls.toml has 3 kinds"}},
+        {"lists short for the kinds of balls.toml", Balls(3), Roster("0, 1, 2", "1, 1, 1", {"2, 1"}),
+         {"roster.toml:4:17: unlock_prices needs at least 4 entries (kinds + 1), found 3",
+          "roster.toml:5:20: cost_multipliers needs at least 4 entries (kinds + 1), found 3"}},
+        {"the roster fitting three kinds", Balls(3), Roster("0, 1, 2, 3", "1, 1, 2, 3", {"2, 1"}), {}},
+        {"too many kinds: the roster is not checked against them", Balls(10), "",
+         {"balls.toml:1:1: at most 9 kinds of ball, found 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContentFolder folder;
+        if (!c.balls.empty())
+            folder.Write("balls.toml", c.balls);
+        if (!c.roster.empty())
+            folder.Write("roster.toml", c.roster);
+        EXPECT_EQ(folder.Problems(), c.problems);
+    }
+}
+
 TEST_P(ContentProblems, AreReportedWithTheirPlace)
 {
     const BadContent& bad = GetParam();
@@ -200,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    {"playfield.toml:3:20: background_color must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"#12G42A\""}},
         BadContent{"DuplicateBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(0, "Fire Ball"),
-                   {"balls.toml:17:6: ball 'Fire Ball': id 0 is already used by ball 'Basic Ball'"}},
+                   {"balls.toml:18:6: ball 'Fire Ball': id 0 is already used by ball 'Basic Ball'"}},
         BadContent{"MisorderedBallId", "balls.toml", Ball(0, "Basic Ball") + Ball(2, "Fire Ball"),
-                   {"balls.toml:17:6: ball 'Fire Ball': id must be 1 (its place in the list, counting from 0), found 2"}},
+                   {"balls.toml:18:6: ball 'Fire Ball': id must be 1 (its place in the list, counting from 0), found 2"}},
         BadContent{"TrailTimesGoingBack", "balls.toml", [] {
                        std::string text = Ball(0, "Basic Ball");
                        text.replace(text.find("time = 1.0"), 10, "time = 0.0");
@@ -216,9 +297,26 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    {"balls.toml:6:22: ball 'Basic Ball': collision_mask[1] must be in [0, 31], found 32"}},
         BadContent{"UnknownSprite", "balls.toml", Ball(0, "Basic Ball") + "sprite = \"balll\"\n",
-                   {"balls.toml:16:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
+                   {"balls.toml:17:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
                     "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\" or \"\", found \"balll\""}},
-        BadContent{"CriticalChanceAboveOne", "roster.toml", "critical_strike_chance = 1.5\ncritical_strike_damage = 2\nmax_balls = 50\n",
+        BadContent{"UnknownKind", "balls.toml", Ball(0, "Lava Ball", "Lava"),
+                   {"balls.toml:16:8: ball 'Lava Ball': kind must be one of \"Basic\", \"Fire\", \"Frost\", \"Money\", "
+                    "\"Splash\", \"Static\", \"Void\" or \"Shotgun\", found \"Lava\""}},
+        BadContent{"SplashWithoutRadius", "balls.toml", Ball(0, "Splash Ball", "Splash"),
+                   {"balls.toml:1:1: ball 'Splash Ball': missing required key 'splash_radius'"}},
+        BadContent{"NegativeDamageInterval", "balls.toml", Ball(0, "Void Ball", "Void") + "damage_interval = -0.5\n",
+                   {"balls.toml:17:19: ball 'Void Ball': damage_interval must be > 0 and <= 60, found -0.5"}},
+        BadContent{"NoPellets", "balls.toml",
+                   Ball(0, "Shotgun Ball", "Shotgun") + "pellets = 0\npellet_lives = 2\npellet_radius = 0.2\n",
+                   {"balls.toml:17:11: ball 'Shotgun Ball': pellets must be in [1, 20], found 0"}},
+        BadContent{"NegativePelletLivesAndNoRadius", "balls.toml",
+                   Ball(0, "Shotgun Ball", "Shotgun") + "pellets = 3\npellet_lives = -1\n",
+                   {"balls.toml:1:1: ball 'Shotgun Ball': missing required key 'pellet_radius'",
+                    "balls.toml:18:16: ball 'Shotgun Ball': pellet_lives must be > 0, found -1"}},
+        BadContent{"ValueOfAnotherKind", "balls.toml", Ball(0, "Fire Ball", "Fire") + "splash_radius = 1.0\n",
+                   {"balls.toml:17:17: ball 'Fire Ball': splash_radius is only for kind \"Splash\", not for kind \"Fire\""}},
+        BadContent{"TenKinds", "balls.toml", Balls(10), {"balls.toml:1:1: at most 9 kinds of ball, found 10"}},
+        BadContent{"CriticalChanceAboveOne", "roster.toml", Roster(c_NinePrices, c_NineMultipliers, {c_EightKinds}, "1.5"),
                    {"roster.toml:1:26: critical_strike_chance must be in [0, 1], found 1.5"}},
         BadContent{"SizesNotAscending", "numbers.toml", "sizes = [1e3, 1e6, 1e6, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\", \"\"]\n",
                    {"numbers.toml:1:20: sizes must be strictly ascending, but sizes[2] (1000000) is not above sizes[1] (1000000)"}},

@@ -1,5 +1,5 @@
 // The roster's authored tuning: its lists must cover every kind, the orders name each kind
-// once, and a file without the unlock tuning stays consistent with a single kind.
+// once, and the price lists are always written out.
 #include "content/ContentErrors.h"
 #include "content/ContentReader.h"
 #include "content/RosterData.h"
@@ -45,13 +45,15 @@ TEST(RosterData, ReadsTheUnlockTuning)
     EXPECT_EQ(r.roster.UnlockOrders, (std::vector<std::vector<int>>{{2, 1}, {1, 2}}));
 }
 
-TEST(RosterData, WithoutTheUnlockTuningFitsOneKind)
+TEST(RosterData, ThePriceListsMustBeWrittenOutAndTheRestHasUsualValues)
 {
-    const Read r = ReadRoster(c_Stats, 1);
-    EXPECT_TRUE(r.problems.empty());
-    EXPECT_EQ(r.roster.BallPriceList.size(), 2u);
-    EXPECT_EQ(r.roster.BallCostModifier.size(), 2u);
-    EXPECT_EQ(r.roster.UnlockOrders, (std::vector<std::vector<int>>{{}}));
+    const Read r = ReadRoster(c_Stats, 9);
+    EXPECT_EQ(r.problems, (std::vector<std::string>{"roster.toml:1:1: missing required key 'unlock_prices'",
+                                                     "roster.toml:1:1: missing required key 'cost_multipliers'"}));
+    EXPECT_FLOAT_EQ(r.roster.BallUpgradeCostModifier, 0.15f);
+    EXPECT_FLOAT_EQ(r.roster.MaxBallUpgradeLevel, 25.0f);
+    EXPECT_EQ(r.roster.BallUnlockSelection, 3);
+    EXPECT_EQ(r.roster.UnlockOrders, (std::vector<std::vector<int>>{{}})) << "no order: nothing is offered";
 }
 
 TEST(RosterData, ReportsListsThatDoNotCoverEveryKind)
@@ -74,6 +76,10 @@ TEST(RosterData, ReportsListsThatDoNotCoverEveryKind)
          2, "kinds lists kind 1 twice"},
         {"a kind that does not exist", "unlock_prices = [0, 10, 20]\ncost_multipliers = [1, 1, 1]\n" + orders, 2,
          "kinds names kind 2, but balls.toml has 2 kinds"},
+        {"prices one short for nine kinds", "unlock_prices = [0, 1, 2, 3, 4, 5, 6, 7, 8]\ncost_multipliers = [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]\n" + orders,
+         9, "unlock_prices needs at least 10 entries (kinds + 1), found 9"},
+        {"multipliers one short for nine kinds", "unlock_prices = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]\ncost_multipliers = [1, 1, 1, 1, 1, 1, 1, 1, 1]\n" + orders,
+         9, "cost_multipliers needs at least 10 entries (kinds + 1), found 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
