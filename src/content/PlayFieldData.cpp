@@ -26,6 +26,12 @@ PlayFieldData PlayFieldData::Read(ContentReader& reader)
     if (reader.ProblemCount() == beforeSpawn && !bounds.Contains(field.BallSpawnPoint))
         reader.Error("ball_spawn_point", "ball_spawn_point is outside the field " + bounds.Describe());
 
+    ContentReader touch = reader.Table("touch");
+    // Left out, a tap strikes for 1 within a fingertip's reach.
+    field.TouchDamage = touch.Optional<float>("damage", 1.0f, Range::Above(0));
+    field.TouchRadius = touch.Optional<float>("radius", 0.6f, Range::Between(0.05, 5));
+    touch.RejectUnknownKeys();
+
     // Walls and obstacles become scene objects by name, so a name is used once.
     std::map<std::string, std::string> names; // name -> where it was first used
     auto claimName = [&names](ContentReader& record, const std::string& name) {

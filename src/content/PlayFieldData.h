@@ -21,6 +21,8 @@ struct PlayFieldData {
     Engine::Vector2 BallSpawnPoint;         // where new and reset balls appear
     std::vector<WallData> Walls;
     std::vector<ObstacleData> Obstacles;
+    float TouchDamage = 1.0f; // the tap attack: damage to every block within the radius
+    float TouchRadius = 0.6f; // world units
 
     FieldBounds Bounds() const { return FieldBounds::Centred(FieldSize); }
 

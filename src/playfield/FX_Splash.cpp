@@ -8,6 +8,8 @@ void FX_Splash::Start()
 {
     if (m_Sprite != nullptr)
         m_Color = m_Sprite->color();
+    // The scale it was given is its full size (a tap's splash is scaled to the tap's radius).
+    m_FullScale = transform().localScale().x;
     Show(0.0f);
 }
 
@@ -27,7 +29,7 @@ void FX_Splash::Show(float progress)
 {
     // Swells quickly at first and settles (out-quad), fading all the way.
     const float eased = 1.0f - (1.0f - progress) * (1.0f - progress);
-    transform().SetLocalScale(m_StartScale + (1.0f - m_StartScale) * eased);
+    transform().SetLocalScale(m_FullScale * (m_StartScale + (1.0f - m_StartScale) * eased));
     if (m_Sprite != nullptr)
         m_Sprite->SetColor({m_Color.r, m_Color.g, m_Color.b, m_Color.a * (1.0f - progress)});
 }

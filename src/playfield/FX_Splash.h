@@ -1,7 +1,8 @@
 #pragma once
 // The splash picture of a splash ball's burst: a soft ring that swells to the splash's size
 // and fades out over a fraction of a second, then destroys its object. It fades from the
-// colour its sprite has when it starts (the ball tints it on creation).
+// colour its sprite has when it starts (the ball tints it on creation), and swells to the
+// scale it has when it starts.
 //
 // Lifecycle: cloned as a child of the ball at a block contact; it animates on frame ticks
 // from its start and ends itself after `m_Duration` seconds of scaled time.
@@ -26,5 +27,6 @@ private:
     void Show(float progress);
 
     float m_Age = 0.0f;
+    float m_FullScale = 1.0f;
     Engine::Color m_Color;
 };

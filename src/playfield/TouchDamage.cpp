@@ -1,6 +1,18 @@
 #include "playfield/TouchDamage.h"
 
 #include "foundation/ModifierManager.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Input.h"
+#include "playfield/Block.h"
+
+using namespace Engine;
+using Vantor::Gameplay::Balls::Block;
 
 Stat* TouchDamage::TouchDamageValue = nullptr;
 Stat* TouchDamage::TouchRadius = nullptr;
@@ -23,4 +35,52 @@ void TouchDamage::OnDestroy()
 {
     Stat::Withdraw(TouchDamageValue, m_TouchDamage);
     Stat::Withdraw(TouchRadius, m_TouchRadius);
+}
+
+void TouchDamage::Update()
+{
+    if (Input::touchCount() == 0) {
+        IsTouching = false;
+        return;
+    }
+    if (IsTouching || (m_UIManager != nullptr && m_UIManager->IsUIActive))
+        return;
+    Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return;
+    IsTouching = true;
+    SpawnDamageToPosition(camera->ScreenToWorldPoint(Input::GetTouch(0).position));
+}
+
+int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
+{
+    const float radius = m_TouchRadius.CalculatedValue;
+    const Vector2 at{touchPosition.x, touchPosition.y};
+    int struck = 0;
+    for (Collider2D* collider : Physics2D::OverlapCircleAll(at, radius, m_CollMask)) {
+        Block* block = collider->gameObject().GetComponent<Block>();
+        if (block == nullptr)
+            continue;
+        block->BlockHit(m_TouchDamage.CalculatedValue);
+        IsBlockHit = true;
+        ++struck;
+        if (m_AudioSource != nullptr && !BasicBlockImpact.empty()) {
+            m_AudioSource->clip = BasicBlockImpact[static_cast<std::size_t>(
+                Random::Range(0, static_cast<int>(BasicBlockImpact.size())))];
+            m_AudioSource->SetVolume(1.0f);
+            m_AudioSource->Play();
+        }
+    }
+    const Vector3 point{touchPosition.x, touchPosition.y, 0.0f};
+    if (IsBlockHit) {
+        if (m_SplashAnimation) {
+            GameObject& splash = scene().Instantiate(m_SplashAnimation, nullptr);
+            splash.transform().SetPosition(point);
+            splash.transform().SetLocalScale({radius, radius, radius});
+        }
+        IsBlockHit = false;
+    } else if (m_EmptyTouchFX) {
+        scene().Instantiate(m_EmptyTouchFX, nullptr).transform().SetPosition(point);
+    }
+    return struck;
 }

@@ -1,22 +1,54 @@
 #pragma once
-// The tap attack on the play field: a touch strikes every block within a radius. One per
-// scene. For now it holds the attack's stats: in its enable phase it publishes the damage and
-// the radius for the ModifierManager, at start it calculates both.
+// The tap attack on the play field: every touch-down strikes all blocks within a radius of
+// the touched point for a fixed damage, shows a splash where it struck blocks (or a small
+// puff where it struck nothing) and plays an impact sound per block struck. A held finger
+// strikes once; nothing strikes while an interface layer is active. Damage and radius are
+// stats, so cards, modules and boosters raise them. One per scene.
+//
+// Lifecycle: the scene builder sets the mask, the effects, the sound and the base values; in
+// its enable phase it publishes the two stats for the ModifierManager, at start it
+// calculates both; every frame tick it looks at the touches. Drones, which a touch also
+// shoots down, come with the drone events.
 #include "foundation/Stat.h"
 #include "platform/Component.h"
+#include "platform/Scene.h"
+#include "platform/Vector.h"
+#include "platform/audio/AudioClip.h"
+
+#include <cstdint>
+#include <vector>
+
+class UIManager;
+namespace Engine {
+class AudioSource;
+}
 
 class TouchDamage : public Engine::Component {
 public:
     static Stat* TouchDamageValue;
     static Stat* TouchRadius;
 
+    UIManager* m_UIManager = nullptr;
+    std::uint32_t m_CollMask = 0;
+    Engine::Template m_SplashAnimation; // at a strike that hit blocks, scaled to the radius
+    Engine::Template m_EmptyTouchFX;    // at a strike that hit nothing
+    Engine::AudioSource* m_AudioSource = nullptr;
+    std::vector<Engine::AudioClipPtr> BasicBlockImpact; // one is picked per block struck
+
+    bool IsTouching = false;
+    bool IsBlockHit = false;
+
     // Authored base values.
     void SetTouchDamageBase(float value) { m_TouchDamage.BaseValue = value; }
     void SetTouchRadiusBase(float value) { m_TouchRadius.BaseValue = value; }
 
+    // Strikes at a world point; returns the number of blocks struck.
+    int SpawnDamageToPosition(Engine::Vector3 touchPosition);
+
 protected:
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

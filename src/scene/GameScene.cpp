@@ -21,10 +21,18 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "playfield/Ball.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
 #include "playfield/LevelManager.h"
+#include "playfield/FX_Splash.h"
+#include "playfield/TouchDamage.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/ui/ProceduralArt.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/TextureRegistry.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -114,6 +122,41 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
+// A soft glow that swells and fades where a tap struck: `diameter` world units across at
+// scale 1, in `color`.
+Template TapEffect(float diameter, Color color)
+{
+    return [diameter, color](Scene& scene, Transform* parent) -> GameObject& {
+        GameObject& root = scene.CreateObject("TapEffect", parent);
+        auto& sprite = root.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).glow);
+        sprite.SetSize({diameter, diameter});
+        sprite.SetColor(color);
+        sprite.SetSortingOrder(5); // over the blocks
+        auto& fx = root.AddComponent<FX_Splash>();
+        fx.m_Sprite = &sprite;
+        fx.m_Duration = 0.25f;
+        return root;
+    };
+}
+
+// The tap attack over the blocks' layer; its splash is two units across at scale 1, so the
+// radius it is scaled to is the radius it shows.
+void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
+{
+    GameObject& object = scene.CreateObject("TouchDamage");
+    auto& touch = object.AddComponent<TouchDamage>();
+    touch.m_UIManager = &ui;
+    touch.m_CollMask = 1u << Vantor::Gameplay::Balls::Ball::c_BlockLayer;
+    touch.SetTouchDamageBase(content.PlayField.TouchDamage);
+    touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
+    touch.m_SplashAnimation = TapEffect(2.0f, {1.0f, 0.93f, 0.75f, 0.55f});
+    touch.m_EmptyTouchFX = TapEffect(0.5f, {0.7f, 0.78f, 1.0f, 0.35f});
+    auto& audio = object.AddComponent<AudioSource>();
+    touch.m_AudioSource = &audio;
+    touch.BasicBlockImpact = {SoundSynth::Make("tap")};
+}
+
 void Build(Scene& scene, const GameContent& content)
 {
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
@@ -137,6 +180,7 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
     BuildLevels(scene, content, resources, *ui.ui, balls);
+    BuildTouch(scene, content, *ui.ui);
 
     if (Application::isDevelopmentBuild())
         DevPanel::Build(scene, *ui.canvas, balls, &resources);

@@ -255,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                    c_FieldStart + "[[obstacle]]\nname = \"left bumper\"\nshape = \"circle\"\ncolor = \"#7B88E8\"\n"
                                   "position = [-4.2, -4.3]\nradius = 0.5\n",
                    {"playfield.toml:13:12: obstacle 'left bumper': reaches outside the field (x in [-4.5, 4.5], y in [-8, 8])"}},
+        BadContent{"TapRadiusOutOfRange", "playfield.toml", c_FieldStart + "[touch]\ndamage = 2\nradius = 0\n",
+                   {"playfield.toml:11:10: touch: radius must be in [0.05, 5], found 0"}},
+        BadContent{"EconomyWithoutItsPrestigeBar", "economy.toml", "[piggy_bank]\nstart_gems = 60\nmax_gems = 30\n",
+                   {"economy.toml:1:1: prestige: missing required key 'fragments_base'",
+                    "economy.toml:1:1: prestige: missing required key 'fragments_per_gold'",
+                    "economy.toml:1:1: prestige: missing required key 'income_bonus_percent_per_gold'",
+                    "economy.toml:3:12: piggy_bank: max_gems must be at least start_gems"}},
         BadContent{"UnknownShape", "playfield.toml",
                    c_FieldStart + "[[obstacle]]\nname = \"wedge\"\nshape = \"triangle\"\ncolor = \"#7B88E8\"\n"
                                   "position = [0, -4]\nradius = 0.5\n",
