@@ -76,7 +76,6 @@ void ProgressTable::PrintHeader(std::FILE* out) const
 
 void ProgressTable::Add(const Row& row, std::FILE* out)
 {
-    m_Rows.push_back(row);
     std::fprintf(out, "%8s %6d %14s %6d %6d %13s\n", Clock(row.seconds).c_str(), row.level,
                  TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str());
     std::fflush(out);

@@ -8,7 +8,6 @@
 // caller's error to report), PrintHeader, Add every minute, CloseCsv at the end.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace Engine {
 class Scene;
@@ -45,10 +44,7 @@ public:
     // Closes the CSV file; false with *error when a row could not be written.
     bool CloseCsv(std::string* error);
 
-    const std::vector<Row>& rows() const { return m_Rows; }
-
 private:
-    std::vector<Row> m_Rows;
     std::FILE* m_Csv = nullptr;
     std::string m_CsvPath;
 };
