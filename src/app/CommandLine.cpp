@@ -27,7 +27,9 @@ int RunCommandLine(int argc, char** argv)
         ->type_name("SECONDS");
 
     SimulateOptions simulate;
-    CLI::App* sim = app.add_subcommand("simulate", "Run the game headless as fast as possible and print a summary");
+    CLI::App* sim = app.add_subcommand(
+        "simulate", "Run the game headless as fast as possible with an autoplayer buying balls and upgrades; print a "
+                    "table every game minute and a summary");
     sim->add_option("--seconds", simulate.seconds, "Game seconds to simulate")
         ->required()
         ->check(CLI::PositiveNumber)
@@ -39,6 +41,9 @@ int RunCommandLine(int argc, char** argv)
         ->check(CLI::Range(0.001, 0.25))
         ->type_name("SECONDS");
     sim->add_flag("--verbose", simulate.verbose, "Echo the game's information lines on stderr");
+    bool idle = false;
+    sim->add_flag("--idle", idle, "Buy nothing: no autoplayer, the balls in play fly alone");
+    sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
 
     ScriptOptions script;
     CLI::App* scr = app.add_subcommand("script", "Run the game and play a script of commands against it");
@@ -66,6 +71,7 @@ int RunCommandLine(int argc, char** argv)
     }
 
     if (*sim) {
+        simulate.autoplay = !idle;
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;
         return RunSimulate(simulate);

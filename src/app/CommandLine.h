@@ -19,6 +19,8 @@ struct SimulateOptions {
     std::optional<std::string> dataDir; // none: a fresh store in memory
     double frameDelta = 1.0 / 60.0;
     bool verbose = false;
+    bool autoplay = true;              // --idle turns the autoplayer off
+    std::optional<std::string> csv;    // the minute table, also written to this file
 };
 
 // Parses and runs; returns the process exit code.

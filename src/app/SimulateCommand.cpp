@@ -1,30 +1,32 @@
 #include "app/SimulateCommand.h"
 
+#include "app/AutoPlayer.h"
 #include "app/ContentStartup.h"
+#include "app/ProgressBar.h"
+#include "app/ProgressTable.h"
+#include "app/RunSummary.h"
 
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
 #include "scene/GameScene.h"
 
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace App {
 
 namespace {
-void DrawProgress(double done, double total)
+constexpr double c_RowEvery = 60.0; // game seconds
+
+long long FrameAt(double gameSeconds, double frameDelta) { return std::llround(gameSeconds / frameDelta); }
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    constexpr int width = 40;
-    const double fraction = total > 0.0 ? done / total : 1.0;
-    const int filled = static_cast<int>(fraction * width);
-    std::fprintf(stderr, "\r[");
-    for (int i = 0; i < width; ++i)
-        std::fputc(i < filled ? '#' : '.', stderr);
-    std::fprintf(stderr, "] %5.1f%%  %.0f / %.0f game s", fraction * 100.0, done, total);
-    std::fflush(stderr);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 } // namespace
 
@@ -41,8 +43,13 @@ int RunSimulate(const SimulateOptions& options)
     runtimeOptions.clock = clock;
     runtimeOptions.echoInfo = options.verbose;
 
-    Engine::Runtime runtime(runtimeOptions);
+    ProgressTable table;
     std::string error;
+    if (options.csv && !table.OpenCsv(*options.csv, &error)) {
+        std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+        return 1;
+    }
+    Engine::Runtime runtime(runtimeOptions);
     if (!runtime.Open(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
@@ -53,26 +60,53 @@ int RunSimulate(const SimulateOptions& options)
 
     Engine::HeadlessBackend backend(runtime, options.frameDelta);
     backend.SetSimulatedClock(clock.get());
-    const bool terminal = isatty(STDERR_FILENO) != 0;
-    bool drew = false;
-    auto progress = [&](const Engine::HeadlessBackend::Progress& p) {
-        if (!terminal || p.wallSeconds < 0.5)
-            return;
-        DrawProgress(p.gameSeconds, options.seconds);
-        drew = true;
-    };
-    const auto result = backend.RunFor(options.seconds, progress);
-    if (drew)
-        std::fputc('\n', stderr);
+    const double dt = backend.frameDelta();
+    std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? std::make_unique<AutoPlayer>() : nullptr;
+    RunSummary summary;
+    summary.Begin(runtime.scene());
+    ProgressBar bar(options.seconds);
+    table.PrintHeader(stdout);
+
+    // The frames run in stretches up to the next decision tick, the next minute's row or
+    // the end, all at fixed frame counts: the same seed gives the same run.
+    const auto start = std::chrono::steady_clock::now();
+    const long long total = FrameAt(options.seconds, dt);
+    long long done = 0;
+    long long tick = 1;
+    long long minute = 1;
+    while (done < total && !runtime.QuitRequested()) {
+        const long long target = std::max(
+            done + 1, std::min({FrameAt(static_cast<double>(tick) * AutoPlayer::c_DecisionInterval, dt),
+                                FrameAt(static_cast<double>(minute) * c_RowEvery, dt), total}));
+        done += backend.RunFrames(target - done).frames;
+        if (done < target)
+            break; // the game asked to quit
+        while (FrameAt(static_cast<double>(minute) * c_RowEvery, dt) <= done) {
+            bar.Clear();
+            table.Add(ProgressTable::Read(runtime.scene(), static_cast<double>(minute) * c_RowEvery), stdout);
+            ++minute;
+        }
+        while (FrameAt(static_cast<double>(tick) * AutoPlayer::c_DecisionInterval, dt) <= done) {
+            const double now = static_cast<double>(tick) * AutoPlayer::c_DecisionInterval;
+            if (autoplayer)
+                autoplayer->Decide(runtime.scene(), now);
+            summary.Watch(runtime.scene(), now);
+            ++tick;
+        }
+        bar.Update(static_cast<double>(done) * dt, SecondsSince(start));
+    }
+    Engine::HeadlessBackend::Progress result;
+    result.frames = done;
+    result.gameSeconds = static_cast<double>(done) * dt;
+    result.wallSeconds = SecondsSince(start);
+    bar.Finish(result.gameSeconds);
     runtime.Quit();
 
-    const double ratio = result.wallSeconds > 0.0 ? result.gameSeconds / result.wallSeconds : 0.0;
-    std::printf("simulation finished\n");
-    std::printf("  frames        %lld\n", result.frames);
-    std::printf("  game seconds  %.3f\n", result.gameSeconds);
-    std::printf("  wall seconds  %.3f\n", result.wallSeconds);
-    std::printf("  ratio         %.1fx real time\n", ratio);
-    std::printf("  seed          %llu\n", static_cast<unsigned long long>(options.seed));
+    summary.Print(stdout, runtime.scene(), result, options.seed, autoplayer.get());
+    if (!table.CloseCsv(&error)) {
+        std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }
 

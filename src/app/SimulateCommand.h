@@ -1,7 +1,9 @@
 #pragma once
-// `shatterfield simulate`: builds the scene headless on a simulated clock, runs it for the
-// asked game time as fast as it can and prints a summary. A progress bar is drawn on a
-// terminal.
+// `shatterfield simulate`: builds the scene headless on a simulated clock and runs it for
+// the asked game time as fast as it can, with the autoplayer buying balls and upgrades
+// every half game second (unless --idle). It prints a table row every game minute (also to
+// a CSV file with --csv) and a summary at the end; a progress bar is drawn on stderr when
+// it is a terminal.
 #include "app/CommandLine.h"
 
 namespace App {

@@ -1,57 +1,19 @@
 // End-to-end tests of the real binary: its command line, the simulator and its handling
 // of bad data directories and damaged saves.
+#include "app/BinaryRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
+using BinaryRun::Result;
+using BinaryRun::TempDir;
 
 namespace {
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the binary with the given arguments (each already shell-quoted by the test).
-Result RunBinary(const std::string& args, const std::string& env = {})
-{
-    const fs::path errFile = fs::temp_directory_path() / ("sf-e2e-err-" + std::to_string(::getpid()));
-    const std::string command =
-        env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args + " 2>'" + errFile.string() + "'";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        r.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    fs::remove(errFile);
-    return r;
-}
-
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        path = fs::temp_directory_path() / ("sf-e2e-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+Result RunBinary(const std::string& args, const std::string& env = {}) { return BinaryRun::Run(args, env); }
 } // namespace
 
 TEST(CommandLine, HelpVersionAndUsageErrors)

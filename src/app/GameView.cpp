@@ -1,0 +1,29 @@
+#include "app/GameView.h"
+
+#include "economy/ResourceManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "playfield/LevelManager.h"
+#include "roster/BallManager.h"
+
+namespace App {
+
+namespace {
+template <typename T>
+T* FindManager(const Engine::Scene& scene, const char* name)
+{
+    Engine::GameObject* object = scene.Find(name);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+} // namespace
+
+GameView GameView::Of(const Engine::Scene& scene)
+{
+    GameView view;
+    view.balls = FindManager<Vantor::Gameplay::Balls::BallManager>(scene, "BallManager");
+    view.resources = FindManager<ResourceManager>(scene, "ResourceManager");
+    view.levels = FindManager<LevelManager>(scene, "LevelManager");
+    return view;
+}
+
+} // namespace App

@@ -1,0 +1,103 @@
+#include "app/ProgressTable.h"
+
+#include "app/GameView.h"
+#include "economy/ResourceManager.h"
+#include "playfield/LevelManager.h"
+#include "roster/BallManager.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+namespace App {
+
+namespace {
+// Whole coins while they fit a column, the short scientific form beyond.
+std::string TerminalAmount(float value)
+{
+    char text[32];
+    if (std::fabs(value) < 1e12f)
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    else
+        std::snprintf(text, sizeof text, "%.4e", static_cast<double>(value));
+    return text;
+}
+
+std::string Clock(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+    return text;
+}
+} // namespace
+
+ProgressTable::~ProgressTable()
+{
+    if (m_Csv != nullptr)
+        std::fclose(m_Csv);
+}
+
+ProgressTable::Row ProgressTable::Read(const Engine::Scene& scene, double seconds)
+{
+    const GameView game = GameView::Of(scene);
+    Row row;
+    row.seconds = seconds;
+    if (game.levels != nullptr)
+        row.level = game.levels->Level;
+    if (game.resources != nullptr) {
+        row.coins = game.resources->MoneyValue;
+        row.goldStorage = game.resources->GoldStorageValue;
+    }
+    if (game.balls != nullptr) {
+        row.balls = game.balls->BallCount();
+        row.kinds = game.balls->UnlockedBalls;
+    }
+    return row;
+}
+
+bool ProgressTable::OpenCsv(const std::string& path, std::string* error)
+{
+    m_Csv = std::fopen(path.c_str(), "w");
+    if (m_Csv == nullptr) {
+        *error = "cannot write the table to " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    m_CsvPath = path;
+    std::fprintf(m_Csv, "%s\n", c_CsvHeader);
+    return true;
+}
+
+void ProgressTable::PrintHeader(std::FILE* out) const
+{
+    std::fprintf(out, "%8s %6s %14s %6s %6s %13s\n", "time", "level", "coins", "balls", "kinds", "gold storage");
+    std::fflush(out);
+}
+
+void ProgressTable::Add(const Row& row, std::FILE* out)
+{
+    std::fprintf(out, "%8s %6d %14s %6d %6d %13s\n", Clock(row.seconds).c_str(), row.level,
+                 TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str());
+    std::fflush(out);
+    if (m_Csv != nullptr) {
+        std::fprintf(m_Csv, "%.0f,%d,%.9g,%d,%d,%.9g\n", row.seconds, row.level, static_cast<double>(row.coins), row.balls,
+                     row.kinds, static_cast<double>(row.goldStorage));
+        std::fflush(m_Csv);
+    }
+}
+
+bool ProgressTable::CloseCsv(std::string* error)
+{
+    if (m_Csv == nullptr)
+        return true;
+    const bool failed = std::ferror(m_Csv) != 0;
+    const bool closed = std::fclose(m_Csv) == 0;
+    m_Csv = nullptr;
+    if (failed || !closed) {
+        *error = "could not write the whole table to " + m_CsvPath;
+        return false;
+    }
+    return true;
+}
+
+} // namespace App

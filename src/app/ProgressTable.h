@@ -1,0 +1,52 @@
+#pragma once
+// The simulator's table of the run, one row a simulated minute: game time, level, coins,
+// balls in play, kinds unlocked and the gold storage (the prestige gold banked so far).
+// Rows go to the terminal as aligned columns and, when asked, to a CSV file: a header row
+// and one row of plain numbers a minute (time in game seconds).
+//
+// Lifecycle: one per run; OpenCsv before the run (a path that cannot be written is the
+// caller's error to report), PrintHeader, Add every minute, CloseCsv at the end.
+#include <cstdio>
+#include <string>
+
+namespace Engine {
+class Scene;
+}
+
+namespace App {
+
+class ProgressTable {
+public:
+    struct Row {
+        double seconds = 0.0;
+        int level = 0;
+        float coins = 0.0f;
+        int balls = 0;
+        int kinds = 0;
+        float goldStorage = 0.0f;
+    };
+
+    static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage";
+
+    ProgressTable() = default;
+    ProgressTable(const ProgressTable&) = delete;
+    ProgressTable& operator=(const ProgressTable&) = delete;
+    ~ProgressTable();
+
+    // The state of the running game, as a row at `seconds`.
+    static Row Read(const Engine::Scene& scene, double seconds);
+
+    // Creates or truncates the file and writes the header; false with *error naming the
+    // path and the reason.
+    bool OpenCsv(const std::string& path, std::string* error);
+    void PrintHeader(std::FILE* out) const;
+    void Add(const Row& row, std::FILE* out);
+    // Closes the CSV file; false with *error when a row could not be written.
+    bool CloseCsv(std::string* error);
+
+private:
+    std::FILE* m_Csv = nullptr;
+    std::string m_CsvPath;
+};
+
+} // namespace App

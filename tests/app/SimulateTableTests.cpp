@@ -1,0 +1,204 @@
+// End-to-end tests of the simulator's autoplayer, minute table and CSV file, on the real
+// binary. A fresh game has no coins and no ball, so the runs that must buy continue a saved
+// game given coins by the binary's own script command; the runs that must clear levels
+// also play on a copy of the shipped content whose blocks break after a few hits.
+#include "app/BinaryRun.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using BinaryRun::Result;
+using BinaryRun::TempDir;
+
+namespace {
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A saved game in `dir` holding `coins` coins, written by `shatterfield script`.
+void SaveCoins(const fs::path& dir, float coins)
+{
+    const fs::path script = dir / "give-coins.txt";
+    std::ofstream(script) << "pref set MB float " << coins << "\nframes 1\n";
+    const Result r = BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(dir));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    fs::remove(script);
+}
+
+// The shipped content with every block shape's life cut to 3 plus 1 a level; returns the
+// environment that points the binary at it.
+std::string SoftBlocks(const fs::path& dir)
+{
+    for (const auto& entry : fs::directory_iterator(fs::path(SHATTERFIELD_CONTENT_SOURCE)))
+        fs::copy(entry.path(), dir / entry.path().filename());
+    std::ifstream in(dir / "blocks.toml");
+    const std::string original((std::istreambuf_iterator<char>(in)), {});
+    std::string soft = std::regex_replace(original, std::regex("\nlife_base = [^\n]*"), "\nlife_base = 3");
+    soft = std::regex_replace(soft, std::regex("\nlife_per_level = [^\n]*"), "\nlife_per_level = 1");
+    EXPECT_NE(soft, original) << "blocks.toml no longer has the life keys this test softens";
+    std::ofstream(dir / "blocks.toml", std::ios::trunc) << soft;
+    return "SHATTERFIELD_CONTENT_DIR=" + Quoted(dir);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The table's lines: the header and the rows, up to the summary.
+std::vector<std::string> TableOf(const std::string& out)
+{
+    std::vector<std::string> table;
+    for (const std::string& line : Lines(out)) {
+        if (line == "simulation finished")
+            break;
+        table.push_back(line);
+    }
+    return table;
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+bool ParsesAsNumber(const std::string& text, double* value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A whole number that follows `label` in the summary, or -1.
+long long SummaryNumber(const std::string& out, const std::string& label)
+{
+    std::smatch match;
+    if (!std::regex_search(out, match, std::regex("\n  " + label + " +([0-9]+)")))
+        return -1;
+    return std::stoll(match[1].str());
+}
+} // namespace
+
+TEST(SimulateTable, OneRowEveryGameMinuteAndTheSummaryOfTheRun)
+{
+    const Result r = BinaryRun::Run("simulate --seconds 180 --seed 3");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> table = TableOf(r.out);
+    ASSERT_EQ(table.size(), 4u) << r.out;
+    EXPECT_EQ(Words(table[0]), (std::vector<std::string>{"time", "level", "coins", "balls", "kinds", "gold", "storage"}));
+    const char* times[] = {"1:00", "2:00", "3:00"};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<std::string> row = Words(table[static_cast<std::size_t>(i) + 1]);
+        ASSERT_EQ(row.size(), 6u) << table[static_cast<std::size_t>(i) + 1];
+        EXPECT_EQ(row[0], times[i]);
+    }
+    EXPECT_EQ(SummaryNumber(r.out, "frames"), 10800);
+    EXPECT_EQ(SummaryNumber(r.out, "final level"), 1) << r.out;
+    EXPECT_NE(r.out.find("  kinds         Basic Ball: from the start\n"), std::string::npos) << r.out;
+    // A new player has nothing to spend: the autoplayer waits.
+    EXPECT_EQ(SummaryNumber(r.out, "purchases"), 0) << r.out;
+}
+
+TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
+{
+    TempDir playing, idle;
+    SaveCoins(playing.path, 1000.0f);
+    SaveCoins(idle.path, 1000.0f);
+
+    const Result r = BinaryRun::Run("simulate --seconds 60 --data-dir " + Quoted(playing.path));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> table = TableOf(r.out);
+    ASSERT_EQ(table.size(), 2u) << r.out;
+    const std::vector<std::string> row = Words(table[1]);
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_GT(std::stoi(row[3]), 0) << "balls in play";
+    EXPECT_GE(std::stod(row[2]), 0.0) << "never more than the coins held";
+    EXPECT_GT(SummaryNumber(r.out, "purchases"), 0) << r.out;
+    const long long spent = SummaryNumber(r.out, "coins spent");
+    EXPECT_GT(spent, 0);
+    EXPECT_LE(spent, 1000);
+
+    const Result still = BinaryRun::Run("simulate --seconds 60 --idle --data-dir " + Quoted(idle.path));
+    ASSERT_EQ(still.exitCode, 0) << still.err;
+    EXPECT_EQ(Words(TableOf(still.out).at(1)), (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0"}));
+    EXPECT_NE(still.out.find("  purchases     none (idle run)\n"), std::string::npos) << still.out;
+}
+
+TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
+{
+    TempDir save, content, out;
+    SaveCoins(save.path, 1000.0f);
+    const std::string env = SoftBlocks(content.path);
+    const fs::path csv = out.path / "run.csv";
+    const Result r =
+        BinaryRun::Run("simulate --seconds 180 --data-dir " + Quoted(save.path) + " --csv " + Quoted(csv), env);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    std::ifstream in(csv);
+    const std::vector<std::string> lines = Lines(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage");
+    const std::vector<std::string> table = TableOf(r.out);
+    ASSERT_EQ(table.size(), 4u) << r.out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::vector<double> fields;
+        std::stringstream row(lines[i]);
+        for (std::string field; std::getline(row, field, ',');) {
+            double value = 0.0;
+            EXPECT_TRUE(ParsesAsNumber(field, &value)) << field;
+            fields.push_back(value);
+        }
+        ASSERT_EQ(fields.size(), 6u);
+        EXPECT_EQ(fields[0], 60.0 * static_cast<double>(i));
+        // The same level, balls and kinds as the terminal's row.
+        const std::vector<std::string> shown = Words(table[i]);
+        EXPECT_EQ(fields[1], std::stod(shown[1]));
+        EXPECT_EQ(fields[3], std::stod(shown[3]));
+        EXPECT_EQ(fields[4], std::stod(shown[4]));
+    }
+    // With blocks that break, the balls bought clear layouts.
+    EXPECT_GT(SummaryNumber(r.out, "final level"), 1) << r.out;
+}
+
+TEST(SimulateTable, TheSameSeedGivesTheSameTable)
+{
+    TempDir first, second, content;
+    SaveCoins(first.path, 1000.0f);
+    SaveCoins(second.path, 1000.0f);
+    const std::string env = SoftBlocks(content.path);
+    const Result a = BinaryRun::Run("simulate --seconds 120 --seed 9 --data-dir " + Quoted(first.path), env);
+    const Result b = BinaryRun::Run("simulate --seconds 120 --seed 9 --data-dir " + Quoted(second.path), env);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(TableOf(a.out).size(), 3u);
+    EXPECT_EQ(TableOf(a.out), TableOf(b.out));
+    EXPECT_EQ(SummaryNumber(a.out, "purchases"), SummaryNumber(b.out, "purchases"));
+}
+
+TEST(SimulateTable, ACsvPathThatCannotBeWrittenIsAClearErrorWithExitCode1)
+{
+    TempDir dir;
+    const fs::path wanted = dir.path / "no-such-folder" / "run.csv";
+    const Result r = BinaryRun::Run("simulate --seconds 60 --csv " + Quoted(wanted));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot write the table to " + wanted.string()), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+
+    const Result usage = BinaryRun::Run("simulate --seconds 60 --csv");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+}
