@@ -3,6 +3,10 @@
 #include "app/GameView.h"
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "playfield/Block.h"
+#include "playfield/TouchDamage.h"
 #include "roster/BallManager.h"
 
 #include <cstddef>
@@ -113,6 +117,7 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
         return 0;
     BallManager& roster = *game.balls;
     ResourceManager& resources = *game.resources;
+    Tap(scene, roster.BallCount());
 
     int made = 0;
     while (made < c_MaxPurchasesPerTick) {
@@ -148,6 +153,31 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
         }
     }
     return made;
+}
+
+void AutoPlayer::Tap(Engine::Scene& scene, int ballsInPlay)
+{
+    using Vantor::Gameplay::Balls::Block;
+    if (ballsInPlay >= c_TapWhileBallsBelow)
+        return;
+    Engine::GameObject* touchObject = scene.Find("TouchDamage");
+    Engine::GameObject* blocks = scene.Find("PlayField/BlockManager");
+    TouchDamage* touch = touchObject != nullptr ? touchObject->GetComponent<TouchDamage>() : nullptr;
+    if (touch == nullptr || blocks == nullptr)
+        return;
+    for (int i = 0; i < c_TapsPerTick; ++i) {
+        Block* weakest = nullptr;
+        for (Engine::Transform* child : blocks->transform().children()) {
+            auto* block = child->gameObject().GetComponent<Block>();
+            if (block != nullptr && child->gameObject().activeSelf() && !block->IsDestroyed() &&
+                (weakest == nullptr || block->m_BlockLife < weakest->m_BlockLife))
+                weakest = block;
+        }
+        if (weakest == nullptr)
+            return;
+        touch->SpawnDamageToPosition(weakest->transform().position());
+        ++m_Tally.taps;
+    }
 }
 
 } // namespace App

@@ -21,6 +21,11 @@
 // balls (half a second after the start): a summon before then would be spawned again with
 // them.
 //
+// Before buying, it taps the field like a player who has few balls yet: while fewer than
+// c_TapWhileBallsBelow balls are in play, c_TapsPerTick taps a tick (four a second), each on
+// the standing block with the least life left, through the field's own tap attack. A new
+// game starts with no coins and no ball, so its first coins come from these taps.
+//
 // Lifecycle: one per simulated run; Decide is called by the simulator between frames and
 // finds the managers afresh each time; the tally grows over the run.
 #include <optional>
@@ -53,6 +58,7 @@ public:
         int damageUpgrades = 0;
         int unlocks = 0;
         int ballsRemoved = 0; // to make room for an unlock
+        int taps = 0;
         double coinsSpent = 0.0;
         int total() const { return summons + speedUpgrades + damageUpgrades + unlocks; }
     };
@@ -61,6 +67,8 @@ public:
     static constexpr double c_FirstDecision = 1.0;    // game seconds into the run
     static constexpr float c_UnlockReach = 10.0f;
     static constexpr int c_MaxPurchasesPerTick = 10;
+    static constexpr int c_TapsPerTick = 2;
+    static constexpr int c_TapWhileBallsBelow = 10;
 
     // One decision tick at `gameSeconds` of the run (none before c_FirstDecision); returns
     // the purchases made.
@@ -75,6 +83,8 @@ public:
     const Tally& tally() const { return m_Tally; }
 
 private:
+    void Tap(Engine::Scene& scene, int ballsInPlay);
+
     Tally m_Tally;
 };
 

@@ -68,6 +68,7 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
     if (t.ballsRemoved > 0)
         std::fprintf(out, "  removed       %d ball%s to make room for unlocks\n", t.ballsRemoved, t.ballsRemoved == 1 ? "" : "s");
     std::fprintf(out, "  coins spent   %.0f\n", t.coinsSpent);
+    std::fprintf(out, "  taps          %d\n", t.taps);
 }
 
 } // namespace App
