@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"balls.toml:6:22: ball 'Basic Ball': collision_mask[1] must be in [0, 31], found 32"}},
         BadContent{"UnknownSprite", "balls.toml", Ball(0, "Basic Ball") + "sprite = \"balll\"\n",
                    {"balls.toml:16:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
-                    "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\" or \"\", found \"balll\""}},
+                    "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\", "
+                    "\"rectangle\", \"triangle\", \"hexagon\", \"flame\", \"snowflake\" or \"\", found \"balll\""}},
         BadContent{"CriticalChanceAboveOne", "roster.toml", "critical_strike_chance = 1.5\ncritical_strike_damage = 2\nmax_balls = 50\n",
                    {"roster.toml:1:26: critical_strike_chance must be in [0, 1], found 1.5"}},
         BadContent{"SizesNotAscending", "numbers.toml", "sizes = [1e3, 1e6, 1e6, 3.4e38]\nsuffixes = [\"K\", \"M\", \"B\", \"\"]\n",
