@@ -145,16 +145,16 @@ Template BlockTemplates::Block(const BlockData& shape)
 
         // The picture carries the spawn and hit animations, and so everything on it.
         GameObject& image = scene.CreateObject("Image", &root.transform());
-        block.m_SpriteRenderer = &Picture(image, picture, data->Size, Color::White(), c_PictureOrder);
+        block.m_SpriteRenderer = &Picture(image, picture, data->Size, Color::White(), c_PictureOrder + data->ID);
         Transform& on = image.transform();
         GameObject& frozen = scene.CreateObject("FrozenOverlay", &on);
-        Picture(frozen, picture, data->Size, c_Ice, c_OverlayOrder);
-        Icon(scene, frozen.transform(), "Snowflake", art.snowflake, face.snowflake, 0.24f, c_IconOrder).SetActive(true);
+        Picture(frozen, picture, data->Size, c_Ice, c_OverlayOrder + data->ID);
+        Icon(scene, frozen.transform(), "Snowflake", art.snowflake, face.snowflake, 0.24f, c_SnowflakeOrder).SetActive(true);
         frozen.SetActive(false);
         block.m_FrozenOverlay = &frozen;
-        block.m_FireIcon = &Icon(scene, on, "FireIcon", art.flame, face.flame, 0.3f, c_IconOrder);
-        block.m_MoneyIcon = &Icon(scene, on, "MoneyIcon", art.coin, face.centre, face.icon, c_IconOrder);
-        block.m_GoldIcon = &Icon(scene, on, "GoldIcon", art.star, face.centre, face.icon, c_IconOrder);
+        block.m_FireIcon = &Icon(scene, on, "FireIcon", art.flame, face.flame, 0.3f, c_FlameOrder);
+        block.m_MoneyIcon = &Icon(scene, on, "MoneyIcon", art.coin, face.centre, face.icon, c_CoinOrder);
+        block.m_GoldIcon = &Icon(scene, on, "GoldIcon", art.star, face.centre, face.icon, c_StarOrder);
 
         GameObject& text = scene.CreateObject("LifeText", &root.transform());
         text.transform().SetLocalPosition(face.centre);

@@ -17,12 +17,17 @@ public:
     // units, half the height of a square.
     static constexpr float c_TextUnit = 1.0f / 25.0f;
 
-    // Drawing orders, all below the balls (0) and their trails (-1).
-    static constexpr int c_PictureOrder = -10;
-    static constexpr int c_OverlayOrder = -9;
-    static constexpr int c_IconOrder = -8;
-    static constexpr int c_TextOrder = -7;
-    static constexpr int c_EffectOrder = -6;
+    // Drawing orders, all below the balls (0) and their trails (-1). Each shape's pictures
+    // and each kind of icon have their own, so that they draw in one batch each, however
+    // the pools have mixed the blocks.
+    static constexpr int c_PictureOrder = -30; // plus the shape's ID
+    static constexpr int c_OverlayOrder = -25; // plus the shape's ID
+    static constexpr int c_SnowflakeOrder = -20;
+    static constexpr int c_FlameOrder = -19;
+    static constexpr int c_CoinOrder = -18;
+    static constexpr int c_StarOrder = -17;
+    static constexpr int c_TextOrder = -16;
+    static constexpr int c_EffectOrder = -15;
 
     // The block of `shape` (its ID says which outline: square, rectangle, triangle, hexagon).
     static Engine::Template Block(const BlockData& shape);

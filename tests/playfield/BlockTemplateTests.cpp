@@ -11,9 +11,12 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/ParticleBurst.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
+#include "playfield/LevelLayout.h"
 #include "scene/GameScene.h"
 
 #include "support/GameSceneSupport.h"
@@ -215,4 +218,28 @@ TEST_F(BlockTemplates, ABrokenBlockLeavesTheEffectOfItsKind)
             EXPECT_EQ(runtime.scene().Find(c.leftBehind), nullptr); // gone by itself
         }
     }
+}
+
+TEST_F(BlockTemplates, AFieldOfHundredsOfBlocksDrawsInAsManyBatchesAsAFewDozen)
+{
+    const BlockSupplyData& shipped = content.BlockSupply;
+    Play({shipped.BasicBlockBaseChance, shipped.CoinBlockChance, shipped.GoldWeight, shipped.BurningWeight,
+          shipped.FrozenWeight});
+    auto batches = [this] {
+        DrawList list;
+        UISystem::Of(runtime.scene()).BuildDrawList(list, {1080.0f, 1920.0f});
+        return list.commands().size();
+    };
+    const std::size_t opener = batches();
+    // Every layout at once, shown: the pools grow and mix the shapes.
+    for (Transform* child : runtime.scene().Find("PlayField/Layouts")->transform().children())
+        if (auto* layout = child->gameObject().GetComponent<Vantor::Gameplay::Balls::LevelLayout>())
+            layout->PrepareLayout();
+    for (Block* block : Standing())
+        block->SpawnFX();
+    Frames(70);
+    ASSERT_GE(Standing().size(), 400u);
+    // One batch per shape's pictures and ice, per icon kind and for the texts, whatever the
+    // number of blocks: a few more kinds on the field, not a batch per block.
+    EXPECT_LE(batches(), opener + 6);
 }
