@@ -91,6 +91,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
     count(ReadFile(path(c_BlocksFile), errors, [&](ContentReader& r) {
         content.Blocks = BlockData::ReadAll(r);
         content.Palettes = ColorData::ReadAll(r);
+        content.BlockSupply = BlockSupplyData::Read(r);
     }));
     count(ReadFile(path(c_LayoutsFile), errors, [&](ContentReader& r) {
         content.Layouts = LayoutData::ReadAll(r);

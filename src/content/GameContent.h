@@ -3,6 +3,7 @@
 // then shared read-only by the scene for as long as the game runs.
 #include "content/BallData.h"
 #include "content/BlockData.h"
+#include "content/BlockSupplyData.h"
 #include "content/ColorData.h"
 #include "content/EconomyData.h"
 #include "content/FloatingTextData.h"
@@ -21,6 +22,7 @@ struct GameContent {
     FloatingTextData FloatingText;    // floatingtext.toml
     std::vector<BlockData> Blocks;    // blocks.toml, the four shapes, index = ID
     std::vector<ColorData> Palettes;  // blocks.toml
+    BlockSupplyData BlockSupply;      // blocks.toml, the tuning of the block supply
     std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml

@@ -3,6 +3,7 @@
 #include "content/ContentReader.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 int LayoutData::ShapeOf(char cell)
@@ -58,6 +59,23 @@ void ReadGrid(ContentReader& table, LayoutData& layout)
     }
     if (!good)
         return;
+    // A rectangle is wider than its cell: a block right beside it would overlap it.
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            if (LayoutData::ShapeOf(layout.Rows[r][c]) != 1)
+                continue;
+            for (int side : {c - 1, c + 1})
+                if (side >= 0 && side < width && LayoutData::ShapeOf(layout.Rows[r][side]) >= 0) {
+                    table.Error("rows", static_cast<std::size_t>(r),
+                                "rows[" + std::to_string(r) + "] the rectangle at column " + std::to_string(c) +
+                                    " needs an empty cell on each side, found '" + layout.Rows[r][side] + "' at column " +
+                                    std::to_string(side));
+                    good = false;
+                    break;
+                }
+        }
+    if (!good)
+        return;
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             const int shape = LayoutData::ShapeOf(layout.Rows[r][c]);
@@ -72,11 +90,16 @@ void ReadGrid(ContentReader& table, LayoutData& layout)
 std::vector<LayoutData> LayoutData::ReadAll(ContentReader& file)
 {
     std::vector<LayoutData> layouts;
+    // A layout becomes a scene object by its name, so a name is used once.
+    std::map<std::string, std::string> names; // name -> where it was first used
     for (ContentReader& table : file.Tables("layout", 1)) {
         LayoutData layout;
         layout.Name = table.Required<std::string>("name");
-        if (!layout.Name.empty())
+        if (!layout.Name.empty()) {
             table.SetLabel("layout '" + layout.Name + "'");
+            if (auto [it, fresh] = names.emplace(layout.Name, table.Where("name")); !fresh)
+                table.Error("name", "the name '" + layout.Name + "' is already used at " + it->second);
+        }
         ReadGrid(table, layout);
         table.RejectUnknownKeys();
         layouts.push_back(std::move(layout));

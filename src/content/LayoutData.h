@@ -42,8 +42,8 @@ struct LayoutData {
     static int ShapeOf(char cell);
     // The centre of the cell at `column`, `row` of a grid `width` x `height`.
     static Engine::Vector2 CellCentre(int column, int row, int width, int height);
-    // Every [[layout]] of the file: rows of equal length within the grid, known characters
-    // only, at least one block.
+    // Every [[layout]] of the file: a name used once, rows of equal length within the grid,
+    // known characters only, an empty cell on each side of a rectangle, at least one block.
     static std::vector<LayoutData> ReadAll(ContentReader& file);
     static Tuning ReadTuning(ContentReader& file, std::size_t layoutCount);
 };

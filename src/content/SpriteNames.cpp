@@ -5,8 +5,10 @@
 const std::vector<std::string_view>& SpriteNames::All()
 {
     // Painted by Engine::ProceduralArt under "art/<name>"; a test keeps the two in step.
-    static const std::vector<std::string_view> names = {"ball", "block",    "panel",     "glow",  "coin", "gem",
-                                                         "star", "critical", "info", "level", "inventory", "tick"};
+    static const std::vector<std::string_view> names = {"ball",      "block",    "panel",    "glow",    "coin",
+                                                         "gem",       "star",     "critical", "info",    "level",
+                                                         "inventory", "tick",     "rectangle", "triangle", "hexagon",
+                                                         "flame",     "snowflake"};
     return names;
 }
 

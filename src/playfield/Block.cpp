@@ -73,6 +73,10 @@ void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* leve
     m_LevelLayout = levelLayout;
     m_BlockManager = blockManager;
     m_UIManager = uiManager;
+    // Every placed block has the life of the level it is placed at, also one that went back
+    // to its pool during an earlier level.
+    if (m_BlockData != nullptr)
+        SetLifecount();
     ResetBlock();
     ChanceToSpawnAs();
     RandomColor();
@@ -117,16 +121,21 @@ void Block::UpdateLifeCountText()
         if (m_LifeValueText != nullptr && m_UIManager != nullptr)
             m_LifeValueText->SetText(m_UIManager->FormatNumber(std::ceil(m_BlockLife), false, 2));
     };
+    // Each kind shows its own icon and no other: a block rolled again at its first start,
+    // or turned into another kind, never keeps the icon of what it was.
     switch (blockType) {
     case BlockType::Basic:
         Show(m_MoneyIcon, false);
+        Show(m_GoldIcon, false);
         lifeText();
         break;
     case BlockType::Money:
         Show(m_MoneyIcon, true);
+        Show(m_GoldIcon, false);
         lifeText();
         break;
     case BlockType::Gold:
+        Show(m_MoneyIcon, false);
         Show(m_GoldIcon, true);
         if (m_LifeValueText != nullptr)
             m_LifeValueText->SetText(" ");
@@ -151,8 +160,14 @@ void Block::RandomImage()
         return;
     const int j = Random::Range(0, static_cast<int>(m_BlockData->Images.size()));
     const TextureRegistry& textures = TextureRegistry::Shared();
-    if (const TextureId id = textures.Find("art/" + m_BlockData->Images[static_cast<std::size_t>(j)]); id != 0)
-        m_SpriteRenderer->SetSprite(textures.MakeSprite(id));
+    if (const TextureId id = textures.Find("art/" + m_BlockData->Images[static_cast<std::size_t>(j)]); id != 0) {
+        const Sprite picture = textures.MakeSprite(id);
+        m_SpriteRenderer->SetSprite(picture);
+        // The ice covers the block's own outline.
+        if (m_FrozenOverlay != nullptr)
+            if (auto* ice = m_FrozenOverlay->GetComponent<SpriteRenderer>())
+                ice->SetSprite(picture);
+    }
 }
 
 void Block::BlockHit(float damage)

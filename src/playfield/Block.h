@@ -4,8 +4,8 @@
 // its reward by kind, counts itself off its layout and goes back to its shape's pool.
 //
 // Lifecycle: a clone of its shape's template, made inactive by the pool (CreateObject);
-// placed by a layout (InitializeBlock: reset, kind roll, colour), moved and activated, when
-// it hides until SpawnFX; at its very first activation its life, picture and kind are set
+// placed by a layout (InitializeBlock: the life of the current level, reset, kind roll,
+// colour), moved and activated, when it hides until SpawnFX; at its very first activation its life, picture and kind are set
 // again; destroyed, it recomputes its life, deactivates and returns to the pool.
 #include "foundation/IPoolable.h"
 #include "platform/Component.h"

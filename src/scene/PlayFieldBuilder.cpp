@@ -20,6 +20,7 @@
 #include "playfield/DummyBlock.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
+#include "scene/BlockTemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,27 +115,28 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     return result;
 }
 
-// The block supply, one layout object per authored layout (its slots are DummyBlock
-// children) and the spawn wave. The level manager that picks among the layouts is wired by
-// the scene, which knows the economy and the interface.
+// The block supply (its templates in BlockTemplates), one layout object per authored
+// layout (its slots are DummyBlock children) and the spawn wave. The level manager that
+// picks among the layouts is wired by the scene, which knows the economy and the interface.
 void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameContent& content)
 {
     using namespace Vantor::Gameplay::Balls;
-    // The shapes and palettes come from blocks.toml; the roll and pay tuning below stays
-    // here until the block supply gets its own tuning file.
+    // The shapes, palettes and the supply's tuning come from blocks.toml.
     const std::vector<BlockData>& shapes = content.Blocks;
+    const BlockSupplyData& supply = content.BlockSupply;
+    // The kind weights live as long as the game: the manager rewrites the first two.
     static RollTableData rolls;
-    // No burning blocks while the field is sturdy: a burn takes a whole life in ten ticks.
-    rolls.BlockRollTable = {0.0f, 0.0f, 2.0f, 0.0f, 3.0f};
+    rolls.BlockRollTable = supply.RollWeights();
 
-    const ProceduralArt::Sprites art = ProceduralArt::Ensure(TextureRegistry::Shared());
     GameObject& managerObject = scene.CreateObject("BlockManager", &field);
     auto& roller = managerObject.AddComponent<RollTable>();
     auto& manager = managerObject.AddComponent<BlockManager>();
-    manager.BasicBlockBaseChance = 90.0f;
-    manager.SetCoinBlockChanceBase(5.0f);
-    manager.MoneyBlockMultiplier = 5.0f;
-    manager.FrostMultiplier = 1.5f;
+    manager.BasicBlockBaseChance = supply.BasicBlockBaseChance;
+    manager.SetCoinBlockChanceBase(supply.CoinBlockChance);
+    manager.SetCoinBlockYieldBase(supply.CoinBlockYield);
+    manager.MoneyBlockMultiplier = supply.MoneyBlockMultiplier;
+    manager.FrostMultiplier = supply.FrostMultiplier;
+    manager.m_BlockExplosionCount = supply.ExplosionCount;
     manager.RollTable = &roller;
     manager.BlockRollTable = &rolls;
     for (const BlockData& shape : shapes)
@@ -143,21 +145,9 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
         manager.ColorPalettes.push_back(&palette);
 
     Block** templates[] = {&manager.m_SquareBlock, &manager.m_RectangleBlock, &manager.m_TriangleBlock, &manager.m_HexagonBlock};
-    for (const BlockData& shape : shapes) {
-        const BlockData* data = &shape;
-        const Sprite picture = art.block;
-        Template blueprint = [data, picture](Scene& s, Transform* parent) -> GameObject& {
-            GameObject& root = s.CreateObject(data->Name + "Block", parent);
-            root.SetLayer(c_BlockLayer);
-            root.AddComponent<BoxCollider2D>().SetSize(data->Size);
-            GameObject& image = s.CreateObject("Image", &root.transform());
-            auto& block = root.AddComponent<Block>();
-            block.m_BlockData = data;
-            block.m_SpriteRenderer = &Picture(image, picture, data->Size, Color::White());
-            return root;
-        };
-        *templates[shape.ID] = Block::CreateTemplate(scene, std::move(blueprint), &managerObject.transform());
-    }
+    for (const BlockData& shape : shapes)
+        *templates[shape.ID] = Block::CreateTemplate(scene, BlockTemplates::Block(shape), &managerObject.transform());
+    manager.m_BlockExplosion = IPoolableObject::CreateTemplate(scene, BlockTemplates::Explosion(), &managerObject.transform());
 
     // Each pool starts as large as the most slots of its shape in any layout: the next
     // layout is laid out while the last block of the previous one is still on the field.

@@ -23,12 +23,17 @@ using Vantor::Gameplay::Balls::BallManager;
 namespace {
 AutoPlayer::Offer Offer(Purchase purchase, float price, int kind = 0) { return {purchase, kind, price}; }
 
-// The shipped content with `kinds` kinds of ball: kind 0 as shipped and copies of it.
+// The shipped content with `kinds` kinds of ball: kind 0 as shipped and copies of it; its
+// blocks are too sturdy to break, so the only coins are the ones a test gives.
 GameContent ContentWithKinds(std::size_t kinds)
 {
     const ContentLoadResult loaded = ContentLoader::Load(ContentLoader::DefaultDirectory());
     EXPECT_TRUE(loaded.Ok());
     GameContent content = loaded.Content;
+    for (BlockData& shape : content.Blocks) {
+        shape.LifeBase = 1e6f;
+        shape.LifeModifier = 0.0f;
+    }
     content.Balls.resize(1);
     for (std::size_t id = 1; id < kinds; ++id) {
         BallData copy = content.Balls.front();

@@ -31,20 +31,25 @@ void SaveCoins(const fs::path& dir, float coins)
     fs::remove(script);
 }
 
-// The shipped content with every block shape's life cut to 3 plus 1 a level; returns the
-// environment that points the binary at it.
-std::string SoftBlocks(const fs::path& dir)
+// The shipped content with every block shape's life set to `base` plus `perLevel` a level;
+// returns the environment that points the binary at it.
+std::string BlocksOfLife(const fs::path& dir, const std::string& base, const std::string& perLevel)
 {
     for (const auto& entry : fs::directory_iterator(fs::path(SHATTERFIELD_CONTENT_SOURCE)))
         fs::copy(entry.path(), dir / entry.path().filename());
     std::ifstream in(dir / "blocks.toml");
     const std::string original((std::istreambuf_iterator<char>(in)), {});
-    std::string soft = std::regex_replace(original, std::regex("\nlife_base = [^\n]*"), "\nlife_base = 3");
-    soft = std::regex_replace(soft, std::regex("\nlife_per_level = [^\n]*"), "\nlife_per_level = 1");
-    EXPECT_NE(soft, original) << "blocks.toml no longer has the life keys this test softens";
+    std::string soft = std::regex_replace(original, std::regex("\nlife_base = [^\n]*"), "\nlife_base = " + base);
+    soft = std::regex_replace(soft, std::regex("\nlife_per_level = [^\n]*"), "\nlife_per_level = " + perLevel);
+    EXPECT_NE(soft, original) << "blocks.toml no longer has the life keys this test rewrites";
     std::ofstream(dir / "blocks.toml", std::ios::trunc) << soft;
     return "SHATTERFIELD_CONTENT_DIR=" + Quoted(dir);
 }
+
+// Blocks that break fast: 3 life plus 1 a level.
+std::string SoftBlocks(const fs::path& dir) { return BlocksOfLife(dir, "3", "1"); }
+// Blocks that nothing breaks in a minute: no coins come but the ones a test gives.
+std::string SturdyBlocks(const fs::path& dir) { return BlocksOfLife(dir, "1000000", "0"); }
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -106,19 +111,23 @@ TEST(SimulateTable, OneRowEveryGameMinuteAndTheSummaryOfTheRun)
         EXPECT_EQ(row[0], times[i]);
     }
     EXPECT_EQ(SummaryNumber(r.out, "frames"), 10800);
-    EXPECT_EQ(SummaryNumber(r.out, "final level"), 1) << r.out;
     EXPECT_NE(r.out.find("  kinds         Basic Ball: from the start\n"), std::string::npos) << r.out;
-    // A new player has nothing to spend: the autoplayer waits.
-    EXPECT_EQ(SummaryNumber(r.out, "purchases"), 0) << r.out;
+    // A new player starts with nothing: the autoplayer's taps earn the first coins, which buy
+    // the first balls, which clear the first level.
+    EXPECT_GT(SummaryNumber(r.out, "taps"), 0) << r.out;
+    EXPECT_GT(SummaryNumber(r.out, "purchases"), 0) << r.out;
+    EXPECT_GT(SummaryNumber(r.out, "final level"), 1) << r.out;
 }
 
 TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
 {
-    TempDir playing, idle;
+    // Blocks that nothing breaks: the saved coins are all there is to spend.
+    TempDir playing, idle, content;
+    const std::string sturdy = SturdyBlocks(content.path);
     SaveCoins(playing.path, 1000.0f);
     SaveCoins(idle.path, 1000.0f);
 
-    const Result r = BinaryRun::Run("simulate --seconds 60 --data-dir " + Quoted(playing.path));
+    const Result r = BinaryRun::Run("simulate --seconds 60 --data-dir " + Quoted(playing.path), sturdy);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 2u) << r.out;
@@ -131,7 +140,7 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     EXPECT_GT(spent, 0);
     EXPECT_LE(spent, 1000);
 
-    const Result still = BinaryRun::Run("simulate --seconds 60 --idle --data-dir " + Quoted(idle.path));
+    const Result still = BinaryRun::Run("simulate --seconds 60 --idle --data-dir " + Quoted(idle.path), sturdy);
     ASSERT_EQ(still.exitCode, 0) << still.err;
     EXPECT_EQ(Words(TableOf(still.out).at(1)), (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0"}));
     EXPECT_NE(still.out.find("  purchases     none (idle run)\n"), std::string::npos) << still.out;

@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,14 @@ struct Picture {
 
 bool Bright(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool Green(SDL_Color c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 20; }
-bool Coral(SDL_Color c) { return c.r > 200 && c.g < 150 && c.b < 150; }
+// A block's colour: bright and saturated, whichever palette the level drew (the walls,
+// the field, the balls and the white texts are none of these).
+bool Saturated(SDL_Color c)
+{
+    const int high = std::max({c.r, c.g, c.b});
+    const int low = std::min({c.r, c.g, c.b});
+    return high > 150 && high - low > 90;
+}
 bool Dark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 90; }
 } // namespace
 
@@ -102,11 +110,11 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
         }
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
     // The dark field behind everything, the developer panel's light label and green button
-    // at the bottom, the coral test blocks in the middle.
+    // at the bottom, the first layout's coloured blocks in the middle.
     EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
     EXPECT_GT(picture.Share(170, 800, 370, 830, Bright), 0.03);
     EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
-    EXPECT_GT(picture.Share(0, 250, 540, 420, Coral), 0.05);
+    EXPECT_GT(picture.Share(0, 250, 540, 420, Saturated), 0.05);
     fs::remove(shot);
     fs::remove_all(data);
 }

@@ -305,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"balls.toml:6:22: ball 'Basic Ball': collision_mask[1] must be in [0, 31], found 32"}},
         BadContent{"UnknownSprite", "balls.toml", Ball(0, "Basic Ball") + "sprite = \"balll\"\n",
                    {"balls.toml:17:10: ball 'Basic Ball': sprite must be one of \"ball\", \"block\", \"panel\", \"glow\", "
-                    "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\" or \"\", found \"balll\""}},
+                    "\"coin\", \"gem\", \"star\", \"critical\", \"info\", \"level\", \"inventory\", \"tick\", "
+                    "\"rectangle\", \"triangle\", \"hexagon\", \"flame\", \"snowflake\" or \"\", found \"balll\""}},
         BadContent{"UnknownKind", "balls.toml", Ball(0, "Lava Ball", "Lava"),
                    {"balls.toml:16:8: ball 'Lava Ball': kind must be one of \"Basic\", \"Fire\", \"Frost\", \"Money\", "
                     "\"Splash\", \"Static\", \"Void\" or \"Shotgun\", found \"Lava\""}},

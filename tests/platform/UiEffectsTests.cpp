@@ -4,9 +4,16 @@
 #include "platform/ui/ColorGradient.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/ParticleBurst.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/TrailRenderer.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/WorldText.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace Engine;
 
@@ -75,6 +82,64 @@ TEST(UiParticles, BurstPlaysStopsAndKeepsTheGameRandomStream)
     engine.Frames(16);
     EXPECT_TRUE(burst.isStopped());
     EXPECT_EQ(Random::value(), firstDraw); // the effect drew nothing from the game's generator
+}
+
+TEST(UiWorldText, DrawsItsLabelAtItsObjectInTextUnitsAfterItsShadow)
+{
+    TestSupport::EngineFixture engine;
+    GameObject& life = engine.scene().CreateObject("Life");
+    life.transform().SetPosition({2.0f, 1.0f, 0.0f});
+    auto& label = life.AddComponent<TextLabel>();
+    label.SetText("12");
+    label.SetFontSize(10.0f);
+    label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    UIRect::Of(life).SetSize({40.0f, 20.0f});
+    auto& text = life.AddComponent<WorldText>();
+    text.SetTextUnit(0.05f);
+    text.SetShadow({0.0f, 0.0f, 0.0f, 0.5f}, {2.0f, -2.0f});
+
+    DrawList list;
+    const Affine2D toWindow = Affine2D::Scale({100.0f, 100.0f}); // 100 pixels a world unit
+    text.Draw(list, toWindow);
+    const auto& v = list.vertices();
+    ASSERT_FALSE(v.empty());
+    ASSERT_EQ(v.size() % 2, 0u);
+    const std::size_t half = v.size() / 2;
+    Vector2 centre;
+    for (std::size_t i = 0; i < half; ++i) {
+        const DrawVertex& shadow = v[i];
+        const DrawVertex& face = v[half + i];
+        EXPECT_EQ(shadow.r, 0);
+        EXPECT_EQ(shadow.a, 128);
+        EXPECT_EQ(face.r, 255);
+        EXPECT_EQ(face.a, 255);
+        // The shadow is the same text, 2 text units right and down.
+        EXPECT_NEAR(shadow.position.x - face.position.x, 10.0f, 1e-3f);
+        EXPECT_NEAR(shadow.position.y - face.position.y, -10.0f, 1e-3f);
+        centre += face.position / static_cast<float>(half);
+    }
+    // Centred on the object: two glyphs of 10 units are about half a world unit across.
+    EXPECT_NEAR(centre.x, 200.0f, 10.0f);
+    EXPECT_NEAR(centre.y, 100.0f, 15.0f);
+    float left = v[half].position.x, right = left;
+    for (std::size_t i = half; i < v.size(); ++i) {
+        left = std::min(left, v[i].position.x);
+        right = std::max(right, v[i].position.x);
+    }
+    EXPECT_GT(right - left, 30.0f);
+    EXPECT_LT(right - left, 100.0f);
+
+    // Nothing while the label is hidden, shrunk to nothing or blank.
+    for (const std::function<void()>& hide : std::vector<std::function<void()>>{
+             [&] { label.SetEnabled(false); }, [&] { label.SetFontSize(0.0f); }, [&] { label.SetText(""); }}) {
+        label.SetEnabled(true);
+        label.SetFontSize(10.0f);
+        label.SetText("12");
+        hide();
+        DrawList none;
+        text.Draw(none, toWindow);
+        EXPECT_TRUE(none.Empty());
+    }
 }
 
 } // namespace

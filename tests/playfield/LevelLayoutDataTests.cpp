@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 struct Read {
@@ -45,7 +46,17 @@ TEST(LevelLayoutContent, TheShippedLayoutsReadCleanlyAndTheFirstFillsTheMiddleOf
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const Read read = Parse(text);
     ASSERT_TRUE(read.problems.empty()) << read.problems.front();
-    ASSERT_GE(read.layouts.size(), 4u);
+    ASSERT_GE(read.layouts.size(), 12u);
+    std::set<std::string> names;
+    for (const LayoutData& layout : read.layouts) {
+        SCOPED_TRACE(layout.Name);
+        EXPECT_TRUE(names.insert(layout.Name).second) << "a name used twice";
+        EXPECT_GE(layout.Slots.size(), 20u);
+        EXPECT_LE(layout.Slots.size(), 60u);
+        // Mirrored left to right, like every designed layout.
+        for (const std::string& row : layout.Rows)
+            EXPECT_EQ(row, std::string(row.rbegin(), row.rend()));
+    }
     int middle = 0;
     for (const LayoutData::Slot& slot : read.layouts[0].Slots) {
         EXPECT_GE(slot.Position.x, -4.0f);
@@ -85,6 +96,9 @@ TEST(LevelLayoutContent, ABrokenGridSaysWhatIsWrongWhere)
         {Layout("\"SX\""), "layouts.toml:9:9: layout 'L': rows[0] cells must be one of '.', 'S', 'R', 'T', 'H', found 'X'"},
         {Layout("\"...\""), "layouts.toml:9:8: layout 'L': a layout needs at least one block"},
         {Layout("\"SSSSSSSSSSS\""), "layouts.toml:9:9: layout 'L': rows[0] may have at most 10 cells, found 11"},
+        {Layout("\"R.R\", \".RS\""),
+         "layouts.toml:9:16: layout 'L': rows[1] the rectangle at column 1 needs an empty cell on each side, found 'S' at column 2"},
+        {Layout("\"S\"") + Layout("\"T\""), "layouts.toml:11:8: layout 'L': the name 'L' is already used at 8:8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Engine;
@@ -286,6 +287,25 @@ TEST_F(LevelScene, TheLastBlockLevelsUpAndLaysOutTheNextLayoutBeforeItGoesHome)
     ResourceManager::CoinYield->StatEffects.clear();
     runtime->Frame(c_Step); // a fresh block takes its life at its first start
     EXPECT_FLOAT_EQ(Standing()[0]->m_BlockLife, 6.0f); // the life of level 2
+}
+
+TEST_F(LevelScene, AReusedBlockTakesTheLifeOfTheLevelItIsPlacedAt)
+{
+    layouts = {{{0, 1}, {1, 1}}, {{0, 1}, {1, 1}}};
+    Load();
+    Block* first = Standing().front();
+    first->BlockHit(1e6f); // home with the life of level 1
+    ASSERT_FLOAT_EQ(first->m_BlockLife, 5.0f);
+    ClearLevel();
+    ASSERT_EQ(levels->Level, 2);
+    runtime->Frame(c_Step);
+    const std::vector<Block*> standing = Standing();
+    ASSERT_EQ(standing.size(), 2u);
+    EXPECT_NE(std::find(standing.begin(), standing.end(), first), standing.end()) << "the first block came back";
+    for (Block* block : standing) {
+        EXPECT_FLOAT_EQ(block->m_BlockLife, 6.0f);
+        EXPECT_FLOAT_EQ(block->MaxLife, 6.0f);
+    }
 }
 
 TEST_F(LevelScene, EveryLevelPaysItsRewardAndOneFragment)

@@ -119,14 +119,16 @@ TEST(SpecialBallsInTheGame, VoidBallsStayInsideTheFieldWhileGrindingThroughTheLa
     ASSERT_EQ(balls.size(), 12u);
 
     // Half a minute of play: no ball ever gets past the outer wall (x within 4.3, y between
-    // -6.6 and 6.4).
+    // -6.6 and 6.4). Levels are completed meanwhile, and a ball being reset flies without a
+    // radius for a moment, so its centre may touch the wall's line but never cross it.
     for (int frame = 0; frame < 1800; ++frame) {
         runtime.Frame(1.0 / 60.0);
         for (const Ball* ball : balls) {
             const Vector3 at = ball->transform().position();
-            ASSERT_LT(std::abs(at.x), 4.3f) << "frame " << frame;
-            ASSERT_GT(at.y, -6.6f) << "frame " << frame;
-            ASSERT_LT(at.y, 6.4f) << "frame " << frame;
+            constexpr float touching = 1e-4f;
+            ASSERT_LE(std::abs(at.x), 4.3f + touching) << "frame " << frame;
+            ASSERT_GE(at.y, -6.6f - touching) << "frame " << frame;
+            ASSERT_LE(at.y, 6.4f + touching) << "frame " << frame;
         }
     }
 }

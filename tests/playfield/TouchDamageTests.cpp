@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using Vantor::Gameplay::Balls::Block;
 
@@ -83,8 +85,11 @@ TEST_F(TouchGame, ATouchDownStrikesOnceAndNotThroughAnInterfaceLayer)
 {
     std::vector<Block*> blocks = Standing();
     ASSERT_FALSE(blocks.empty());
-    Block* target = blocks.front();
+    // The sturdiest block, so that two strikes leave it standing.
+    Block* target = *std::max_element(blocks.begin(), blocks.end(),
+                                      [](const Block* a, const Block* b) { return a->m_BlockLife < b->m_BlockLife; });
     const float life = target->m_BlockLife;
+    ASSERT_GT(life, 2.0f * TouchDamage::TouchDamageValue->CalculatedValue);
 
     Press(target->transform().position());
     EXPECT_FLOAT_EQ(target->m_BlockLife, life - TouchDamage::TouchDamageValue->CalculatedValue);
@@ -107,6 +112,8 @@ TEST_F(TouchGame, ALargerRadiusReachesEveryBlockAroundAndShowsALargerSplash)
 {
     const std::vector<Block*> blocks = Standing();
     ASSERT_GE(blocks.size(), 2u);
+    for (Block* block : blocks)
+        block->m_BlockLife = 100.0f; // no strike here breaks one
     const Vector3 at = blocks.front()->transform().position();
     auto lives = [&] {
         std::vector<float> all;
@@ -128,8 +135,7 @@ TEST_F(TouchGame, ALargerRadiusReachesEveryBlockAroundAndShowsALargerSplash)
     const float damage = TouchDamage::TouchDamageValue->CalculatedValue;
     EXPECT_FLOAT_EQ(after.front(), before.front() - 2.0f * damage);
     for (std::size_t i = 1; i < blocks.size(); ++i)
-        if (blocks[i]->transform().position().x != at.x || blocks[i]->transform().position().y != at.y)
-            EXPECT_LE(after[i], before[i] - damage + 1e-3f);
+        EXPECT_LE(after[i], before[i] - damage + 1e-3f);
 
     float largest = 0.0f;
     for (GameObject* root : runtime.scene().RootObjects())

@@ -1,5 +1,6 @@
 #include "ProceduralArt.h"
 
+#include "ArtKit.h"
 #include "Sdf.h"
 #include "TextureRegistry.h"
 
@@ -8,48 +9,13 @@
 
 namespace Engine {
 
+using namespace ArtKit;
+
 namespace {
 // Shapes are written in a square of [-1, 1] units with y up; distances go back to pixels.
-struct Square {
-    explicit Square(int size) : half(static_cast<float>(size) * 0.5f) {}
-    Vector2 Unit(Vector2 pixel) const { return {(pixel.x - half) / half, (half - pixel.y) / half}; }
-    template <class F>
-    RgbaImage::Distance Shape(F f) const
-    {
-        return [this, f](Vector2 pixel) { return f(Unit(pixel)) * half; };
-    }
-    template <class F>
-    RgbaImage::Paint Paint(F f) const
-    {
-        return [this, f](Vector2 pixel) { return f(Unit(pixel)); };
-    }
-    float half;
+struct Square : Frame {
+    explicit Square(int size) : Frame(size, size) {}
 };
-
-Color Mix(Color a, Color b, float t)
-{
-    t = Mathf::Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-constexpr Color Rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
-// The palette of the icons.
-constexpr Color kOutline = Rgb(28, 24, 48);
-constexpr Color kWhite = Rgb(255, 255, 255);
-constexpr Color kGoldDark = Rgb(196, 120, 24);
-constexpr Color kGold = Rgb(255, 196, 58);
-constexpr Color kGoldLight = Rgb(255, 232, 140);
-constexpr Color kGemDark = Rgb(24, 110, 200);
-constexpr Color kGem = Rgb(64, 190, 255);
-constexpr Color kGemLight = Rgb(180, 240, 255);
-constexpr Color kRed = Rgb(236, 60, 52);
-constexpr Color kOrange = Rgb(255, 140, 30);
-constexpr Color kBlue = Rgb(52, 132, 240);
-constexpr Color kGreen = Rgb(56, 196, 92);
-constexpr Color kPurple = Rgb(150, 90, 230);
-constexpr Color kBrown = Rgb(156, 96, 52);
-constexpr Color kBrownDark = Rgb(110, 62, 32);
 
 // A badge: a dark outline, a disc with a soft vertical shade and a gloss on its upper half.
 void Badge(RgbaImage& img, const Square& sq, Color colour)
@@ -243,7 +209,7 @@ ProceduralArt::Sprites ProceduralArt::Build(TextureRegistry& registry, bool repa
         const std::string key = std::string("art/") + name;
         TextureId id = registry.Find(key);
         const TextureRegistry::Texture* existing = registry.Get(id);
-        if (repaint || existing == nullptr || existing->external || existing->width != size) {
+        if (repaint || existing == nullptr || existing->external || existing->height != size) {
             const RgbaImage image = paint(size);
             id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
         }
@@ -264,6 +230,11 @@ ProceduralArt::Sprites ProceduralArt::Build(TextureRegistry& registry, bool repa
     s.level = add("level", &Level, 128);
     s.inventory = add("inventory", &Inventory, 128);
     s.tick = add("tick", &Tick, 128);
+    s.rectangle = add("rectangle", &Rectangle, 64);
+    s.triangle = add("triangle", &Triangle, 96);
+    s.hexagon = add("hexagon", &Hexagon, 96);
+    s.flame = add("flame", &Flame, 128);
+    s.snowflake = add("snowflake", &Snowflake, 128);
     return s;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The game's generated pictures: a soft round ball with a highlight, a rounded block and a
-// plain rounded panel (both sliceable), a glow, and the interface icons (coin, gem, star,
-// critical strike, info, level, inventory, tick). Each is drawn per pixel from signed
+// plain rounded panel (both sliceable), a glow, the interface icons (coin, gem, star,
+// critical strike, info, level, inventory, tick), the other block shapes (rectangle,
+// triangle, hexagon, drawn at the aspect of their blocks) and the icons of a block's state
+// (flame, snowflake). Each is drawn per pixel from signed
 // distances with anti-aliased edges, in one palette, and registered under its name at start
 // (RegisterAll). Pictures meant to be coloured by the game (ball, block, panel, glow) are
 // white and grey, so a tint gives them their colour; icons carry their own colours.
@@ -17,6 +19,7 @@ public:
     struct Sprites {
         Sprite ball, block, panel, glow;
         Sprite coin, gem, star, criticalStrike, info, level, inventory, tick;
+        Sprite rectangle, triangle, hexagon, flame, snowflake;
     };
 
     // Paints every picture and registers it as "art/<name>" (again: same ids, new pixels).
@@ -37,6 +40,13 @@ public:
     static RgbaImage Level(int size = 128);
     static RgbaImage Inventory(int size = 128);
     static RgbaImage Tick(int size = 128);
+    // Block shapes by their height in pixels: the rectangle is twice as wide as high, the
+    // triangle (pointing up) 7 wide for 6 high, the hexagon (flat top) 1.16 wide for 1 high.
+    static RgbaImage Rectangle(int height = 64);
+    static RgbaImage Triangle(int height = 96);
+    static RgbaImage Hexagon(int height = 96);
+    static RgbaImage Flame(int size = 128);
+    static RgbaImage Snowflake(int size = 128);
 
     // The slicing border of the block and panel pictures at their default size, in pixels.
     static constexpr float BlockBorder = 20.0f;

@@ -61,6 +61,48 @@ float Sdf::ConvexPolygon(Vector2 p, std::span<const Vector2> corners)
     return out ? outside : inside;
 }
 
+float Sdf::RoundedPolygon(Vector2 p, std::span<const Vector2> corners, float radius)
+{
+    // The polygon shrunk by the radius (every edge moved inwards), then grown back round.
+    constexpr std::size_t c_MaxCorners = 16;
+    Vector2 inset[c_MaxCorners];
+    const std::size_t n = std::min(corners.size(), c_MaxCorners);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 previous = corners[(i + n - 1) % n];
+        const Vector2 here = corners[i];
+        const Vector2 next = corners[(i + 1) % n];
+        const Vector2 e0 = (here - previous).Normalized();
+        const Vector2 e1 = (next - here).Normalized();
+        const Vector2 n0{-e0.y, e0.x}; // inward for counter-clockwise corners
+        const Vector2 n1{-e1.y, e1.x};
+        const float join = 1.0f + Vector2::Dot(n0, n1);
+        inset[i] = join > 1e-4f ? here + (n0 + n1) * (radius / join) : here + n0 * radius;
+    }
+    return ConvexPolygon(p, std::span<const Vector2>(inset, n)) - radius;
+}
+
+float Sdf::UnevenCapsule(Vector2 p, Vector2 a, Vector2 b, float ra, float rb)
+{
+    // In the frame of the cone: a at the origin, b straight up at height h.
+    const Vector2 axis = b - a;
+    const float h = axis.Magnitude();
+    if (h <= 1e-6f)
+        return Circle(p, a, std::max(ra, rb));
+    const Vector2 up = axis / h;
+    const Vector2 d = p - a;
+    const Vector2 q{std::fabs(d.x * up.y - d.y * up.x), Vector2::Dot(d, up)};
+    const float s = (ra - rb) / h;
+    if (std::fabs(s) >= 1.0f) // one circle holds the other
+        return std::min(q.Magnitude() - ra, (q - Vector2{0.0f, h}).Magnitude() - rb);
+    const float c = std::sqrt(1.0f - s * s);
+    const float k = Vector2::Dot(q, Vector2{-s, c});
+    if (k < 0.0f)
+        return q.Magnitude() - ra;
+    if (k > c * h)
+        return (q - Vector2{0.0f, h}).Magnitude() - rb;
+    return Vector2::Dot(q, Vector2{c, s}) - ra;
+}
+
 float Sdf::Ring(Vector2 p, Vector2 centre, float radius, float thickness)
 {
     return std::fabs(Circle(p, centre, radius)) - thickness * 0.5f;

@@ -18,6 +18,12 @@ public:
     static float Star(Vector2 p, Vector2 centre, float radius, int points, float sharpness);
     // A convex polygon given counter-clockwise (exact inside and along the edges).
     static float ConvexPolygon(Vector2 p, std::span<const Vector2> corners);
+    // A convex polygon (counter-clockwise) with its corners rounded by `radius`, the rounded
+    // outline staying within the polygon.
+    static float RoundedPolygon(Vector2 p, std::span<const Vector2> corners, float radius);
+    // A cone with round ends: a circle of radius `ra` at a, one of `rb` at b, and the lines
+    // touching both.
+    static float UnevenCapsule(Vector2 p, Vector2 a, Vector2 b, float ra, float rb);
     // A ring of the given thickness around a circle.
     static float Ring(Vector2 p, Vector2 centre, float radius, float thickness);
 };
