@@ -9,6 +9,7 @@
 #include "playfield/TouchDamage.h"
 #include "roster/BallManager.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace App {
@@ -76,7 +77,10 @@ std::vector<AutoPlayer::Offer> AutoPlayer::Offers(BallManager& roster)
         if (static_cast<float>(roster.SpeedLevel[i]) < roster.MaxBallUpgradeLevel)
             offers.push_back({Purchase::Speed, id, roster.CalculateSpeedUpgradeCost(id)});
     }
-    if (const std::optional<int> kind = OfferedKind(roster)) {
+    // A new kind is worth saving for once a few balls are flying (or the cap allows no more).
+    const float cap = roster.maxBalls().CalculatedValue;
+    const bool settled = static_cast<float>(roster.SavedBallCount()) >= std::min(static_cast<float>(c_BallsBeforeUnlocking), cap);
+    if (const std::optional<int> kind = OfferedKind(roster); kind && settled) {
         if (room)
             offers.push_back({Purchase::Unlock, *kind, roster.CalculateUnlockCost()});
         else if (const std::optional<int> thin = KindToThin(roster))

@@ -6,7 +6,9 @@
 // The offers of a tick are those whose button a player could press:
 //   - summon one more ball of an unlocked kind, while the balls bought are below the cap;
 //   - raise an unlocked kind's speed or damage, while below the highest level on sale;
-//   - unlock the kind that the unlock popup offers first, while a locked kind is offered.
+//   - unlock the kind that the unlock popup offers first, while a locked kind is offered
+//     and at least c_BallsBeforeUnlocking balls fly (fewer when the cap is lower): a new
+//     player buys a few balls before saving for a new kind.
 //     The popup opens only while the cap has room; when it is full, the player first
 //     removes one ball (no refund) of the kind with the most balls in play, if it has two
 //     or more, with the remove button of that kind's info popup.
@@ -65,7 +67,8 @@ public:
 
     static constexpr double c_DecisionInterval = 0.5; // game seconds between two ticks
     static constexpr double c_FirstDecision = 1.0;    // game seconds into the run
-    static constexpr float c_UnlockReach = 10.0f;
+    static constexpr float c_UnlockReach = 5.0f;
+    static constexpr int c_BallsBeforeUnlocking = 3;
     static constexpr int c_MaxPurchasesPerTick = 10;
     static constexpr int c_TapsPerTick = 2;
     static constexpr int c_TapWhileBallsBelow = 10;

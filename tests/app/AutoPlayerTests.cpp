@@ -99,13 +99,15 @@ TEST(AutoPlayerChoice, SavesUpForAnUnlockWithinReachAndIgnoresOneFarOff)
 TEST(AutoPlayerInTheGame, SummonsFirstAndSpendsOnlyTheCoinsItHolds)
 {
     const GameContent content = ContentWithKinds(1);
-    GameRun run(content, 12.0f, 0);
+    // A summon is the only thing two coins over its price cover; then nothing is affordable.
+    const float coins = content.Balls[0].BallCost + 2.0f;
+    ASSERT_LT(coins, std::min(content.Balls[0].SpeedUpgradeCost, content.Balls[0].DamageUpgradeCost));
+    GameRun run(content, coins, 0);
     AutoPlayer player;
-    // A summon (10) is the only thing 12 coins cover; then nothing is affordable.
     EXPECT_EQ(player.Decide(run.scene(), 1.0), 1);
     EXPECT_EQ(player.tally().summons, 1);
     EXPECT_EQ(run.roster().BallCount(), 1);
-    EXPECT_FLOAT_EQ(run.coins(), 12.0f - content.Balls[0].BallCost);
+    EXPECT_FLOAT_EQ(run.coins(), 2.0f);
     EXPECT_EQ(player.Decide(run.scene(), 1.5), 0);
 
     // With more coins, over many ticks: every tick spends what the tally says and never more

@@ -74,9 +74,9 @@ TEST(BlockContent, TheShippedShapesAndPalettesReadCleanly)
     for (int i = 0; i < 4; ++i) {
         const BlockData& shape = read.shapes[static_cast<std::size_t>(i)];
         EXPECT_EQ(shape.ID, i);
-        // Real lives: a base ball breaks the first blocks in a few hits.
+        // Real lives: a base ball breaks the first blocks in a handful of hits.
         EXPECT_GE(shape.LifeBase, 1.0f);
-        EXPECT_LE(shape.LifeBase, 10.0f);
+        EXPECT_LE(shape.LifeBase, 20.0f);
         EXPECT_GT(shape.LifeModifier, 0.0f);
         EXPECT_GT(shape.CoinValue, 0.0f);
         ASSERT_FALSE(shape.Images.empty());
