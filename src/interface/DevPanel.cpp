@@ -103,6 +103,13 @@ void DevPanel::Awake()
                               if ((args.size() > 0 && (!ParseCount(args[0], &count) || count < 0)) ||
                                   (args.size() > 1 && !ParseCount(args[1], &kind)) || args.size() > 2)
                                   return DevCommandResult::Fail("usage: SpawnBalls [COUNT] [KIND]");
+                              const auto& unlocked = m_BallManager->IsUnlocked;
+                              if (kind < 0 || static_cast<std::size_t>(kind) >= unlocked.size())
+                                  return DevCommandResult::Fail("no ball kind " + std::to_string(kind));
+                              // A locked kind has no speed or damage yet: its balls would sit still.
+                              if (!unlocked[static_cast<std::size_t>(kind)])
+                                  return DevCommandResult::Fail("ball kind " + std::to_string(kind) +
+                                                                " is locked (DebugUnlockAllBalls unlocks every kind)");
                               const int made = SpawnBalls(count, kind);
                               if (made < count)
                                   return DevCommandResult::Fail("no ball kind " + std::to_string(kind));

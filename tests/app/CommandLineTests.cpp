@@ -108,3 +108,18 @@ TEST(Content, ProblemsAreListedAndTheSavedGameIsNotTouched)
     EXPECT_NE(check.out.find("problems in content"), std::string::npos) << check.out;
     EXPECT_EQ(RunBinary("validate-content").exitCode, 0);
 }
+
+TEST(DeveloperOperations, ALockedKindIsRefusedUntilTheShortcutUnlocksEveryKind)
+{
+    TempDir dir;
+    const fs::path script = dir.path / "kinds.script";
+    std::ofstream(script) << "call SpawnBalls 2 1\n";
+    const Result locked = RunBinary("script '" + script.string() + "' --data-dir '" + (dir.path / "a").string() + "'");
+    EXPECT_EQ(locked.exitCode, 1);
+    EXPECT_NE((locked.out + locked.err).find("ball kind 1 is locked"), std::string::npos) << locked.out << locked.err;
+
+    std::ofstream(script, std::ios::trunc) << "call DebugUnlockAllBalls\ncall SpawnBalls 2 1\nwait 1\n"
+                                              "expect-pref BU1 1\n";
+    const Result unlocked = RunBinary("script '" + script.string() + "' --data-dir '" + (dir.path / "b").string() + "'");
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.out << unlocked.err;
+}
