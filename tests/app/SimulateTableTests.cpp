@@ -9,7 +9,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,8 +38,15 @@ std::string BlocksOfLife(const fs::path& dir, const std::string& base, const std
         fs::copy(entry.path(), dir / entry.path().filename());
     std::ifstream in(dir / "blocks.toml");
     const std::string original((std::istreambuf_iterator<char>(in)), {});
-    std::string soft = std::regex_replace(original, std::regex("\nlife_base = [^\n]*"), "\nlife_base = " + base);
-    soft = std::regex_replace(soft, std::regex("\nlife_per_level = [^\n]*"), "\nlife_per_level = " + perLevel);
+    std::string soft;
+    std::istringstream lines(original);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("life_base = ", 0) == 0)
+            line = "life_base = " + base;
+        else if (line.rfind("life_per_level = ", 0) == 0)
+            line = "life_per_level = " + perLevel;
+        soft += line + "\n";
+    }
     EXPECT_NE(soft, original) << "blocks.toml no longer has the life keys this test rewrites";
     std::ofstream(dir / "blocks.toml", std::ios::trunc) << soft;
     return "SHATTERFIELD_CONTENT_DIR=" + Quoted(dir);
@@ -90,10 +96,13 @@ bool ParsesAsNumber(const std::string& text, double* value)
 // A whole number that follows `label` in the summary, or -1.
 long long SummaryNumber(const std::string& out, const std::string& label)
 {
-    std::smatch match;
-    if (!std::regex_search(out, match, std::regex("\n  " + label + " +([0-9]+)")))
+    const std::size_t at = out.find("\n  " + label + " ");
+    if (at == std::string::npos)
         return -1;
-    return std::stoll(match[1].str());
+    std::size_t digits = out.find_first_not_of(' ', at + 3 + label.size());
+    if (digits == std::string::npos || out[digits] < '0' || out[digits] > '9')
+        return -1;
+    return std::stoll(out.substr(digits));
 }
 } // namespace
 
