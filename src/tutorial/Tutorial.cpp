@@ -1,5 +1,7 @@
 #include "tutorial/Tutorial.h"
 
+#include "platform/PlayerPrefs.h"
+
 #include <cstddef>
 
 bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
@@ -12,3 +14,9 @@ bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
 }
 
 void Tutorial::TutorialSequence(float currentProgress) { LastReportedProgress = currentProgress; }
+
+void Tutorial::Awake()
+{
+    TutorialPhase = Engine::PlayerPrefs::GetInt("T", 0);
+    TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
+}

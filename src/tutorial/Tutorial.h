@@ -1,8 +1,11 @@
 #pragma once
 // The tutorial that leads a new player through its phases. One per scene. For now it knows
 // its phases and the current one, answers which objective is current and keeps the latest
-// progress reported to it; the objective frame, hints, phase transitions and the saved
-// phase "T" come later.
+// progress reported to it; the objective frame, hints and phase transitions come later.
+//
+// Lifecycle: at wake the saved phase "T" is read, and the tutorial counts as completed once
+// the phase is past the last objective (a game whose tutorial has no objectives yet has
+// nothing to teach: it starts completed, and levels draw from every layout).
 #include "content/TutorialStep.h"
 #include "platform/Component.h"
 
@@ -21,4 +24,7 @@ public:
 
     // The progress of the latest report (what the objective frame will show).
     float LastReportedProgress = 0.0f;
+
+protected:
+    void Awake() override;
 };

@@ -425,6 +425,8 @@ TEST_F(RosterScene, TutorialHearsTheSummonsAndTheFirstUnlock)
     unlock.Objective = TutorialStep::e_Objective::PurchaseBall;
     Load();
     Coins(1e6f);
+    // A tutorial still running (the scene's has no objectives, so it started completed).
+    tutorial->TutorialIsCompleted = false;
     tutorial->TutorialObjectives = {&summon};
     roster->PurchaseBall(0);
     roster->PurchaseBall(0);

@@ -6,9 +6,14 @@
 #include "roster/BallManager.h"
 #include "scene/GameScene.h"
 #include "content/ContentLoader.h"
+#include "playfield/Block.h"
+#include "playfield/LevelLayout.h"
+#include "playfield/LevelManager.h"
+#include "tutorial/Tutorial.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -56,4 +61,42 @@ TEST(GameScene, TheSameSeedGivesTheSameRun)
     const std::string a = RunScene(11, 600);
     EXPECT_EQ(a, RunScene(11, 600));
     EXPECT_NE(a, RunScene(12, 600));
+}
+
+// A new game of the shipped content: its tutorial has nothing to teach yet, so it starts
+// completed, and after the opener the levels draw from every layout, not just the first two.
+TEST(GameScene, LevelsAfterTheOpenerDrawFromEveryLayout)
+{
+    RuntimeOptions options;
+    options.seed = 21;
+    options.echoInfo = false;
+    options.clock = std::make_shared<FakeWallClock>();
+    Runtime runtime(options);
+    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    ASSERT_TRUE(content.Ok());
+    GameScene::Register(content.Content);
+    ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
+    runtime.Frame(1.0 / 60.0);
+    auto* levels = runtime.scene().Find("LevelManager")->GetComponent<LevelManager>();
+    ASSERT_EQ(levels->ActiveLayoutID, 0);
+    EXPECT_TRUE(runtime.scene().Find("Tutorial")->GetComponent<Tutorial>()->TutorialIsCompleted);
+
+    std::set<int> used;
+    for (int level = 2; level <= 30; ++level) {
+        // Break every block of the layout in use; the last one lays out the next level.
+        const int before = levels->Level;
+        // A copy: the level-up may make new blocks under the manager.
+        const std::vector<Transform*> blocks = runtime.scene().Find("PlayField/BlockManager")->transform().children();
+        for (Transform* child : blocks) {
+            auto* block = child->gameObject().GetComponent<Vantor::Gameplay::Balls::Block>();
+            if (block != nullptr && child->gameObject().activeSelf() &&
+                block->m_LevelLayout == levels->LevelLayouts[static_cast<std::size_t>(levels->ActiveLayoutID)] &&
+                levels->Level == before)
+                block->BlockHit(1e9f);
+        }
+        ASSERT_EQ(levels->Level, before + 1);
+        used.insert(levels->ActiveLayoutID);
+        runtime.Frame(1.0 / 60.0);
+    }
+    EXPECT_GT(used.size(), static_cast<std::size_t>(content.Content.Levels.TutorialLayouts));
 }
