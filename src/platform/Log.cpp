@@ -3,6 +3,7 @@
 #include "Runtime.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace Engine {
@@ -29,8 +30,11 @@ void Log::Write(LogLevel level, std::string_view line)
         gmtime_r(&now, &utc);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        std::fprintf(m_File, "%s [%s] %.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
+        const int written =
+            std::fprintf(m_File, "%s [%s] %.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
         std::fflush(m_File);
+        m_FileBytes += written > 0 ? written : 0;
+        RotateIfFull();
     }
     for (auto& [id, sink] : m_Sinks)
         sink(level, line);
@@ -46,7 +50,21 @@ bool Log::OpenFile(const std::string& path)
     if (m_File == nullptr)
         return false;
     m_FilePath = path;
+    std::fseek(m_File, 0, SEEK_END);
+    m_FileBytes = std::ftell(m_File);
+    RotateIfFull();
     return true;
+}
+
+void Log::RotateIfFull()
+{
+    if (m_File == nullptr || m_FileBytes < m_MaxFileBytes)
+        return;
+    std::fclose(m_File);
+    const std::string older = m_FilePath + ".1";
+    std::rename(m_FilePath.c_str(), older.c_str());
+    m_File = std::fopen(m_FilePath.c_str(), "a");
+    m_FileBytes = 0;
 }
 
 int Log::AddSink(Sink sink)

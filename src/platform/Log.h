@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log. Every line goes to stderr and, once a data directory is known, to
-// "shatterfield.log" beside the preference store. Tests attach a sink to read what was
+// "shatterfield.log" beside the preference store. The file is kept to a bounded size: once it
+// passes the limit it becomes "shatterfield.log.1" (replacing an older one) and a new file
+// starts, so a long session of chatty balls never fills the disk. Tests attach a sink to read what was
 // said. One Log lives in the Runtime; the static Debug facade writes to the current one.
 #include <cstdio>
 #include <functional>
@@ -25,8 +27,12 @@ public:
     void Error(std::string_view line);
     void Write(LogLevel level, std::string_view line);
 
+    static constexpr long c_DefaultMaxFileBytes = 4L * 1024 * 1024;
+
     // Opens (appending) the log file; returns false and leaves the file closed on failure.
     bool OpenFile(const std::string& path);
+    // The size past which the file is moved to "<path>.1" and started again.
+    void SetMaxFileBytes(long bytes) { m_MaxFileBytes = bytes; }
     const std::string& FilePath() const { return m_FilePath; }
 
     // Lines at or above Error always reach stderr; information lines only when this is on.
@@ -38,8 +44,12 @@ public:
     void RemoveSink(int id);
 
 private:
+    void RotateIfFull();
+
     std::FILE* m_File = nullptr;
     std::string m_FilePath;
+    long m_FileBytes = 0;
+    long m_MaxFileBytes = c_DefaultMaxFileBytes;
     bool m_EchoInfo = true;
     bool m_EchoErrors = true;
     int m_NextSinkId = 1;

@@ -1,0 +1,58 @@
+// The log file stays bounded: past its size limit it moves to "<file>.1", replacing an older
+// one, and starts again, and no line is lost across the move.
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+TEST(LogFile, PastItsLimitTheFileMovesAsideAndStartsAgain)
+{
+    const fs::path dir = fs::temp_directory_path() / ("sf-log-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "shatterfield.log";
+    std::ofstream(file.string() + ".1") << "a log from long ago\n";
+
+    Engine::Log log;
+    log.SetEchoInfo(false);
+    log.SetMaxFileBytes(2000);
+    ASSERT_TRUE(log.OpenFile(file.string()));
+    for (int i = 0; i < 100; ++i)
+        log.Info("Static Ball gained +1 charge " + std::to_string(i)); // ~60 bytes a line
+    const std::string current = Read(file);
+    const std::string older = Read(file.string() + ".1");
+    EXPECT_LT(current.size(), 2000u);
+    EXPECT_LT(older.size(), 2100u);
+    EXPECT_EQ(older.find("long ago"), std::string::npos) << "the older file was replaced";
+    EXPECT_NE(current.find("charge 99\n"), std::string::npos);
+    // The two files hold the newest lines without a gap.
+    const std::string both = older + current;
+    const std::size_t first = both.find("charge ");
+    const int from = std::stoi(both.substr(first + 7));
+    for (int i = from; i < 100; ++i)
+        EXPECT_NE(both.find("charge " + std::to_string(i) + "\n"), std::string::npos) << i;
+
+    // A file already past the limit when it is opened moves aside at once.
+    Engine::Log reopened;
+    reopened.SetMaxFileBytes(100);
+    ASSERT_TRUE(reopened.OpenFile(file.string()));
+    EXPECT_EQ(fs::file_size(file), 0u);
+    fs::remove_all(dir);
+}
