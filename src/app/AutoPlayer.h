@@ -20,8 +20,8 @@
 // With a single kind in the game, or every kind unlocked, there is no unlock to offer and
 // it only summons and upgrades; with too few coins it waits. It makes its first decision
 // c_FirstDecision game seconds into the run, once the roster has brought back the saved
-// balls (half a second after the start): a summon before then would be spawned again with
-// them.
+// balls (half a second after the start) and the first layout has appeared, as a player
+// would look at the field before pressing anything.
 //
 // Before buying, it taps the field like a player who has few balls yet: while fewer than
 // c_TapWhileBallsBelow balls are in play, c_TapsPerTick taps a tick (four a second), each on

@@ -73,12 +73,16 @@ Engine::Routine BallManager::DelayedStart()
     InitializeSpawnedBalls();
 }
 
-// The saved balls come back without a sound, and nothing is saved.
+// The saved balls come back without a sound, and nothing is saved. A ball bought in the
+// moment before they come is already in play and counted in its kind's spawn level: only
+// the balls not yet flying are made, so the field always holds what the save says.
 void BallManager::InitializeSpawnedBalls()
 {
-    for (std::size_t i = 0; i < BallData.size(); ++i)
-        for (int n = 0; n < SpawnLevel[i]; ++n)
+    for (std::size_t i = 0; i < BallData.size(); ++i) {
+        const int flying = i < ListOfBalls.size() ? static_cast<int>(ListOfBalls[i].size()) : 0;
+        for (int n = flying; n < SpawnLevel[i]; ++n)
             SpawnBall(static_cast<int>(i), true);
+    }
 }
 
 void BallManager::LoadSavedValues()

@@ -386,6 +386,24 @@ TEST_F(RosterScene, SavedBallsComeBackHalfASecondAfterAReloadWithoutSaving)
     EXPECT_FLOAT_EQ(achievements->AchievementAttributes[4], 0.0f);
 }
 
+TEST_F(RosterScene, ABallBoughtBeforeTheSavedOnesComeBackIsNotMadeTwice)
+{
+    Load();
+    Coins(1e6f);
+    roster->PurchaseBall(0);
+    roster->PurchaseBall(0);
+    runtime.RequestSceneLoad("RosterTest");
+    Wait(1.0 / 60.0);
+    Wait(1.0 / 60.0);
+    Coins(1e6f);
+    roster->PurchaseBall(0); // in the moment before the two saved balls fly again
+    EXPECT_EQ(roster->SpawnLevel[0], 3);
+    EXPECT_EQ(InPlay(0), 1u);
+    Wait(0.6);
+    EXPECT_EQ(InPlay(0), 3u) << "the save says three balls";
+    EXPECT_EQ(roster->BallCount(), 3);
+}
+
 TEST_F(RosterScene, TheUnlockChoicesFollowTheRunsOrderAndKeepTheirKindWhenNoneIsLeft)
 {
     Load();
