@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled)
         return;
     if (enabled && !m_EnableCalled) {
         m_EnableCalled = true;
+        scene().MayTick(this);
         OnEnable();
         if (!m_Started)
             scene().QueueStart(this);

@@ -4,12 +4,22 @@
 #include "Runtime.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 
 namespace {
 constexpr std::uint8_t c_TicksUpdate = 1;
 constexpr std::uint8_t c_TicksFixed = 2;
+constexpr std::uint8_t c_MayTick = 4;
+
+// Of eight tick-mask bytes, bit 0 of each byte whose `Hook` and may-tick bits are both set.
+template <std::uint8_t Hook>
+std::uint64_t Due(std::uint64_t bytes)
+{
+    constexpr int hookShift = Hook == c_TicksUpdate ? 0 : 1;
+    return (bytes >> hookShift) & (bytes >> 2) & 0x0101010101010101ull;
+}
 } // namespace
 
 Scene::Scene(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name(std::move(name)) {}
@@ -67,7 +77,7 @@ void Scene::OnComponentAttached(Component* component)
 {
     component->m_SceneIndex = m_Components.size();
     m_Components.push_back(component);
-    m_TickMask.push_back(c_TicksUpdate | c_TicksFixed);
+    m_TickMask.push_back(c_TicksUpdate | c_TicksFixed | c_MayTick);
     if (m_ConstructionDepth > 0) {
         component->m_InBatch = true;
         m_Batch.push_back(component);
@@ -86,10 +96,18 @@ void Scene::WakeAndEnable(Component* c)
     }
     if (c->m_Enabled && !c->m_EnableCalled && c->m_GameObject->activeInHierarchy()) {
         c->m_EnableCalled = true;
+        MayTick(c);
         c->OnEnable();
     }
     if (c->m_EnableCalled)
         QueueStart(c);
+}
+
+void Scene::MayTick(const Component* c)
+{
+    const std::size_t slot = c->m_SceneIndex;
+    if (slot < m_Components.size() && m_Components[slot] == c)
+        m_TickMask[slot] |= c_MayTick;
 }
 
 void Scene::QueueStart(Component* c)
@@ -150,41 +168,58 @@ void Scene::RunPendingStarts()
         if (!c->m_EnableCalled)
             continue;
         c->m_Started = true;
+        MayTick(c);
         c->Start();
+    }
+}
+
+template <std::uint8_t Hook, class Call>
+void Scene::TickAll(Call call)
+{
+    // Components created during this pass wait for the next one. After every call the mask
+    // is read afresh, since the call may enable or disable the components after it.
+    const std::size_t count = m_Components.size();
+    std::size_t i = 0;
+    while (i < count) {
+        if (count - i >= 8) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, m_TickMask.data() + i, sizeof bytes);
+            const std::uint64_t due = Due<Hook>(bytes);
+            if (due == 0) {
+                i += 8;
+                continue;
+            }
+            i += static_cast<std::size_t>(__builtin_ctzll(due)) / 8;
+        } else if ((m_TickMask[i] & (Hook | c_MayTick)) != (Hook | c_MayTick)) {
+            ++i;
+            continue;
+        }
+        Component* c = m_Components[i];
+        if (!Ticks(c)) {
+            m_TickMask[i] &= static_cast<std::uint8_t>(~c_MayTick);
+        } else if (!call(c)) {
+            m_TickMask[i] &= static_cast<std::uint8_t>(~Hook);
+        }
+        ++i;
     }
 }
 
 void Scene::FixedUpdate()
 {
     RunPendingStarts();
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_TickMask[i] & c_TicksFixed) == 0)
-            continue;
-        Component* c = m_Components[i];
-        if (!Ticks(c))
-            continue;
+    TickAll<c_TicksFixed>([](Component* c) {
         c->FixedUpdate();
-        if (!c->m_TicksFixedUpdate)
-            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksFixed);
-    }
+        return c->m_TicksFixedUpdate;
+    });
 }
 
 void Scene::Update()
 {
     RunPendingStarts();
-    // Components created during this pass wait for the next frame.
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_TickMask[i] & c_TicksUpdate) == 0)
-            continue;
-        Component* c = m_Components[i];
-        if (!Ticks(c))
-            continue;
+    TickAll<c_TicksUpdate>([](Component* c) {
         c->Update();
-        if (!c->m_TicksUpdate)
-            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksUpdate);
-    }
+        return c->m_TicksUpdate;
+    });
 }
 
 void Scene::DestroyNow(GameObject& root)

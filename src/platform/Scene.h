@@ -72,13 +72,19 @@ private:
     void QueueStart(Component* component);
     void DestroyNow(GameObject& object);
     bool Ticks(const Component* component) const;
+    // The component may have become able to tick (it started or was enabled).
+    void MayTick(const Component* component);
+    template <std::uint8_t Hook, class Call>
+    void TickAll(Call call);
 
     Runtime* m_Runtime;
     std::string m_Name;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // creation order; null = freed
     std::vector<Component*> m_Components;               // creation order; null = freed
-    // Per slot of m_Components: bit 0 it may have an Update, bit 1 a FixedUpdate. Kept
-    // beside the list so the ticks skip the many components without one, unread.
+    // Per slot of m_Components: bit 0 it may have an Update, bit 1 a FixedUpdate, bit 2 it
+    // may be able to tick (set whenever it starts or is enabled, cleared when a tick finds
+    // it cannot). Kept beside the list so the ticks skip, unread and eight at a time, the
+    // many components without a tick and those of inactive objects (pools, hidden screens).
     std::vector<std::uint8_t> m_TickMask;
     std::vector<Component*> m_Batch;
     std::vector<Component*> m_PendingStart;
