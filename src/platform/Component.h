@@ -61,6 +61,10 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Takes the component off the frame tick, as the base Update does, until the scene
+    // resumes the updates of all its components (see Scene::ResumeUpdates).
+    void PauseUpdates() { m_TicksUpdate = false; }
+
 private:
     friend class GameObject;
     friend class Scene;

@@ -164,6 +164,15 @@ void Runtime::Frame(double unscaledDelta)
     m_Prefs->Flush();
 }
 
+void Runtime::SetFramesDrawn(bool drawn)
+{
+    if (drawn == m_FramesDrawn)
+        return;
+    m_FramesDrawn = drawn;
+    if (drawn && m_Scene != nullptr)
+        m_Scene->ResumeUpdates();
+}
+
 void Runtime::SetFocus(bool focused)
 {
     if (m_Scene != nullptr)

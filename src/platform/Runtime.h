@@ -63,6 +63,13 @@ public:
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
 
+    // Whether the frames are drawn. On by default: a window draws every frame and a script
+    // may take a screenshot after any of them. A headless backend running flat out turns it
+    // off, and what exists only to be seen (the balls' trails) then skips its bookkeeping;
+    // turning it back on wakes the components that stopped ticking for that reason.
+    bool framesDrawn() const { return m_FramesDrawn; }
+    void SetFramesDrawn(bool drawn);
+
     Scene& scene() { return *m_Scene; }
     TimeState& time() { return m_Time; }
     Rng& random() { return m_Random; }
@@ -92,6 +99,7 @@ private:
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;
     bool m_QuitRequested = false;
+    bool m_FramesDrawn = true;
     bool m_Quit = false;
     Runtime* m_Previous = nullptr;
 };

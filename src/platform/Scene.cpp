@@ -222,6 +222,15 @@ void Scene::Update()
     });
 }
 
+void Scene::ResumeUpdates()
+{
+    for (std::size_t i = 0; i < m_Components.size(); ++i)
+        if (Component* c = m_Components[i]) {
+            c->m_TicksUpdate = true;
+            m_TickMask[i] |= c_TicksUpdate;
+        }
+}
+
 void Scene::DestroyNow(GameObject& root)
 {
     std::vector<GameObject*> subtree{&root};

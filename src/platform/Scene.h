@@ -54,6 +54,10 @@ public:
     void FixedUpdate();
     void Update();
     void ProcessDestroyed();
+    // Puts every component back on the frame tick; those without an Update of their own
+    // drop off again at their next one (the runtime calls this when frames start being
+    // drawn again, for the components that paused while nothing was drawn).
+    void ResumeUpdates();
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
     // OnDisable and OnDestroy for everything, then frees every object.
