@@ -32,7 +32,11 @@ public:
     void SetActive(bool active);
 
     int layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer)
+    {
+        m_Layer = layer;
+        m_Transform.Touch(); // the physics world files colliders by their layer
+    }
 
     // Marks the object and everything under it for destruction at the end of the frame.
     void Destroy();

@@ -35,6 +35,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent)
     ++m_LiveObjects;
     if (parent != nullptr) {
         raw->m_Transform.m_Parent = parent;
+        raw->m_Transform.Touch();
         parent->m_Children.push_back(&raw->m_Transform);
     }
     return *raw;
@@ -262,6 +263,7 @@ void Scene::DestroyNow(GameObject& root)
     if (Transform* parent = root.m_Transform.m_Parent)
         parent->RemoveChild(&root.m_Transform);
     root.m_Transform.m_Parent = nullptr;
+    root.m_Transform.Touch();
     for (GameObject* object : subtree) {
         m_Objects[object->m_SceneIndex].reset();
         --m_LiveObjects;

@@ -111,6 +111,10 @@ void PhysicsWorld::PollAll()
         Body& body = m_Bodies[slot];
         if (body.collider == nullptr || body.dirty)
             continue;
+        const std::uint64_t change = body.transform->latestChangeUp();
+        if (change == body.poseChange)
+            continue; // nothing on the way up to the root has changed since
+        body.poseChange = change;
         if (!(ReadPose(*body.transform) == body.pose)) {
             body.dirty = true;
             m_Dirty.push_back(slot);
@@ -131,6 +135,7 @@ void PhysicsWorld::RebuildDirty()
 void PhysicsWorld::Rebuild(std::uint32_t slot)
 {
     const Collider2D& collider = *m_Bodies[slot].collider;
+    m_Bodies[slot].poseChange = m_Bodies[slot].transform->latestChangeUp();
     const ColliderPose pose = ReadPose(*m_Bodies[slot].transform);
     const PoseMapping mapping(pose);
     m_Scratch.clear();

@@ -5,7 +5,8 @@
 //
 // Keeping up with the transforms. Transforms send no word when they change, so each
 // collider keeps the pose (world position, z rotation, lossy scale, layer) that its
-// world pieces were built from, and the world compares the poses with the transforms:
+// world pieces were built from, with the latest change number of its transform and the
+// transform's parents then, and the world checks the colliders against the transforms:
 //   - in full, at the first query of every frame and of every physics step (a step or a
 //     frame that moved a block is seen by all the casts after it), and on SyncTransforms;
 //   - at once, for what the engine does see: a collider enabled or disabled (its object
@@ -14,8 +15,9 @@
 // Between two such points, a transform that game code moves directly is seen once the
 // next frame or physics step begins; code that needs it sooner calls SyncTransforms, or
 // turns on autoSyncTransforms (every query then compares every collider: exact, slower).
-// A full comparison reads a few floats per collider and is cheap next to the casts of a
-// frame; only colliders that moved are rebuilt and re-filed in the grid.
+// A full check reads a change number or two per collider (blocks stand still, so theirs
+// stay put); only where one changed is the pose read and compared, and only colliders
+// that really moved are rebuilt and re-filed in the grid.
 //
 // Two lanes of a query. A ball's step (a unit heading, a step no longer than a grid cell,
 // the grid settled) reads one list of the grid; any other cast reads the grid's blocks
@@ -86,6 +88,7 @@ private:
         Collider2D* collider = nullptr; // null: a free slot
         const Transform* transform = nullptr;
         ColliderPose pose;
+        std::uint64_t poseChange = 0; // the transforms' latest change when the pose was read
         std::vector<std::uint32_t> pieces;
         bool dirty = false;
     };
