@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
-
 Scene& Component::scene() const { return m_GameObject->scene(); }
 
 bool Component::isActiveAndEnabled() const { return m_Enabled && m_GameObject->activeInHierarchy(); }

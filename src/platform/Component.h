@@ -30,7 +30,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *m_GameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *m_Transform; }
     Scene& scene() const;
 
     bool enabled() const { return m_Enabled; }
@@ -70,6 +70,7 @@ private:
     friend class Scene;
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_Transform = nullptr; // the object's, kept here for the frame's quick reads
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -125,15 +125,16 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
 
+    // What every frame reads (the tick's checks and the transform) first, together.
     Scene* m_Scene;
-    std::string m_Name;
-    Transform m_Transform;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
-    std::size_t m_SceneIndex = 0;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;
+    Transform m_Transform;
+    std::string m_Name;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
+    std::size_t m_SceneIndex = 0;
 };
 
 } // namespace Engine

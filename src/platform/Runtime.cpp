@@ -41,6 +41,7 @@ Runtime::Runtime(RuntimeOptions options)
     m_Log.SetEchoInfo(m_Options.echoInfo);
     m_Previous = g_Current;
     g_Current = this;
+    Time::s_State = &m_Time;
 }
 
 Runtime::~Runtime()
@@ -49,6 +50,7 @@ Runtime::~Runtime()
     if (m_Prefs != nullptr)
         m_Prefs->Flush();
     g_Current = m_Previous;
+    Time::s_State = m_Previous != nullptr ? &m_Previous->m_Time : &Time::s_Idle;
 }
 
 Runtime* Runtime::Current() { return g_Current; }

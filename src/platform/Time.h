@@ -26,7 +26,11 @@ struct TimeState {
 
 class Time {
 public:
-    static float deltaTime();
+    static float deltaTime()
+    {
+        const TimeState& s = *s_State;
+        return static_cast<float>(s.inFixedStep ? TimeState::FixedStep : s.deltaTime);
+    }
     static float unscaledDeltaTime();
     static float fixedDeltaTime() { return static_cast<float>(TimeState::FixedStep); }
     static float time();
@@ -36,6 +40,14 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static long long frameCount();
+
+private:
+    friend class Runtime;
+    // The current runtime's time (every ball reads it every frame), or a standing one
+    // while no runtime is current.
+    static inline TimeState s_Idle;
+    static inline TimeState* s_State = &s_Idle;
+    static TimeState& State() { return *s_State; }
 };
 
 } // namespace Engine
