@@ -137,6 +137,15 @@ private:
     void Rebuild(std::uint32_t body);
     std::uint32_t NewPiece();
     void FreePiece(std::uint32_t piece);
+    // A ball's step on the quick lane: the box of half sides (hx, hy) around the middle
+    // of its path, grown by the radius, that the grid is asked about.
+    struct StepBox {
+        Vector2 centre;
+        float hx, hy;
+    };
+    // The step's visits and sweeps, once the grid has found pieces near it.
+    [[gnu::noinline]] RaycastHit2D CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                  std::uint32_t layerMask, const StepBox& box);
     [[gnu::noinline]] RaycastHit2D CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask, Search search);
     bool MakeRay(Vector2 origin, float radius, Vector2 direction, float distance, SweepRay& ray, float& length) const;

@@ -127,17 +127,30 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
         distance >= 0.0f && distance <= m_Grid.cellSize()) [[likely]] {
         const float reach = radius + m_Grid.regionSlack();
         const float half = 0.5f * distance;
-        const Vector2 centre{origin.x + direction.x * half, origin.y + direction.y * half};
-        Cast cast;
-        cast.ray = {origin, direction, radius};
-        cast.length = cast.limit = distance;
-        cast.reach = reach;
-        cast.found = false;
-        if (m_Grid.QueryAround(centre, reach + std::fabs(direction.x) * half, reach + std::fabs(direction.y) * half,
-                               layerMask, [&](const Aabb& b, std::uint32_t id) { TryNear(cast, b, id); }))
-            return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
+        const StepBox box{{origin.x + direction.x * half, origin.y + direction.y * half},
+                          reach + std::fabs(direction.x) * half, reach + std::fabs(direction.y) * half};
+        // Most steps have nothing near: they end after one look at the grid, with no cast
+        // set up at all.
+        switch (m_Grid.LookAround(box.centre, box.hx, box.hy, layerMask)) {
+        case UniformGrid::Around::Clear: return {};
+        case UniformGrid::Around::Near: return CircleCastNear(origin, radius, direction, distance, layerMask, box);
+        case UniformGrid::Around::NotQuick: break;
+        }
     }
     return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
+}
+
+RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
+                                          std::uint32_t layerMask, const StepBox& box)
+{
+    Cast cast;
+    cast.ray = {origin, direction, radius};
+    cast.length = cast.limit = distance;
+    cast.reach = radius + m_Grid.regionSlack();
+    cast.found = false;
+    m_Grid.QueryAround(box.centre, box.hx, box.hy, layerMask,
+                       [&](const Aabb& b, std::uint32_t id) { TryNear(cast, b, id); });
+    return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
 }
 
 RaycastHit2D PhysicsWorld::CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
