@@ -14,8 +14,6 @@
 namespace Engine {
 
 namespace {
-Runtime* g_Current = nullptr;
-
 std::map<std::string, SceneRegistry::Builder>& Builders()
 {
     static std::map<std::string, SceneRegistry::Builder> builders;
@@ -39,8 +37,8 @@ Runtime::Runtime(RuntimeOptions options)
     if (m_Clock == nullptr)
         m_Clock = std::make_shared<SystemWallClock>();
     m_Log.SetEchoInfo(m_Options.echoInfo);
-    m_Previous = g_Current;
-    g_Current = this;
+    m_Previous = s_Current;
+    s_Current = this;
     Time::s_State = &m_Time;
 }
 
@@ -49,11 +47,9 @@ Runtime::~Runtime()
     TearDownScene();
     if (m_Prefs != nullptr)
         m_Prefs->Flush();
-    g_Current = m_Previous;
+    s_Current = m_Previous;
     Time::s_State = m_Previous != nullptr ? &m_Previous->m_Time : &Time::s_Idle;
 }
-
-Runtime* Runtime::Current() { return g_Current; }
 
 bool Runtime::Open(std::string* error)
 {

@@ -44,7 +44,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime* Current();
+    static Runtime* Current() { return s_Current; }
 
     // Creates the data directory, opens the log and the store. On failure returns false
     // and sets *error to a line naming the path; nothing is deleted.
@@ -102,6 +102,8 @@ private:
     bool m_FramesDrawn = true;
     bool m_Quit = false;
     Runtime* m_Previous = nullptr;
+
+    static inline Runtime* s_Current = nullptr;
 };
 
 // Scene builders by name. The game registers "Game" at start.
