@@ -115,31 +115,6 @@ void PhysicsWorld::TryAny(Cast& cast, std::uint32_t id)
         m_Candidates.push_back(c);
 }
 
-RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                      std::uint32_t layerMask, Search search)
-{
-    Refresh();
-    // The ball's case, on a short lane: a unit heading, a step no longer than a grid cell,
-    // nothing waiting in the grid's lists. Anything else (and any number that is not
-    // finite, which fails these tests) takes the general lane.
-    const float len2 = direction.x * direction.x + direction.y * direction.y;
-    if (search == Search::Broadphase && m_Grid.quick() && std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f &&
-        distance >= 0.0f && distance <= m_Grid.cellSize()) [[likely]] {
-        const float reach = radius + m_Grid.regionSlack();
-        const float half = 0.5f * distance;
-        const StepBox box{{origin.x + direction.x * half, origin.y + direction.y * half},
-                          reach + std::fabs(direction.x) * half, reach + std::fabs(direction.y) * half};
-        // Most steps have nothing near: they end after one look at the grid, with no cast
-        // set up at all.
-        switch (m_Grid.LookAround(box.centre, box.hx, box.hy, layerMask)) {
-        case UniformGrid::Around::Clear: return {};
-        case UniformGrid::Around::Near: return CircleCastNear(origin, radius, direction, distance, layerMask, box);
-        case UniformGrid::Around::NotQuick: break;
-        }
-    }
-    return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
-}
-
 RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
                                           std::uint32_t layerMask, const StepBox& box)
 {
