@@ -4,23 +4,9 @@
 #include "Runtime.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Engine {
 
-namespace {
-constexpr std::uint8_t c_TicksUpdate = 1;
-constexpr std::uint8_t c_TicksFixed = 2;
-constexpr std::uint8_t c_MayTick = 4;
-
-// Of eight tick-mask bytes, bit 0 of each byte whose `Hook` and may-tick bits are both set.
-template <std::uint8_t Hook>
-std::uint64_t Due(std::uint64_t bytes)
-{
-    constexpr int hookShift = Hook == c_TicksUpdate ? 0 : 1;
-    return (bytes >> hookShift) & (bytes >> 2) & 0x0101010101010101ull;
-}
-} // namespace
 
 Scene::Scene(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name(std::move(name)) {}
 
@@ -78,7 +64,11 @@ void Scene::OnComponentAttached(Component* component)
 {
     component->m_SceneIndex = m_Components.size();
     m_Components.push_back(component);
-    m_TickMask.push_back(c_TicksUpdate | c_TicksFixed | c_MayTick);
+    const std::size_t slot = component->m_SceneIndex;
+    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
+        bits->Fit(slot + 1);
+        bits->Set(slot);
+    }
     if (m_ConstructionDepth > 0) {
         component->m_InBatch = true;
         m_Batch.push_back(component);
@@ -108,7 +98,7 @@ void Scene::MayTick(const Component* c)
 {
     const std::size_t slot = c->m_SceneIndex;
     if (slot < m_Components.size() && m_Components[slot] == c)
-        m_TickMask[slot] |= c_MayTick;
+        m_MayTick.Set(slot);
 }
 
 void Scene::QueueStart(Component* c)
@@ -174,41 +164,41 @@ void Scene::RunPendingStarts()
     }
 }
 
-template <std::uint8_t Hook, class Call>
-void Scene::TickAll(Call call)
+std::size_t Scene::NextDue(const SlotBits& hook, std::size_t i, std::size_t count) const
 {
-    // Components created during this pass wait for the next one. After every call the mask
-    // is read afresh, since the call may enable or disable the components after it.
+    if (i >= count)
+        return count;
+    std::size_t w = i >> 6;
+    std::uint64_t due = hook.words[w] & m_MayTick.words[w] & (~std::uint64_t{0} << (i & 63));
+    const std::size_t last = (count - 1) >> 6;
+    while (due == 0) {
+        if (++w > last)
+            return count;
+        due = hook.words[w] & m_MayTick.words[w];
+    }
+    const std::size_t slot = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(due));
+    return slot < count ? slot : count;
+}
+
+template <class Call>
+void Scene::TickAll(SlotBits& hook, Call call)
+{
+    // Components created during this pass wait for the next one. After every call the bits
+    // are read afresh, since the call may enable or disable the components after it.
     const std::size_t count = m_Components.size();
-    std::size_t i = 0;
-    while (i < count) {
-        if (count - i >= 8) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, m_TickMask.data() + i, sizeof bytes);
-            const std::uint64_t due = Due<Hook>(bytes);
-            if (due == 0) {
-                i += 8;
-                continue;
-            }
-            i += static_cast<std::size_t>(__builtin_ctzll(due)) / 8;
-        } else if ((m_TickMask[i] & (Hook | c_MayTick)) != (Hook | c_MayTick)) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = NextDue(hook, 0, count); i < count; i = NextDue(hook, i + 1, count)) {
         Component* c = m_Components[i];
-        if (!Ticks(c)) {
-            m_TickMask[i] &= static_cast<std::uint8_t>(~c_MayTick);
-        } else if (!call(c)) {
-            m_TickMask[i] &= static_cast<std::uint8_t>(~Hook);
-        }
-        ++i;
+        if (!Ticks(c))
+            m_MayTick.Clear(i);
+        else if (!call(c))
+            hook.Clear(i);
     }
 }
 
 void Scene::FixedUpdate()
 {
     RunPendingStarts();
-    TickAll<c_TicksFixed>([](Component* c) {
+    TickAll(m_HasFixed, [](Component* c) {
         c->FixedUpdate();
         return c->m_TicksFixedUpdate;
     });
@@ -217,7 +207,7 @@ void Scene::FixedUpdate()
 void Scene::Update()
 {
     RunPendingStarts();
-    TickAll<c_TicksUpdate>([](Component* c) {
+    TickAll(m_HasUpdate, [](Component* c) {
         c->Update();
         return c->m_TicksUpdate;
     });
@@ -228,7 +218,7 @@ void Scene::ResumeUpdates()
     for (std::size_t i = 0; i < m_Components.size(); ++i)
         if (Component* c = m_Components[i]) {
             c->m_TicksUpdate = true;
-            m_TickMask[i] |= c_TicksUpdate;
+            m_HasUpdate.Set(i);
         }
 }
 
@@ -253,7 +243,8 @@ void Scene::DestroyNow(GameObject& root)
                 c->OnDestroy();
             c->m_Destroyed = true;
             m_Components[c->m_SceneIndex] = nullptr;
-            m_TickMask[c->m_SceneIndex] = 0;
+            for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+                bits->Clear(c->m_SceneIndex);
         }
 
     auto gone = [&](Component* c) { return c != nullptr && c->m_Destroyed; };
@@ -292,12 +283,17 @@ void Scene::ProcessDestroyed()
         for (std::size_t i = 0; i < m_Components.size(); ++i)
             if (m_Components[i] != nullptr) {
                 m_Components[kept] = m_Components[i];
-                m_TickMask[kept] = m_TickMask[i];
+                for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+                    bits->Assign(kept, bits->Test(i));
                 m_Components[kept]->m_SceneIndex = kept;
                 ++kept;
             }
         m_Components.resize(kept);
-        m_TickMask.resize(kept);
+        for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
+            bits->Fit(kept);
+            if (kept % 64 != 0) // the slots past the end stay clear
+                bits->words.back() &= (std::uint64_t{1} << (kept % 64)) - 1;
+        }
     }
 }
 
@@ -371,7 +367,8 @@ void Scene::TearDown()
     m_Batch.clear();
     m_DestroyQueue.clear();
     m_Components.clear();
-    m_TickMask.clear();
+    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+        bits->words.clear();
     // Free children before parents do not matter: links are plain pointers, owned here.
     m_Objects.clear();
     m_LiveObjects = 0;

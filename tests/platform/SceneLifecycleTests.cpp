@@ -354,3 +354,35 @@ TEST(SceneLifecycle, InactiveObjectsAreSkippedAndAChangeMidFrameCountsAtOnce)
     f.Frames(2);
     EXPECT_EQ(middle[0]->frames, 3);
 }
+
+TEST(SceneLifecycle, TicksStayRightWhenTheSceneCompactsItsLists)
+{
+    struct Counter : Component {
+        int frames = 0;
+        void Update() override { ++frames; }
+    };
+    EngineFixture f;
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 200; ++i)
+        counters.push_back(&f.scene().CreateObject("Counter").AddComponent<Counter>());
+    f.Frames(1);
+    // Destroying most of them makes the scene close the gaps in its lists at the end of
+    // the frame; the ones left keep ticking once a frame, and so do ones added afterwards.
+    std::vector<Counter*> kept;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 1)
+            kept.push_back(counters[static_cast<std::size_t>(i)]);
+        else
+            counters[static_cast<std::size_t>(i)]->gameObject().Destroy();
+    }
+    f.Frames(1);
+    std::vector<Counter*> added;
+    for (int i = 0; i < 70; ++i)
+        added.push_back(&f.scene().CreateObject("Added").AddComponent<Counter>());
+    kept[7]->SetEnabled(false);
+    f.Frames(3);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i]->frames, i == 7 ? 2 : 5) << i;
+    for (Counter* c : added)
+        EXPECT_EQ(c->frames, 3);
+}
