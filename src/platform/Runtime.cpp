@@ -116,10 +116,12 @@ void Runtime::RunFixedStep()
 {
     m_Time.inFixedStep = true;
     ++m_Time.fixedStepCount;
+    ++m_Time.phase;
     m_Time.fixedTime += TimeState::FixedStep;
     m_Scene->FixedUpdate();
     m_Routines->ResumePhysicsStep(m_Time);
     m_Time.inFixedStep = false;
+    ++m_Time.phase;
 }
 
 void Runtime::Frame(double unscaledDelta)
@@ -132,6 +134,7 @@ void Runtime::Frame(double unscaledDelta)
         unscaledDelta = TimeState::MaximumDelta;
 
     ++m_Time.frameCount;
+    ++m_Time.phase;
     m_Time.unscaledDeltaTime = unscaledDelta;
     m_Time.deltaTime = unscaledDelta * m_Time.timeScale;
     m_Time.unscaledTime += unscaledDelta;

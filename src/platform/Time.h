@@ -20,6 +20,10 @@ struct TimeState {
     double accumulator = 0.0;
     long long frameCount = 0;
     long long fixedStepCount = 0;
+    // Moves on whenever a frame or a physics step begins and when a step ends: whoever
+    // remembers it can tell with one comparison whether they are still in the same part
+    // of the same frame.
+    long long phase = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
 };

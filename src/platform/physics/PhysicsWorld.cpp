@@ -45,6 +45,7 @@ void PhysicsWorld::Add(Collider2D& collider)
     body.transform = &collider.transform();
     body.dirty = true;
     m_Dirty.push_back(slot);
+    m_Waiting = true;
     collider.m_World = this;
     collider.m_WorldSlot = slot;
     ++m_ColliderCount;
@@ -71,6 +72,7 @@ void PhysicsWorld::MarkDirty(Collider2D& collider)
     if (!body.dirty) {
         body.dirty = true;
         m_Dirty.push_back(collider.m_WorldSlot);
+        m_Waiting = true;
     }
 }
 
@@ -85,23 +87,24 @@ void PhysicsWorld::MarkMoved(GameObject& object)
 
 void PhysicsWorld::SyncTransforms()
 {
-    m_SyncedAt = {m_Time->frameCount, m_Time->fixedStepCount, m_Time->inFixedStep};
+    m_SyncedPhase = m_Time->phase;
     PollAll();
     RebuildDirty();
     m_Grid.Settle();
+    m_Waiting = m_AutoSync;
 }
 
 void PhysicsWorld::CatchUp()
 {
-    const Stamp now{m_Time->frameCount, m_Time->fixedStepCount, m_Time->inFixedStep};
-    if (m_AutoSync || !(now == m_SyncedAt)) {
-        m_SyncedAt = now;
+    if (m_AutoSync || m_Time->phase != m_SyncedPhase) {
+        m_SyncedPhase = m_Time->phase;
         PollAll();
         RebuildDirty();
         m_Grid.Settle(); // the frame's or step's casts read packed lists
-        return;
+    } else {
+        RebuildDirty();
     }
-    RebuildDirty();
+    m_Waiting = m_AutoSync;
 }
 
 void PhysicsWorld::PollAll()

@@ -72,7 +72,11 @@ public:
     // Compares every collider with its transform now.
     void SyncTransforms();
     bool autoSyncTransforms() const { return m_AutoSync; }
-    void SetAutoSyncTransforms(bool on) { m_AutoSync = on; }
+    void SetAutoSyncTransforms(bool on)
+    {
+        m_AutoSync = on;
+        m_Waiting = on || !m_Dirty.empty();
+    }
     // The side of a grid cell in world units (default 1: a little more than a block).
     float cellSize() const { return m_Grid.cellSize(); }
     void SetCellSize(float size) { m_Grid.SetCellSize(size); }
@@ -117,20 +121,11 @@ private:
         bool found;
         Candidate best;
     };
-    struct Stamp {
-        long long frame = -1;
-        long long step = -1;
-        bool inStep = false;
-        bool operator==(const Stamp&) const = default;
-    };
 
     // Brings the pieces up to date before a query: the quick check inline, the work apart.
     void Refresh()
     {
-        const TimeState& t = *m_Time;
-        const bool same = (t.frameCount == m_SyncedAt.frame) & (t.fixedStepCount == m_SyncedAt.step) &
-                          (t.inFixedStep == m_SyncedAt.inStep) & !m_AutoSync & m_Dirty.empty();
-        if (!same) [[unlikely]]
+        if ((m_Time->phase != m_SyncedPhase) | m_Waiting) [[unlikely]]
             CatchUp();
     }
     void CatchUp();
@@ -160,8 +155,9 @@ private:
     RaycastHit2D MakeHit(const Candidate& c, const SweepRay& ray, float length) const;
 
     const TimeState* m_Time;
-    Stamp m_SyncedAt;
+    long long m_SyncedPhase = -1; // the time's phase at the last full comparison
     bool m_AutoSync = false;
+    bool m_Waiting = false; // colliders wait in m_Dirty, or the automatic sync is on
     std::vector<Body> m_Bodies;
     std::vector<std::uint32_t> m_FreeBodies;
     std::vector<Piece> m_Pieces;
