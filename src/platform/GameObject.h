@@ -14,7 +14,8 @@ namespace Engine {
 
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, so that what every frame reads of it (below) is one line.
+class alignas(64) GameObject {
 public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();

@@ -108,13 +108,13 @@ private:
 
     static inline std::uint64_t s_Changes = 0;
 
-    // The values a frame reads first, together.
+    // The values a ball's frame reads and writes first, together.
     GameObject* m_GameObject;
     Transform* m_Parent = nullptr;
     Vector3 m_LocalPosition{};
     float m_LocalRotationZ = 0.0f;
-    Vector3 m_LocalScale{1.0f, 1.0f, 1.0f};
     std::uint64_t m_Change = 0;
+    Vector3 m_LocalScale{1.0f, 1.0f, 1.0f};
     std::vector<Transform*> m_Children;
 };
 
