@@ -71,6 +71,8 @@ private:
 
     GameObject* m_GameObject = nullptr;
     Transform* m_Transform = nullptr; // the object's, kept here for the frame's quick reads
+    std::size_t m_SceneIndex = 0;
+    // The flags last, so that a derived component's own fields start right after them.
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
@@ -80,7 +82,6 @@ private:
     bool m_StartQueued = false;
     bool m_TicksUpdate = true;      // cleared by the base Update
     bool m_TicksFixedUpdate = true; // cleared by the base FixedUpdate
-    std::size_t m_SceneIndex = 0;
 };
 
 } // namespace Engine
