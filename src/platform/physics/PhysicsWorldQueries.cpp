@@ -123,8 +123,9 @@ RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 
     cast.length = cast.limit = distance;
     cast.reach = radius + m_Grid.regionSlack();
     cast.found = false;
-    m_Grid.QueryAround(box.centre, box.hx, box.hy, layerMask,
-                       [&](const Aabb& b, std::uint32_t id) { TryNear(cast, b, id); });
+    // The step's query box is its own path's box grown by the reach, as tight as the path
+    // test of a long cast: every piece it meets goes straight to the exact sweep.
+    m_Grid.QueryAround(box.centre, box.hx, box.hy, layerMask, [&](const Aabb&, std::uint32_t id) { TryFirst(cast, id); });
     return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
 }
 
