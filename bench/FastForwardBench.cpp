@@ -7,6 +7,8 @@
 //   500 balls: more than the roster's cap, which only the summon purchase checks; they come
 //   from the roster's SpawnBall, the call the developer panel's "SpawnBalls" makes (release
 //   builds carry no developer panel).
+//   Nothing is drawn: as in the simulator, the headless backend tells the runtime so, and
+//   the balls' trails keep no points.
 // One iteration is one game second (60 frames). Counters: "game_x_real", game seconds per
 // wall second (the simulator's ratio; the target is 500 or more); "per_ball_step", wall
 // seconds per ball per frame, the whole frame's cost shared out over the balls.

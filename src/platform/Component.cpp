@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
-
 Scene& Component::scene() const { return m_GameObject->scene(); }
 
 bool Component::isActiveAndEnabled() const { return m_Enabled && m_GameObject->activeInHierarchy(); }
@@ -22,6 +20,7 @@ void Component::SetEnabled(bool enabled)
         return;
     if (enabled && !m_EnableCalled) {
         m_EnableCalled = true;
+        scene().MayTick(this);
         OnEnable();
         if (!m_Started)
             scene().QueueStart(this);

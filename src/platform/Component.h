@@ -30,7 +30,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *m_GameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *m_Transform; }
     Scene& scene() const;
 
     bool enabled() const { return m_Enabled; }
@@ -61,11 +61,18 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Takes the component off the frame tick, as the base Update does, until the scene
+    // resumes the updates of all its components (see Scene::ResumeUpdates).
+    void PauseUpdates() { m_TicksUpdate = false; }
+
 private:
     friend class GameObject;
     friend class Scene;
 
     GameObject* m_GameObject = nullptr;
+    Transform* m_Transform = nullptr; // the object's, kept here for the frame's quick reads
+    std::size_t m_SceneIndex = 0;
+    // The flags last, so that a derived component's own fields start right after them.
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
@@ -75,7 +82,6 @@ private:
     bool m_StartQueued = false;
     bool m_TicksUpdate = true;      // cleared by the base Update
     bool m_TicksFixedUpdate = true; // cleared by the base FixedUpdate
-    std::size_t m_SceneIndex = 0;
 };
 
 } // namespace Engine

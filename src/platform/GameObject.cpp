@@ -5,7 +5,7 @@
 namespace Engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : m_Scene(&scene), m_Name(std::move(name)), m_Transform(*this)
+    : m_Scene(&scene), m_Transform(*this), m_Name(std::move(name))
 {
 }
 
@@ -55,6 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->m_GameObject = this;
+    raw->m_Transform = &m_Transform;
     m_Components.push_back(std::move(component));
     m_Scene->OnComponentAttached(raw);
 }

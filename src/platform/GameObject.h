@@ -14,7 +14,8 @@ namespace Engine {
 
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, so that what every frame reads of it (below) is one line.
+class alignas(64) GameObject {
 public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
@@ -32,7 +33,11 @@ public:
     void SetActive(bool active);
 
     int layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer)
+    {
+        m_Layer = layer;
+        m_Transform.Touch(); // the physics world files colliders by their layer
+    }
 
     // Marks the object and everything under it for destruction at the end of the frame.
     void Destroy();
@@ -121,15 +126,16 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
 
+    // What every frame reads (the tick's checks and the transform) first, together.
     Scene* m_Scene;
-    std::string m_Name;
-    Transform m_Transform;
-    std::vector<std::unique_ptr<Component>> m_Components;
-    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
-    std::size_t m_SceneIndex = 0;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Destroyed = false;
+    Transform m_Transform;
+    std::string m_Name;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::shared_ptr<int> m_Life = std::make_shared<int>(0);
+    std::size_t m_SceneIndex = 0;
 };
 
 } // namespace Engine

@@ -19,9 +19,13 @@ double SecondsSince(SteadyClock::time_point start)
 } // namespace
 
 HeadlessBackend::HeadlessBackend(Runtime& runtime, double frameDelta)
-    : m_Runtime(runtime), m_FrameDelta(frameDelta > 0.0 ? frameDelta : 1.0 / 60.0)
+    : m_Runtime(runtime), m_FrameDelta(frameDelta > 0.0 ? frameDelta : 1.0 / 60.0),
+      m_WasDrawn(runtime.framesDrawn())
 {
+    m_Runtime.SetFramesDrawn(false);
 }
+
+HeadlessBackend::~HeadlessBackend() { m_Runtime.SetFramesDrawn(m_WasDrawn); }
 
 void HeadlessBackend::Step()
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the scene with nothing drawn: either as fast as it can with a fixed frame delta
 // (tests, the simulator), moving a fake wall clock along with game time so that the
-// game's clock-driven features see the time pass, or paced in real time.
+// game's clock-driven features see the time pass, or paced in real time. While it drives
+// the runtime, the runtime knows its frames are not drawn.
 #include <functional>
 
 namespace Engine {
@@ -19,6 +20,9 @@ public:
     using ProgressCallback = std::function<void(const Progress&)>;
 
     explicit HeadlessBackend(Runtime& runtime, double frameDelta = 1.0 / 60.0);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // When set, the clock moves forward by the frame delta every frame.
     void SetSimulatedClock(FakeWallClock* clock) { m_Clock = clock; }
@@ -40,6 +44,7 @@ private:
     Runtime& m_Runtime;
     double m_FrameDelta;
     FakeWallClock* m_Clock = nullptr;
+    bool m_WasDrawn = true; // the runtime's frames-drawn flag before this backend
 };
 
 } // namespace Engine

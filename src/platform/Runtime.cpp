@@ -14,8 +14,6 @@
 namespace Engine {
 
 namespace {
-Runtime* g_Current = nullptr;
-
 std::map<std::string, SceneRegistry::Builder>& Builders()
 {
     static std::map<std::string, SceneRegistry::Builder> builders;
@@ -39,8 +37,9 @@ Runtime::Runtime(RuntimeOptions options)
     if (m_Clock == nullptr)
         m_Clock = std::make_shared<SystemWallClock>();
     m_Log.SetEchoInfo(m_Options.echoInfo);
-    m_Previous = g_Current;
-    g_Current = this;
+    m_Previous = s_Current;
+    s_Current = this;
+    Time::s_State = &m_Time;
 }
 
 Runtime::~Runtime()
@@ -48,10 +47,9 @@ Runtime::~Runtime()
     TearDownScene();
     if (m_Prefs != nullptr)
         m_Prefs->Flush();
-    g_Current = m_Previous;
+    s_Current = m_Previous;
+    Time::s_State = m_Previous != nullptr ? &m_Previous->m_Time : &Time::s_Idle;
 }
-
-Runtime* Runtime::Current() { return g_Current; }
 
 bool Runtime::Open(std::string* error)
 {
@@ -118,10 +116,12 @@ void Runtime::RunFixedStep()
 {
     m_Time.inFixedStep = true;
     ++m_Time.fixedStepCount;
+    ++m_Time.phase;
     m_Time.fixedTime += TimeState::FixedStep;
     m_Scene->FixedUpdate();
     m_Routines->ResumePhysicsStep(m_Time);
     m_Time.inFixedStep = false;
+    ++m_Time.phase;
 }
 
 void Runtime::Frame(double unscaledDelta)
@@ -134,6 +134,7 @@ void Runtime::Frame(double unscaledDelta)
         unscaledDelta = TimeState::MaximumDelta;
 
     ++m_Time.frameCount;
+    ++m_Time.phase;
     m_Time.unscaledDeltaTime = unscaledDelta;
     m_Time.deltaTime = unscaledDelta * m_Time.timeScale;
     m_Time.unscaledTime += unscaledDelta;
@@ -162,6 +163,15 @@ void Runtime::Frame(double unscaledDelta)
         LoadScene(name);
     }
     m_Prefs->Flush();
+}
+
+void Runtime::SetFramesDrawn(bool drawn)
+{
+    if (drawn == m_FramesDrawn)
+        return;
+    m_FramesDrawn = drawn;
+    if (drawn && m_Scene != nullptr)
+        m_Scene->ResumeUpdates();
 }
 
 void Runtime::SetFocus(bool focused)

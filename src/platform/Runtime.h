@@ -44,7 +44,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime* Current();
+    static Runtime* Current() { return s_Current; }
 
     // Creates the data directory, opens the log and the store. On failure returns false
     // and sets *error to a line naming the path; nothing is deleted.
@@ -62,6 +62,13 @@ public:
     void Quit();
     void RequestQuit() { m_QuitRequested = true; }
     bool QuitRequested() const { return m_QuitRequested; }
+
+    // Whether the frames are drawn. On by default: a window draws every frame and a script
+    // may take a screenshot after any of them. A headless backend running flat out turns it
+    // off, and what exists only to be seen (the balls' trails) then skips its bookkeeping;
+    // turning it back on wakes the components that stopped ticking for that reason.
+    bool framesDrawn() const { return m_FramesDrawn; }
+    void SetFramesDrawn(bool drawn);
 
     Scene& scene() { return *m_Scene; }
     TimeState& time() { return m_Time; }
@@ -92,8 +99,11 @@ private:
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;
     bool m_QuitRequested = false;
+    bool m_FramesDrawn = true;
     bool m_Quit = false;
     Runtime* m_Previous = nullptr;
+
+    static inline Runtime* s_Current = nullptr;
 };
 
 // Scene builders by name. The game registers "Game" at start.

@@ -7,10 +7,6 @@
 
 namespace Engine {
 
-namespace {
-constexpr std::uint8_t c_TicksUpdate = 1;
-constexpr std::uint8_t c_TicksFixed = 2;
-} // namespace
 
 Scene::Scene(Runtime& runtime, std::string name) : m_Runtime(&runtime), m_Name(std::move(name)) {}
 
@@ -25,6 +21,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent)
     ++m_LiveObjects;
     if (parent != nullptr) {
         raw->m_Transform.m_Parent = parent;
+        raw->m_Transform.Touch();
         parent->m_Children.push_back(&raw->m_Transform);
     }
     return *raw;
@@ -67,7 +64,11 @@ void Scene::OnComponentAttached(Component* component)
 {
     component->m_SceneIndex = m_Components.size();
     m_Components.push_back(component);
-    m_TickMask.push_back(c_TicksUpdate | c_TicksFixed);
+    const std::size_t slot = component->m_SceneIndex;
+    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
+        bits->Fit(slot + 1);
+        bits->Set(slot);
+    }
     if (m_ConstructionDepth > 0) {
         component->m_InBatch = true;
         m_Batch.push_back(component);
@@ -86,10 +87,18 @@ void Scene::WakeAndEnable(Component* c)
     }
     if (c->m_Enabled && !c->m_EnableCalled && c->m_GameObject->activeInHierarchy()) {
         c->m_EnableCalled = true;
+        MayTick(c);
         c->OnEnable();
     }
     if (c->m_EnableCalled)
         QueueStart(c);
+}
+
+void Scene::MayTick(const Component* c)
+{
+    const std::size_t slot = c->m_SceneIndex;
+    if (slot < m_Components.size() && m_Components[slot] == c)
+        m_MayTick.Set(slot);
 }
 
 void Scene::QueueStart(Component* c)
@@ -150,41 +159,67 @@ void Scene::RunPendingStarts()
         if (!c->m_EnableCalled)
             continue;
         c->m_Started = true;
+        MayTick(c);
         c->Start();
+    }
+}
+
+std::size_t Scene::NextDue(const SlotBits& hook, std::size_t i, std::size_t count) const
+{
+    if (i >= count)
+        return count;
+    std::size_t w = i >> 6;
+    std::uint64_t due = hook.words[w] & m_MayTick.words[w] & (~std::uint64_t{0} << (i & 63));
+    const std::size_t last = (count - 1) >> 6;
+    while (due == 0) {
+        if (++w > last)
+            return count;
+        due = hook.words[w] & m_MayTick.words[w];
+    }
+    const std::size_t slot = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(due));
+    return slot < count ? slot : count;
+}
+
+template <class Call>
+void Scene::TickAll(SlotBits& hook, Call call)
+{
+    // Components created during this pass wait for the next one. After every call the bits
+    // are read afresh, since the call may enable or disable the components after it.
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = NextDue(hook, 0, count); i < count; i = NextDue(hook, i + 1, count)) {
+        Component* c = m_Components[i];
+        if (!Ticks(c))
+            m_MayTick.Clear(i);
+        else if (!call(c))
+            hook.Clear(i);
     }
 }
 
 void Scene::FixedUpdate()
 {
     RunPendingStarts();
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_TickMask[i] & c_TicksFixed) == 0)
-            continue;
-        Component* c = m_Components[i];
-        if (!Ticks(c))
-            continue;
+    TickAll(m_HasFixed, [](Component* c) {
         c->FixedUpdate();
-        if (!c->m_TicksFixedUpdate)
-            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksFixed);
-    }
+        return c->m_TicksFixedUpdate;
+    });
 }
 
 void Scene::Update()
 {
     RunPendingStarts();
-    // Components created during this pass wait for the next frame.
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((m_TickMask[i] & c_TicksUpdate) == 0)
-            continue;
-        Component* c = m_Components[i];
-        if (!Ticks(c))
-            continue;
+    TickAll(m_HasUpdate, [](Component* c) {
         c->Update();
-        if (!c->m_TicksUpdate)
-            m_TickMask[i] &= static_cast<std::uint8_t>(~c_TicksUpdate);
-    }
+        return c->m_TicksUpdate;
+    });
+}
+
+void Scene::ResumeUpdates()
+{
+    for (std::size_t i = 0; i < m_Components.size(); ++i)
+        if (Component* c = m_Components[i]) {
+            c->m_TicksUpdate = true;
+            m_HasUpdate.Set(i);
+        }
 }
 
 void Scene::DestroyNow(GameObject& root)
@@ -208,7 +243,8 @@ void Scene::DestroyNow(GameObject& root)
                 c->OnDestroy();
             c->m_Destroyed = true;
             m_Components[c->m_SceneIndex] = nullptr;
-            m_TickMask[c->m_SceneIndex] = 0;
+            for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+                bits->Clear(c->m_SceneIndex);
         }
 
     auto gone = [&](Component* c) { return c != nullptr && c->m_Destroyed; };
@@ -218,6 +254,7 @@ void Scene::DestroyNow(GameObject& root)
     if (Transform* parent = root.m_Transform.m_Parent)
         parent->RemoveChild(&root.m_Transform);
     root.m_Transform.m_Parent = nullptr;
+    root.m_Transform.Touch();
     for (GameObject* object : subtree) {
         m_Objects[object->m_SceneIndex].reset();
         --m_LiveObjects;
@@ -246,12 +283,17 @@ void Scene::ProcessDestroyed()
         for (std::size_t i = 0; i < m_Components.size(); ++i)
             if (m_Components[i] != nullptr) {
                 m_Components[kept] = m_Components[i];
-                m_TickMask[kept] = m_TickMask[i];
+                for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+                    bits->Assign(kept, bits->Test(i));
                 m_Components[kept]->m_SceneIndex = kept;
                 ++kept;
             }
         m_Components.resize(kept);
-        m_TickMask.resize(kept);
+        for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
+            bits->Fit(kept);
+            if (kept % 64 != 0) // the slots past the end stay clear
+                bits->words.back() &= (std::uint64_t{1} << (kept % 64)) - 1;
+        }
     }
 }
 
@@ -325,7 +367,8 @@ void Scene::TearDown()
     m_Batch.clear();
     m_DestroyQueue.clear();
     m_Components.clear();
-    m_TickMask.clear();
+    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
+        bits->words.clear();
     // Free children before parents do not matter: links are plain pointers, owned here.
     m_Objects.clear();
     m_LiveObjects = 0;

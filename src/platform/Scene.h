@@ -54,6 +54,10 @@ public:
     void FixedUpdate();
     void Update();
     void ProcessDestroyed();
+    // Puts every component back on the frame tick; those without an Update of their own
+    // drop off again at their next one (the runtime calls this when frames start being
+    // drawn again, for the components that paused while nothing was drawn).
+    void ResumeUpdates();
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
     // OnDisable and OnDestroy for everything, then frees every object.
@@ -72,14 +76,37 @@ private:
     void QueueStart(Component* component);
     void DestroyNow(GameObject& object);
     bool Ticks(const Component* component) const;
+    // The component may have become able to tick (it started or was enabled).
+    void MayTick(const Component* component);
+
+    // One bit per slot of m_Components, 64 to a word.
+    struct SlotBits {
+        std::vector<std::uint64_t> words;
+        bool Test(std::size_t i) const { return (words[i >> 6] >> (i & 63)) & 1u; }
+        void Set(std::size_t i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
+        void Clear(std::size_t i) { words[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+        void Assign(std::size_t i, bool on) { on ? Set(i) : Clear(i); }
+        // Room for `slots` slots; new ones are clear.
+        void Fit(std::size_t slots) { words.resize((slots + 63) / 64, 0u); }
+    };
+    // The first slot from i on, below count, whose component may run the hook (its bit in
+    // `hook` and in m_MayTick), or count.
+    std::size_t NextDue(const SlotBits& hook, std::size_t i, std::size_t count) const;
+    template <class Call>
+    void TickAll(SlotBits& hook, Call call);
 
     Runtime* m_Runtime;
     std::string m_Name;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // creation order; null = freed
     std::vector<Component*> m_Components;               // creation order; null = freed
-    // Per slot of m_Components: bit 0 it may have an Update, bit 1 a FixedUpdate. Kept
-    // beside the list so the ticks skip the many components without one, unread.
-    std::vector<std::uint8_t> m_TickMask;
+    // Per slot of m_Components: whether it may have an Update, a FixedUpdate, and whether
+    // it may be able to tick at all (set whenever it starts or is enabled, cleared when a
+    // tick finds it cannot). Kept beside the list so that the ticks skip, unread and 64 at
+    // a time, the many components without a tick and those of inactive objects (pools,
+    // hidden screens).
+    SlotBits m_HasUpdate;
+    SlotBits m_HasFixed;
+    SlotBits m_MayTick;
     std::vector<Component*> m_Batch;
     std::vector<Component*> m_PendingStart;
     std::vector<std::pair<std::size_t, GameObject*>> m_DestroyQueue; // slot, object

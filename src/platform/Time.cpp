@@ -1,23 +1,7 @@
 #include "Time.h"
 
-#include "Runtime.h"
-
 namespace Engine {
 
-namespace {
-TimeState& State()
-{
-    static TimeState idle;
-    Runtime* runtime = Runtime::Current();
-    return runtime != nullptr ? runtime->time() : idle;
-}
-} // namespace
-
-float Time::deltaTime()
-{
-    const TimeState& s = State();
-    return static_cast<float>(s.inFixedStep ? TimeState::FixedStep : s.deltaTime);
-}
 float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
 float Time::time() { return static_cast<float>(State().time); }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }

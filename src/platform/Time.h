@@ -20,13 +20,21 @@ struct TimeState {
     double accumulator = 0.0;
     long long frameCount = 0;
     long long fixedStepCount = 0;
+    // Moves on whenever a frame or a physics step begins and when a step ends: whoever
+    // remembers it can tell with one comparison whether they are still in the same part
+    // of the same frame.
+    long long phase = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
 };
 
 class Time {
 public:
-    static float deltaTime();
+    static float deltaTime()
+    {
+        const TimeState& s = *s_State;
+        return static_cast<float>(s.inFixedStep ? TimeState::FixedStep : s.deltaTime);
+    }
     static float unscaledDeltaTime();
     static float fixedDeltaTime() { return static_cast<float>(TimeState::FixedStep); }
     static float time();
@@ -36,6 +44,14 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static long long frameCount();
+
+private:
+    friend class Runtime;
+    // The current runtime's time (every ball reads it every frame), or a standing one
+    // while no runtime is current.
+    static inline TimeState s_Idle;
+    static inline TimeState* s_State = &s_Idle;
+    static TimeState& State() { return *s_State; }
 };
 
 } // namespace Engine

@@ -81,6 +81,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (m_Parent != nullptr)
         m_Parent->RemoveChild(this);
     m_Parent = parent;
+    Touch();
     if (parent != nullptr)
         parent->m_Children.push_back(this);
 
@@ -89,8 +90,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetRotationZ(worldRotation);
         const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::One();
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        m_LocalScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                        divide(worldScale.z, parentScale.z)};
+        SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)});
     }
 
     const bool nowActive = m_GameObject->activeInHierarchy();
@@ -149,29 +150,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     return {divide(offset.x, s.x), divide(offset.y, s.y), divide(offset.z, s.z)};
 }
 
-Vector3 Transform::position() const
-{
-    if (m_Parent == nullptr)
-        return m_LocalPosition;
-    return m_Parent->TransformPoint(m_LocalPosition);
-}
-
-void Transform::SetPosition(Vector3 p)
-{
-    m_LocalPosition = m_Parent == nullptr ? p : m_Parent->InverseTransformPoint(p);
-}
-
-float Transform::rotationZ() const
+float Transform::RotationUnderParents() const
 {
     float r = m_LocalRotationZ;
     for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent)
         r += t->m_LocalRotationZ;
     return r;
-}
-
-void Transform::SetRotationZ(float degrees)
-{
-    m_LocalRotationZ = degrees - (m_Parent != nullptr ? m_Parent->rotationZ() : 0.0f);
 }
 
 Vector3 Transform::lossyScale() const

@@ -15,8 +15,9 @@ Tween::Tween(std::weak_ptr<void> life, const GameObject* target, Getter get, Set
 
 bool Tween::TargetGone() const
 {
-    const std::shared_ptr<void> alive = m_Life.lock();
-    return alive == nullptr || m_Target->IsDestroyed();
+    // The engine runs on one thread: whether the life token has expired is enough, with
+    // no need to lock it (which takes and gives back a reference every frame).
+    return m_Life.expired() || m_Target->IsDestroyed();
 }
 
 Tween& Tween::SetEase(Ease ease)

@@ -73,12 +73,14 @@ void Ball::InitializeGraphic()
 
 void Ball::Update()
 {
-    const Vector3 p0 = transform().position();
+    Transform& t = transform();
+    const Vector3 p0 = t.position();
     const Vector2 h = heading();
-    m_MoveDirection = Vector3{h.x, h.y, 0.0f} * (m_MovementSpeed * Time::deltaTime());
-    transform().SetPosition(p0 + m_MoveDirection);
+    const float step = m_MovementSpeed * Time::deltaTime();
+    m_MoveDirection = Vector3{h.x, h.y, 0.0f} * step;
+    t.SetPosition(p0 + m_MoveDirection);
     // The distance moved: the heading is unit length, so no square root is needed.
-    const float distance = std::fabs(m_MovementSpeed * Time::deltaTime());
+    const float distance = std::fabs(step);
     const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask);
     if (!hit)
         return;

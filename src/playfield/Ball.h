@@ -26,22 +26,32 @@ namespace Vantor::Gameplay::Balls {
 
 class BallManager;
 
-class Ball : public Engine::Component {
+// Aligned to a cache line, with what every frame reads and writes first: the frame of
+// hundreds of balls then reads two lines of each.
+class alignas(64) Ball : public Engine::Component {
 public:
     static constexpr int c_ObstacleLayer = 7;
     static constexpr int c_BallLayer = 6;
     static constexpr int c_BlockLayer = 3;
 
     float m_MovementSpeed = 0.0f;
-    float m_Damage = 0.0f;
     float m_CollisionRadius = 0.38f;
     std::uint32_t m_CollisionMask = (1u << c_BlockLayer) | (1u << c_ObstacleLayer);
+
+private:
+    // The heading of the last rotation seen: a ball turns only when it reflects, so the
+    // sine and cosine are worked out then rather than every frame.
+    mutable float m_HeadingRotation = 1e30f;
+    mutable Engine::Vector2 m_Heading;
+
+public:
+    Engine::Vector3 m_MoveDirection;
+    float m_Damage = 0.0f;
     const ::BallData* BallData = nullptr;
     BallManager* m_BallManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
     UIManager* m_UIManager = nullptr;
     Engine::GameObject* m_BallGraphic = nullptr;
-    Engine::Vector3 m_MoveDirection;
     Engine::TrailRenderer* Trail = nullptr;
 
     // Virtual slots, in this order.
@@ -70,10 +80,6 @@ protected:
 private:
     float CalculateCriticalStrikeChance();
     float m_SavedRadius = 0.38f;
-    // The heading of the last rotation seen: a ball turns only when it reflects, so the
-    // sine and cosine are worked out then rather than every frame.
-    mutable float m_HeadingRotation = 1e30f;
-    mutable Engine::Vector2 m_Heading;
     int m_Resets = 0; // resets under way; the radius comes back when the last one ends
 };
 

@@ -357,6 +357,30 @@ const Change Changes[] = {
          holder.transform().SetPosition({4.0f, 0.0f, 0.0f});
          fx.Frames(1);
      }},
+    {"grandparent moved, then the next frame", [](auto& fx, GameObject& block, auto&) {
+         GameObject& outer = fx.scene().CreateObject("outer");
+         GameObject& holder = fx.scene().CreateObject("holder", &outer.transform());
+         block.transform().SetParent(&holder.transform());
+         Physics2D::SyncTransforms();
+         outer.transform().SetPosition({4.0f, 0.0f, 0.0f});
+         fx.Frames(1);
+     }},
+    {"parent turned, then the next frame", [](auto& fx, GameObject& block, auto&) {
+         GameObject& holder = fx.scene().CreateObject("holder");
+         holder.transform().SetPosition({4.0f, 2.0f, 0.0f});
+         block.transform().SetParent(&holder.transform());
+         Physics2D::SyncTransforms();
+         holder.transform().SetRotationZ(180.0f);
+         fx.Frames(1);
+     }},
+    {"put under a parent with its local place, then the next frame", [](auto& fx, GameObject& block, auto&) {
+         GameObject& holder = fx.scene().CreateObject("holder");
+         holder.transform().SetPosition({4.0f, 0.0f, 0.0f});
+         block.transform().SetPosition({2.0f, 2.0f, 0.0f}); // its last change after the holder's
+         Physics2D::SyncTransforms();
+         block.transform().SetParent(&holder.transform(), false);
+         fx.Frames(1);
+     }},
 };
 
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
@@ -397,6 +421,22 @@ INSTANTIATE_TEST_SUITE_P(Broadphase, BroadphaseSees, ::testing::ValuesIn(Changes
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });
+
+TEST(Broadphase, SeesALayerChangeTheNextFrame)
+{
+    TestSupport::EngineFixture fx;
+    GameObject& block = fx.scene().CreateObject("block");
+    block.SetLayer(3);
+    block.transform().SetPosition({2.0f, 2.0f, 0.0f});
+    block.AddComponent<BoxCollider2D>();
+    auto hits = [](std::uint32_t mask) { return static_cast<bool>(Physics2D::CircleCast({2.0f, 0.0f}, 0.2f, {0.0f, 1.0f}, 1.5f, mask)); };
+    fx.Frames(2);
+    ASSERT_TRUE(hits(1u << 3));
+    block.SetLayer(7);
+    fx.Frames(1);
+    EXPECT_FALSE(hits(1u << 3));
+    EXPECT_TRUE(hits(1u << 7));
+}
 
 // Casts from a fixed point towards a body's box on every physics step, recording how far.
 class Probe : public Component {

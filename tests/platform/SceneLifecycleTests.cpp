@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace Engine;
 using TestSupport::EngineFixture;
@@ -303,4 +305,84 @@ TEST(SceneLifecycle, ComponentsWithoutATickAreSkippedAndTheOthersKeepTicking)
     f.Frames(5, 0.02);
     EXPECT_EQ(fixed.steps, 20);
     EXPECT_EQ(update.frames, 15);
+}
+
+TEST(SceneLifecycle, InactiveObjectsAreSkippedAndAChangeMidFrameCountsAtOnce)
+{
+    struct Counter : Component {
+        int frames = 0;
+        std::function<void()> onUpdate;
+        void Update() override
+        {
+            ++frames;
+            if (onUpdate)
+                onUpdate();
+        }
+    };
+    EngineFixture f;
+    // Enough components between the two ends that the tick reads its mask a word at a time.
+    auto& first = f.scene().CreateObject("First").AddComponent<Counter>();
+    std::vector<Counter*> middle;
+    for (int i = 0; i < 40; ++i)
+        middle.push_back(&f.scene().CreateObject("Middle").AddComponent<Counter>());
+    GameObject& lastObject = f.scene().CreateObject("Last");
+    auto& last = lastObject.AddComponent<Counter>();
+    f.Frames(1);
+    EXPECT_EQ(first.frames, 1);
+    EXPECT_EQ(last.frames, 1);
+
+    for (int i = 0; i < 40; i += 3)
+        middle[static_cast<std::size_t>(i)]->gameObject().SetActive(false);
+    f.Frames(3);
+    EXPECT_EQ(middle[0]->frames, 1);
+    EXPECT_EQ(middle[1]->frames, 4);
+    EXPECT_EQ(last.frames, 4);
+
+    // The first one switches the last off and a middle one back on, within one frame: the
+    // last one misses that frame and the middle one ticks in it.
+    first.onUpdate = [&] {
+        lastObject.SetActive(false);
+        middle[3]->gameObject().SetActive(true);
+    };
+    f.Frames(1);
+    EXPECT_EQ(last.frames, 4);
+    EXPECT_EQ(middle[3]->frames, 2);
+    first.onUpdate = [&] { lastObject.SetActive(true); };
+    f.Frames(1);
+    EXPECT_EQ(last.frames, 5);
+    middle[0]->gameObject().SetActive(true);
+    f.Frames(2);
+    EXPECT_EQ(middle[0]->frames, 3);
+}
+
+TEST(SceneLifecycle, TicksStayRightWhenTheSceneCompactsItsLists)
+{
+    struct Counter : Component {
+        int frames = 0;
+        void Update() override { ++frames; }
+    };
+    EngineFixture f;
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 200; ++i)
+        counters.push_back(&f.scene().CreateObject("Counter").AddComponent<Counter>());
+    f.Frames(1);
+    // Destroying most of them makes the scene close the gaps in its lists at the end of
+    // the frame; the ones left keep ticking once a frame, and so do ones added afterwards.
+    std::vector<Counter*> kept;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 1)
+            kept.push_back(counters[static_cast<std::size_t>(i)]);
+        else
+            counters[static_cast<std::size_t>(i)]->gameObject().Destroy();
+    }
+    f.Frames(1);
+    std::vector<Counter*> added;
+    for (int i = 0; i < 70; ++i)
+        added.push_back(&f.scene().CreateObject("Added").AddComponent<Counter>());
+    kept[7]->SetEnabled(false);
+    f.Frames(3);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i]->frames, i == 7 ? 2 : 5) << i;
+    for (Counter* c : added)
+        EXPECT_EQ(c->frames, 3);
 }

@@ -143,3 +143,34 @@ TEST(UiWorldText, DrawsItsLabelAtItsObjectInTextUnitsAfterItsShadow)
 }
 
 } // namespace
+
+TEST(UiTrail, KeepsNoPointsWhileFramesAreNotDrawn)
+{
+    TestSupport::EngineFixture engine;
+    GameObject& ball = engine.scene().CreateObject("Ball");
+    TrailRenderer& trail = ball.AddComponent<TrailRenderer>();
+    trail.SetTime(0.1f);
+    auto fly = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ball.transform().SetPosition(ball.transform().position() + Vector3{0.1f, 0, 0});
+            engine.Frames(1);
+        }
+    };
+    fly(10);
+    EXPECT_GE(trail.positionCount(), 6u);
+
+    engine.runtime.SetFramesDrawn(false);
+    fly(10);
+    EXPECT_EQ(trail.positionCount(), 0u);
+    DrawList list;
+    trail.Draw(list, Affine2D::Identity());
+    EXPECT_EQ(list.TriangleCount(), 0u);
+
+    // Drawn again: the trail starts afresh at the ball and grows as before.
+    engine.runtime.SetFramesDrawn(true);
+    fly(1);
+    EXPECT_EQ(trail.positionCount(), 1u);
+    fly(10);
+    EXPECT_GE(trail.positionCount(), 6u);
+    EXPECT_LE(trail.positionCount(), 8u);
+}

@@ -13,13 +13,6 @@ PhysicsWorld* World()
 }
 } // namespace
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                   std::uint32_t layerMask)
-{
-    PhysicsWorld* world = World();
-    return world != nullptr ? world->CircleCast(origin, radius, direction, distance, layerMask) : RaycastHit2D{};
-}
-
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
                                                    std::uint32_t layerMask)
 {

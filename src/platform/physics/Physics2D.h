@@ -1,8 +1,10 @@
 #pragma once
 // The game-facing 2D queries on the current runtime's physics world (see PhysicsWorld for
 // what a cast reports and how ties are ranked). Without a current runtime every query
-// finds nothing.
+// finds nothing. The circle cast, which every ball makes every frame, is inline.
+#include "../Runtime.h"
 #include "../Vector.h"
+#include "PhysicsWorld.h"
 #include "RaycastHit2D.h"
 
 #include <cstdint>
@@ -19,7 +21,12 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = Infinity,
-                                   std::uint32_t layerMask = AllLayers);
+                                   std::uint32_t layerMask = AllLayers)
+    {
+        Runtime* runtime = Runtime::Current();
+        return runtime != nullptr ? runtime->physics().CircleCast(origin, radius, direction, distance, layerMask)
+                                  : RaycastHit2D{};
+    }
     static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance = Infinity, std::uint32_t layerMask = AllLayers);
     // Every collider within the radius of the point, in the order of CircleCastAll.

@@ -45,6 +45,7 @@ void PhysicsWorld::Add(Collider2D& collider)
     body.transform = &collider.transform();
     body.dirty = true;
     m_Dirty.push_back(slot);
+    m_Waiting = true;
     collider.m_World = this;
     collider.m_WorldSlot = slot;
     ++m_ColliderCount;
@@ -71,6 +72,7 @@ void PhysicsWorld::MarkDirty(Collider2D& collider)
     if (!body.dirty) {
         body.dirty = true;
         m_Dirty.push_back(collider.m_WorldSlot);
+        m_Waiting = true;
     }
 }
 
@@ -85,23 +87,24 @@ void PhysicsWorld::MarkMoved(GameObject& object)
 
 void PhysicsWorld::SyncTransforms()
 {
-    m_SyncedAt = {m_Time->frameCount, m_Time->fixedStepCount, m_Time->inFixedStep};
+    m_SyncedPhase = m_Time->phase;
     PollAll();
     RebuildDirty();
     m_Grid.Settle();
+    m_Waiting = m_AutoSync;
 }
 
 void PhysicsWorld::CatchUp()
 {
-    const Stamp now{m_Time->frameCount, m_Time->fixedStepCount, m_Time->inFixedStep};
-    if (m_AutoSync || !(now == m_SyncedAt)) {
-        m_SyncedAt = now;
+    if (m_AutoSync || m_Time->phase != m_SyncedPhase) {
+        m_SyncedPhase = m_Time->phase;
         PollAll();
         RebuildDirty();
         m_Grid.Settle(); // the frame's or step's casts read packed lists
-        return;
+    } else {
+        RebuildDirty();
     }
-    RebuildDirty();
+    m_Waiting = m_AutoSync;
 }
 
 void PhysicsWorld::PollAll()
@@ -111,6 +114,10 @@ void PhysicsWorld::PollAll()
         Body& body = m_Bodies[slot];
         if (body.collider == nullptr || body.dirty)
             continue;
+        const std::uint64_t change = body.transform->latestChangeUp();
+        if (change == body.poseChange)
+            continue; // nothing on the way up to the root has changed since
+        body.poseChange = change;
         if (!(ReadPose(*body.transform) == body.pose)) {
             body.dirty = true;
             m_Dirty.push_back(slot);
@@ -131,6 +138,7 @@ void PhysicsWorld::RebuildDirty()
 void PhysicsWorld::Rebuild(std::uint32_t slot)
 {
     const Collider2D& collider = *m_Bodies[slot].collider;
+    m_Bodies[slot].poseChange = m_Bodies[slot].transform->latestChangeUp();
     const ColliderPose pose = ReadPose(*m_Bodies[slot].transform);
     const PoseMapping mapping(pose);
     m_Scratch.clear();

@@ -5,7 +5,8 @@
 //
 // Keeping up with the transforms. Transforms send no word when they change, so each
 // collider keeps the pose (world position, z rotation, lossy scale, layer) that its
-// world pieces were built from, and the world compares the poses with the transforms:
+// world pieces were built from, with the latest change number of its transform and the
+// transform's parents then, and the world checks the colliders against the transforms:
 //   - in full, at the first query of every frame and of every physics step (a step or a
 //     frame that moved a block is seen by all the casts after it), and on SyncTransforms;
 //   - at once, for what the engine does see: a collider enabled or disabled (its object
@@ -14,8 +15,9 @@
 // Between two such points, a transform that game code moves directly is seen once the
 // next frame or physics step begins; code that needs it sooner calls SyncTransforms, or
 // turns on autoSyncTransforms (every query then compares every collider: exact, slower).
-// A full comparison reads a few floats per collider and is cheap next to the casts of a
-// frame; only colliders that moved are rebuilt and re-filed in the grid.
+// A full check reads a change number or two per collider (blocks stand still, so theirs
+// stay put); only where one changed is the pose read and compared, and only colliders
+// that really moved are rebuilt and re-filed in the grid.
 //
 // Two lanes of a query. A ball's step (a unit heading, a step no longer than a grid cell,
 // the grid settled) reads one list of the grid; any other cast reads the grid's blocks
@@ -36,6 +38,7 @@
 #include "UniformGrid.h"
 #include "WorldShape.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +60,8 @@ public:
 
     // The first collider in the mask that a circle touches when its centre moves from
     // `origin` along `direction` (any length; it is normalised) for `distance` (may be
-    // infinite). A zero direction tests only the start. Radius 0 casts a line.
+    // infinite). A zero direction tests only the start. Radius 0 casts a line. Inline: a
+    // ball's step with nothing near ends without a call.
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
                             Search search = Search::Broadphase);
     // Every collider touched along the path, once each, first touch first (the order of
@@ -68,7 +72,11 @@ public:
     // Compares every collider with its transform now.
     void SyncTransforms();
     bool autoSyncTransforms() const { return m_AutoSync; }
-    void SetAutoSyncTransforms(bool on) { m_AutoSync = on; }
+    void SetAutoSyncTransforms(bool on)
+    {
+        m_AutoSync = on;
+        m_Waiting = on || !m_Dirty.empty();
+    }
     // The side of a grid cell in world units (default 1: a little more than a block).
     float cellSize() const { return m_Grid.cellSize(); }
     void SetCellSize(float size) { m_Grid.SetCellSize(size); }
@@ -86,6 +94,7 @@ private:
         Collider2D* collider = nullptr; // null: a free slot
         const Transform* transform = nullptr;
         ColliderPose pose;
+        std::uint64_t poseChange = 0; // the transforms' latest change when the pose was read
         std::vector<std::uint32_t> pieces;
         bool dirty = false;
     };
@@ -112,20 +121,11 @@ private:
         bool found;
         Candidate best;
     };
-    struct Stamp {
-        long long frame = -1;
-        long long step = -1;
-        bool inStep = false;
-        bool operator==(const Stamp&) const = default;
-    };
 
     // Brings the pieces up to date before a query: the quick check inline, the work apart.
     void Refresh()
     {
-        const TimeState& t = *m_Time;
-        const bool same = (t.frameCount == m_SyncedAt.frame) & (t.fixedStepCount == m_SyncedAt.step) &
-                          (t.inFixedStep == m_SyncedAt.inStep) & !m_AutoSync & m_Dirty.empty();
-        if (!same) [[unlikely]]
+        if ((m_Time->phase != m_SyncedPhase) | m_Waiting) [[unlikely]]
             CatchUp();
     }
     void CatchUp();
@@ -134,6 +134,15 @@ private:
     void Rebuild(std::uint32_t body);
     std::uint32_t NewPiece();
     void FreePiece(std::uint32_t piece);
+    // A ball's step on the quick lane: the box of half sides (hx, hy) around the middle
+    // of its path, grown by the radius, that the grid is asked about.
+    struct StepBox {
+        Vector2 centre;
+        float hx, hy;
+    };
+    // The step's visits and sweeps, once the grid has found pieces near it.
+    [[gnu::noinline]] RaycastHit2D CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                  std::uint32_t layerMask, const StepBox& box);
     [[gnu::noinline]] RaycastHit2D CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask, Search search);
     bool MakeRay(Vector2 origin, float radius, Vector2 direction, float distance, SweepRay& ray, float& length) const;
@@ -146,8 +155,9 @@ private:
     RaycastHit2D MakeHit(const Candidate& c, const SweepRay& ray, float length) const;
 
     const TimeState* m_Time;
-    Stamp m_SyncedAt;
+    long long m_SyncedPhase = -1; // the time's phase at the last full comparison
     bool m_AutoSync = false;
+    bool m_Waiting = false; // colliders wait in m_Dirty, or the automatic sync is on
     std::vector<Body> m_Bodies;
     std::vector<std::uint32_t> m_FreeBodies;
     std::vector<Piece> m_Pieces;
@@ -160,5 +170,30 @@ private:
     std::size_t m_ColliderCount = 0;
     UniformGrid m_Grid;
 };
+
+inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                             std::uint32_t layerMask, Search search)
+{
+    Refresh();
+    // The ball's case, on a short lane: a unit heading, a step no longer than a grid cell,
+    // nothing waiting in the grid's lists. Anything else (and any number that is not
+    // finite, which fails these tests) takes the general lane.
+    const float len2 = direction.x * direction.x + direction.y * direction.y;
+    if (search == Search::Broadphase && m_Grid.quick() && std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f &&
+        distance >= 0.0f && distance <= m_Grid.cellSize()) [[likely]] {
+        const float reach = radius + m_Grid.regionSlack();
+        const float half = 0.5f * distance;
+        const StepBox box{{origin.x + direction.x * half, origin.y + direction.y * half},
+                          reach + std::fabs(direction.x) * half, reach + std::fabs(direction.y) * half};
+        // Most steps have nothing near: they end after one look at the grid, with no cast
+        // set up at all.
+        switch (m_Grid.LookAround(box.centre, box.hx, box.hy, layerMask)) {
+        case UniformGrid::Around::Clear: return {};
+        case UniformGrid::Around::Near: return CircleCastNear(origin, radius, direction, distance, layerMask, box);
+        case UniformGrid::Around::NotQuick: break;
+        }
+    }
+    return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
+}
 
 } // namespace Engine

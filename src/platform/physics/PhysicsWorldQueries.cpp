@@ -115,29 +115,18 @@ void PhysicsWorld::TryAny(Cast& cast, std::uint32_t id)
         m_Candidates.push_back(c);
 }
 
-RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                      std::uint32_t layerMask, Search search)
+RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
+                                          std::uint32_t layerMask, const StepBox& box)
 {
-    Refresh();
-    // The ball's case, on a short lane: a unit heading, a step no longer than a grid cell,
-    // nothing waiting in the grid's lists. Anything else (and any number that is not
-    // finite, which fails these tests) takes the general lane.
-    const float len2 = direction.x * direction.x + direction.y * direction.y;
-    if (search == Search::Broadphase && m_Grid.quick() && std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f &&
-        distance >= 0.0f && distance <= m_Grid.cellSize()) [[likely]] {
-        const float reach = radius + m_Grid.regionSlack();
-        const float half = 0.5f * distance;
-        const Vector2 centre{origin.x + direction.x * half, origin.y + direction.y * half};
-        Cast cast;
-        cast.ray = {origin, direction, radius};
-        cast.length = cast.limit = distance;
-        cast.reach = reach;
-        cast.found = false;
-        if (m_Grid.QueryAround(centre, reach + std::fabs(direction.x) * half, reach + std::fabs(direction.y) * half,
-                               layerMask, [&](const Aabb& b, std::uint32_t id) { TryNear(cast, b, id); }))
-            return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
-    }
-    return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
+    Cast cast;
+    cast.ray = {origin, direction, radius};
+    cast.length = cast.limit = distance;
+    cast.reach = radius + m_Grid.regionSlack();
+    cast.found = false;
+    // The step's query box is its own path's box grown by the reach, as tight as the path
+    // test of a long cast: every piece it meets goes straight to the exact sweep.
+    m_Grid.QueryAround(box.centre, box.hx, box.hy, layerMask, [&](const Aabb&, std::uint32_t id) { TryFirst(cast, id); });
+    return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
 }
 
 RaycastHit2D PhysicsWorld::CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,

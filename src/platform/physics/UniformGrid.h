@@ -73,6 +73,11 @@ public:
     bool quick() const { return m_Quick; }
     template <class Visit>
     bool QueryAround(Vector2 centre, float hx, float hy, std::uint32_t mask, Visit&& visit) const;
+    // The quick lane's first look, which most steps in open play stop at: whether the box
+    // fits the lane (as for QueryAround), and whether any piece of that block would be
+    // visited. Reads the same block that QueryAround then reads for the visits.
+    enum class Around : std::uint8_t { NotQuick, Clear, Near };
+    Around LookAround(Vector2 centre, float hx, float hy, std::uint32_t mask) const;
     // A box slack that covers the rounding of any query whose origin lies in the region.
     float regionSlack() const { return m_RegionSlack; }
 
@@ -130,6 +135,19 @@ private:
                 lanes |= 1 << k;
         return lanes;
 #endif
+    }
+    // The block whose 2 x 2 cells are centred on the box of half sides (hx, hy) around
+    // `centre`, or false when the box does not fit the quick lane.
+    bool BlockAround(Vector2 centre, float hx, float hy, Span& span) const
+    {
+        const float fx = (centre.x - m_Region.minX) * m_InvCell - 0.5f;
+        const float fy = (centre.y - m_Region.minY) * m_InvCell - 0.5f;
+        // Written so that a NaN fails every test.
+        if (!((fx >= 0.0f) & (fy >= 0.0f) & (fx < m_LastBlockX) & (fy < m_LastBlockY) & (hx <= m_HalfCell) &
+              (hy <= m_HalfCell)))
+            return false;
+        span = m_Spans[Index(static_cast<int>(fx), static_cast<int>(fy))];
+        return true;
     }
     // The slower parts of a query: the outside and recent lists, and casts that span blocks.
     template <class Visit>
@@ -225,17 +243,28 @@ void UniformGrid::Query(const Aabb& query, Vector2 origin, Vector2 direction, fl
     QueryBlocks(query, origin, direction, length, reach, mask, i0, j0, i1, j1, visit);
 }
 
+inline UniformGrid::Around UniformGrid::LookAround(Vector2 centre, float hx, float hy, std::uint32_t mask) const
+{
+    Span span;
+    if (!BlockAround(centre, hx, hy, span))
+        return Around::NotQuick;
+    const Probe probe({centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy}, mask);
+    const Chunk* c = m_Chunks.data() + span.first;
+    const Chunk* end = c + span.count;
+    int lanes = 0;
+    do
+        lanes |= Passing(*c, probe);
+    while (++c != end);
+    return lanes != 0 ? Around::Near : Around::Clear;
+}
+
 template <class Visit>
 bool UniformGrid::QueryAround(Vector2 centre, float hx, float hy, std::uint32_t mask, Visit&& visit) const
 {
-    const float fx = (centre.x - m_Region.minX) * m_InvCell - 0.5f;
-    const float fy = (centre.y - m_Region.minY) * m_InvCell - 0.5f;
-    // Written so that a NaN fails every test.
-    if (!((fx >= 0.0f) & (fy >= 0.0f) & (fx < m_LastBlockX) & (fy < m_LastBlockY) & (hx <= m_HalfCell) &
-          (hy <= m_HalfCell)))
+    Span span;
+    if (!BlockAround(centre, hx, hy, span))
         return false;
     const Probe probe({centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy}, mask);
-    const Span span = m_Spans[Index(static_cast<int>(fx), static_cast<int>(fy))];
     const Chunk* c = m_Chunks.data() + span.first;
     const Chunk* end = c + span.count;
     do {

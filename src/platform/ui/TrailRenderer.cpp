@@ -1,5 +1,7 @@
 #include "TrailRenderer.h"
 
+#include "../Runtime.h"
+#include "../Scene.h"
 #include "../Time.h"
 #include "../Transform.h"
 #include "Painter.h"
@@ -12,7 +14,16 @@ void TrailRenderer::OnEnable()
     Note(Time::time());
 }
 
-void TrailRenderer::Update() { Note(Time::time()); }
+void TrailRenderer::Update()
+{
+    if (!scene().runtime().framesDrawn()) {
+        // Nothing will draw the trail: no points to keep until frames are drawn again.
+        Clear();
+        PauseUpdates();
+        return;
+    }
+    Note(Time::time());
+}
 
 void TrailRenderer::Note(float now)
 {

@@ -3,6 +3,8 @@
 // object is, keeps the points of the last `time` seconds (game time) and draws a strip
 // through them, `startWidth` wide at the object narrowing to `endWidth` at the tail,
 // coloured by its gradient from head (0) to tail (1). Deactivating the object clears it.
+// While the runtime's frames are not drawn (a headless run flat out) it keeps no points
+// and stops ticking; once they are drawn again it starts afresh from where its object is.
 #include "ColorGradient.h"
 #include "Mesh.h"
 #include "WorldRenderer.h"
