@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "playfield/Ball.h"
 #include "rewards/AchievementManager.h"
+#include "roster/RosterKeys.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -19,16 +20,7 @@ namespace Vantor::Gameplay::Balls {
 
 namespace {
 using Engine::PlayerPrefs;
-
-// Achievement numbers reported by the roster.
-constexpr int c_AchievementBallSummoned = 4;
-constexpr int c_AchievementBallUnlocked = 5;
-constexpr int c_AchievementBallUpgraded = 8;
-
-std::string Key(const char* prefix, std::size_t id, const char* suffix = "")
-{
-    return prefix + std::to_string(id) + suffix;
-}
+using namespace RosterKeys;
 } // namespace
 
 Stat* BallManager::CriticalStrikeChance = nullptr;
@@ -158,231 +150,6 @@ float BallManager::CalculateExponentialGrowth(float baseValue, float multiplier,
     return value;
 }
 
-// A locked kind prices at entry 0; the k-th kind unlocked at entry k.
-float BallManager::CostModifier(int id) const
-{
-    const int ordinal = BallUnlockOrder[static_cast<std::size_t>(id)];
-    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= m_BallCostModifier.size())
-        return 1.0f;
-    return static_cast<float>(m_BallCostModifier[static_cast<std::size_t>(ordinal)]);
-}
-
-float BallManager::CalculateSpawnUpgradeCost(int id)
-{
-    if (!ValidKind(id))
-        return 0.0f;
-    const auto i = static_cast<std::size_t>(id);
-    return CalculateExponentialGrowth(BallData[i]->BallCost, m_BallUpgradeCostModifier, static_cast<float>(SpawnLevel[i])) *
-           CostModifier(id);
-}
-
-float BallManager::CalculateSpeedUpgradeCost(int id)
-{
-    if (!ValidKind(id))
-        return 0.0f;
-    const auto i = static_cast<std::size_t>(id);
-    return CalculateExponentialGrowth(BallData[i]->SpeedUpgradeCost, m_BallUpgradeCostModifier,
-                                      static_cast<float>(SpeedLevel[i])) *
-           CostModifier(id);
-}
-
-float BallManager::CalculateDamageUpgradeCost(int id)
-{
-    if (!ValidKind(id))
-        return 0.0f;
-    const auto i = static_cast<std::size_t>(id);
-    return CalculateExponentialGrowth(BallData[i]->DamageUpgradeCost, m_BallUpgradeCostModifier,
-                                      static_cast<float>(DamageLevel[i])) *
-           CostModifier(id);
-}
-
-// Past the end of the list (content shorter than the roster) the last price holds.
-float BallManager::CalculateUnlockCost() const
-{
-    if (m_BallPriceList.empty())
-        return 0.0f;
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max(0, UnlockedBalls)), m_BallPriceList.size() - 1);
-    return m_BallPriceList[at];
-}
-
-bool BallManager::CanIUnlockBall() const
-{
-    return m_ResourceManager != nullptr && m_ResourceManager->MoneyValue >= CalculateUnlockCost();
-}
-
-void BallManager::Refuse(const char* text)
-{
-    if (m_UIManager != nullptr)
-        m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
-                                       40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
-}
-
-void BallManager::PurchaseBall(int id)
-{
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
-        return;
-    if (m_MaxBalls.CalculatedValue <= static_cast<float>(m_BallCount))
-        return Refuse(c_MaxLevelReached);
-    if (m_ResourceManager->MoneyValue < CalculateSpawnUpgradeCost(id))
-        return Refuse(c_NotEnoughCoins);
-    m_ResourceManager->SubstractMoney(CalculateSpawnUpgradeCost(id));
-    SpawnBall(id, false);
-    UpdateSpawnLevel(id, true);
-    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
-                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I)))
-        m_Tutorial->TutorialSequence(static_cast<float>(SpawnLevel[static_cast<std::size_t>(id)]));
-}
-
-void BallManager::UpdateSpawnLevel(int id, bool addingBall)
-{
-    const auto i = static_cast<std::size_t>(id);
-    if (addingBall) {
-        ++SpawnLevel[i];
-        if (m_AchievementManager != nullptr)
-            m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
-    } else {
-        SpawnLevel[i] = std::max(0, SpawnLevel[i] - 1);
-    }
-    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
-    CalculateBallCount();
-    PlayerPrefs::SetInt("BC", m_BallCount);
-    // Ball screen: m_UIManager->UpdateBallUI() and m_UIManager->UpdateSpecificBallCount(id).
-}
-
-float BallManager::CalculateBallCount()
-{
-    int count = 0;
-    for (int level : SpawnLevel)
-        count += level;
-    m_BallCount = count;
-    return static_cast<float>(count);
-}
-
-// No refund; the info popup offers this only while the kind has a ball in play.
-void BallManager::DestroyBall(int id)
-{
-    if (!ValidKind(id) || ListOfBalls[static_cast<std::size_t>(id)].empty())
-        return;
-    auto& balls = ListOfBalls[static_cast<std::size_t>(id)];
-    Ball* last = balls.back();
-    balls.pop_back();
-    if (last != nullptr)
-        last->DestroyBall();
-    if (balls.empty()) {
-        // Popups: m_UIManager->HideAllPopups().
-    }
-    UpdateSpawnLevel(id, false);
-}
-
-void BallManager::UpgradeSpeed(int id)
-{
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
-        return;
-    const auto i = static_cast<std::size_t>(id);
-    if (static_cast<float>(SpeedLevel[i]) >= MaxBallUpgradeLevel)
-        return Refuse(c_MaxLevelReached);
-    if (m_ResourceManager->MoneyValue < CalculateSpeedUpgradeCost(id))
-        return Refuse(c_NotEnoughCoins);
-    m_ResourceManager->SubstractMoney(CalculateSpeedUpgradeCost(id));
-    ++SpeedLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "SPD"), SpeedLevel[i]);
-    CalculateBallSpeed(id);
-    UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
-    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
-}
-
-void BallManager::UpgradeDamage(int id)
-{
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
-        return;
-    const auto i = static_cast<std::size_t>(id);
-    if (static_cast<float>(DamageLevel[i]) >= MaxBallUpgradeLevel)
-        return Refuse(c_MaxLevelReached);
-    if (m_ResourceManager->MoneyValue < CalculateDamageUpgradeCost(id))
-        return Refuse(c_NotEnoughCoins);
-    m_ResourceManager->SubstractMoney(CalculateDamageUpgradeCost(id));
-    ++DamageLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "DMG"), DamageLevel[i]);
-    if (BallData[i]->damageType == ::BallData::DamageType::Elemental)
-        CalculateBallElementalDamage(id);
-    else
-        CalculateBallPhysicalDamage(id);
-    UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
-    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
-}
-
-// The unlock popup opens only when the coins cover the price, but the coins may have
-// changed since: an unlock the player cannot pay is refused here too.
-void BallManager::UnlockBall(int id)
-{
-    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
-        return;
-    if (m_ResourceManager->MoneyValue < CalculateUnlockCost())
-        return Refuse(c_NotEnoughCoins);
-    UnlockKind(id);
-}
-
-// Every unlock comes with one free ball of the new kind, whatever the ball cap.
-void BallManager::UnlockKind(int id)
-{
-    const auto i = static_cast<std::size_t>(id);
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->SubstractMoney(CalculateUnlockCost());
-    IsUnlocked[i] = true;
-    PlayerPrefs::SetInt(Key("BU", i), 1);
-    ++UnlockedBalls;
-    PlayerPrefs::SetInt("BP", UnlockedBalls);
-    BallUnlockOrder[i] = UnlockedBalls;
-    PlayerPrefs::SetInt(Key("B", i, "UO"), UnlockedBalls);
-    SpawnBall(id, false);
-    UpdateSpawnLevel(id, true);
-    // Ball screen: activate m_BallUpgradeUI[id]; m_UIManager->HideAllScreens() and HideAllPopups().
-    SortBallOrder();
-    UpdateLockedBallSelection();
-    CalculateBallStats();
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
-        m_Tutorial->TutorialSequence(1.0f);
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUnlocked, 1.0f);
-}
-
-// Every order can be the run's, the last one included.
-void BallManager::RollNewBallUnlockOrder()
-{
-    if (BallUnlockOrderDatas.empty())
-        return;
-    const int i = Engine::Random::Range(0, static_cast<int>(BallUnlockOrderDatas.size()));
-    ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(i)];
-    PlayerPrefs::SetInt("BUOD", i);
-}
-
-// The popup offers the first locked kinds of the run's order, in that order.
-void BallManager::UpdateLockedBallSelection()
-{
-    std::array<bool, ::BallData::c_MaxKinds + 1> taken{};
-    for (std::size_t i = 0; i < IsUnlocked.size() && i < taken.size(); ++i)
-        taken[i] = IsUnlocked[i];
-    if (BallUnlockChoices.size() < static_cast<std::size_t>(std::max(0, BallUnlockSelection)))
-        BallUnlockChoices.resize(static_cast<std::size_t>(BallUnlockSelection), BallData.empty() ? nullptr : BallData.front());
-    for (int slot = 0; slot < BallUnlockSelection; ++slot) {
-        if (ActiveBallUnlockOrderData == nullptr)
-            break;
-        for (const ::BallData* kind : ActiveBallUnlockOrderData->BallUnlockOrder) {
-            if (kind == nullptr || kind->BallID < 0 || static_cast<std::size_t>(kind->BallID) >= taken.size() ||
-                taken[static_cast<std::size_t>(kind->BallID)])
-                continue;
-            BallUnlockChoices[static_cast<std::size_t>(slot)] = kind;
-            taken[static_cast<std::size_t>(kind->BallID)] = true;
-            break;
-        }
-    }
-    // Unlock popup: UpdateUnlockUI() on every choice panel of m_BallUnlockUI.
-}
-
 void BallManager::SortBallOrder()
 {
     // Ball screen: each unlocked kind's panel m_BallUpgradeUI[id] to sibling position BallUnlockOrder[id].
@@ -395,22 +162,6 @@ void BallManager::ResetBallsPosition()
             if (ball != nullptr && ball->gameObject().activeInHierarchy())
                 ball->StartCoroutine(ball->ResetPosition());
     // Ball screen: m_UIManager->UpdateBallUI().
-}
-
-// Developer panel: every kind of the run's order, free of the coin check, then no coins.
-void BallManager::DebugUnlockAllBalls()
-{
-    if (ActiveBallUnlockOrderData != nullptr) {
-        const std::vector<const ::BallData*> order = ActiveBallUnlockOrderData->BallUnlockOrder;
-        for (const ::BallData* kind : order)
-            if (kind != nullptr && ValidKind(kind->BallID) && !IsUnlocked[static_cast<std::size_t>(kind->BallID)])
-                UnlockKind(kind->BallID);
-    }
-    if (m_ResourceManager != nullptr) {
-        m_ResourceManager->MoneyValue = 0.0f;
-        if (m_UIManager != nullptr)
-            m_UIManager->UpdateResources();
-    }
 }
 
 // The calculators take one kind's base at a time; the kind keeps (base, calculated).

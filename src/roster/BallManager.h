@@ -12,6 +12,10 @@
 // Lifecycle: the scene builder wires the collaborators and the authored values; at wake the
 // saved roster is read; at enable the stats are published; at start the derived values are
 // calculated, and half a second (scaled) later the saved balls are spawned.
+//
+// The operations live in three files: BallManager.cpp (lifecycle, saved values, stats,
+// spawning), BallManagerPurchases.cpp (prices, summons, removals, upgrades) and
+// BallManagerUnlocks.cpp (unlocks, the unlock order, the locked kinds on offer).
 #include "content/RosterData.h"
 #include "foundation/Stat.h"
 #include "platform/Component.h"

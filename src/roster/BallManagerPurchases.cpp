@@ -1,0 +1,184 @@
+#include "roster/BallManager.h"
+
+#include "content/BallData.h"
+#include "economy/ResourceManager.h"
+#include "foundation/ModifierManager.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "playfield/Ball.h"
+#include "rewards/AchievementManager.h"
+#include "roster/RosterKeys.h"
+#include "tutorial/Tutorial.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// The roster's prices and the purchases of the ball screen: summons, removals and upgrades.
+namespace Vantor::Gameplay::Balls {
+
+namespace {
+using Engine::PlayerPrefs;
+using namespace RosterKeys;
+} // namespace
+
+// A locked kind prices at entry 0; the k-th kind unlocked at entry k.
+float BallManager::CostModifier(int id) const
+{
+    const int ordinal = BallUnlockOrder[static_cast<std::size_t>(id)];
+    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= m_BallCostModifier.size())
+        return 1.0f;
+    return static_cast<float>(m_BallCostModifier[static_cast<std::size_t>(ordinal)]);
+}
+
+float BallManager::CalculateSpawnUpgradeCost(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    return CalculateExponentialGrowth(BallData[i]->BallCost, m_BallUpgradeCostModifier, static_cast<float>(SpawnLevel[i])) *
+           CostModifier(id);
+}
+
+float BallManager::CalculateSpeedUpgradeCost(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    return CalculateExponentialGrowth(BallData[i]->SpeedUpgradeCost, m_BallUpgradeCostModifier,
+                                      static_cast<float>(SpeedLevel[i])) *
+           CostModifier(id);
+}
+
+float BallManager::CalculateDamageUpgradeCost(int id)
+{
+    if (!ValidKind(id))
+        return 0.0f;
+    const auto i = static_cast<std::size_t>(id);
+    return CalculateExponentialGrowth(BallData[i]->DamageUpgradeCost, m_BallUpgradeCostModifier,
+                                      static_cast<float>(DamageLevel[i])) *
+           CostModifier(id);
+}
+
+// Past the end of the list (content shorter than the roster) the last price holds.
+float BallManager::CalculateUnlockCost() const
+{
+    if (m_BallPriceList.empty())
+        return 0.0f;
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(0, UnlockedBalls)), m_BallPriceList.size() - 1);
+    return m_BallPriceList[at];
+}
+
+bool BallManager::CanIUnlockBall() const
+{
+    return m_ResourceManager != nullptr && m_ResourceManager->MoneyValue >= CalculateUnlockCost();
+}
+
+void BallManager::Refuse(const char* text)
+{
+    if (m_UIManager != nullptr)
+        m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
+                                       40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
+}
+
+void BallManager::PurchaseBall(int id)
+{
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+        return;
+    if (m_MaxBalls.CalculatedValue <= static_cast<float>(m_BallCount))
+        return Refuse(c_MaxLevelReached);
+    if (m_ResourceManager->MoneyValue < CalculateSpawnUpgradeCost(id))
+        return Refuse(c_NotEnoughCoins);
+    m_ResourceManager->SubstractMoney(CalculateSpawnUpgradeCost(id));
+    SpawnBall(id, false);
+    UpdateSpawnLevel(id, true);
+    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
+                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I)))
+        m_Tutorial->TutorialSequence(static_cast<float>(SpawnLevel[static_cast<std::size_t>(id)]));
+}
+
+void BallManager::UpdateSpawnLevel(int id, bool addingBall)
+{
+    const auto i = static_cast<std::size_t>(id);
+    if (addingBall) {
+        ++SpawnLevel[i];
+        if (m_AchievementManager != nullptr)
+            m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
+    } else {
+        SpawnLevel[i] = std::max(0, SpawnLevel[i] - 1);
+    }
+    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    CalculateBallCount();
+    PlayerPrefs::SetInt("BC", m_BallCount);
+    // Ball screen: m_UIManager->UpdateBallUI() and m_UIManager->UpdateSpecificBallCount(id).
+}
+
+float BallManager::CalculateBallCount()
+{
+    int count = 0;
+    for (int level : SpawnLevel)
+        count += level;
+    m_BallCount = count;
+    return static_cast<float>(count);
+}
+
+// No refund; the info popup offers this only while the kind has a ball in play.
+void BallManager::DestroyBall(int id)
+{
+    if (!ValidKind(id) || ListOfBalls[static_cast<std::size_t>(id)].empty())
+        return;
+    auto& balls = ListOfBalls[static_cast<std::size_t>(id)];
+    Ball* last = balls.back();
+    balls.pop_back();
+    if (last != nullptr)
+        last->DestroyBall();
+    if (balls.empty()) {
+        // Popups: m_UIManager->HideAllPopups().
+    }
+    UpdateSpawnLevel(id, false);
+}
+
+void BallManager::UpgradeSpeed(int id)
+{
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+        return;
+    const auto i = static_cast<std::size_t>(id);
+    if (static_cast<float>(SpeedLevel[i]) >= MaxBallUpgradeLevel)
+        return Refuse(c_MaxLevelReached);
+    if (m_ResourceManager->MoneyValue < CalculateSpeedUpgradeCost(id))
+        return Refuse(c_NotEnoughCoins);
+    m_ResourceManager->SubstractMoney(CalculateSpeedUpgradeCost(id));
+    ++SpeedLevel[i];
+    PlayerPrefs::SetInt(Key("B", i, "SPD"), SpeedLevel[i]);
+    CalculateBallSpeed(id);
+    UpdateAllBallStats();
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
+}
+
+void BallManager::UpgradeDamage(int id)
+{
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+        return;
+    const auto i = static_cast<std::size_t>(id);
+    if (static_cast<float>(DamageLevel[i]) >= MaxBallUpgradeLevel)
+        return Refuse(c_MaxLevelReached);
+    if (m_ResourceManager->MoneyValue < CalculateDamageUpgradeCost(id))
+        return Refuse(c_NotEnoughCoins);
+    m_ResourceManager->SubstractMoney(CalculateDamageUpgradeCost(id));
+    ++DamageLevel[i];
+    PlayerPrefs::SetInt(Key("B", i, "DMG"), DamageLevel[i]);
+    if (BallData[i]->damageType == ::BallData::DamageType::Elemental)
+        CalculateBallElementalDamage(id);
+    else
+        CalculateBallPhysicalDamage(id);
+    UpdateAllBallStats();
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
+}
+
+} // namespace Vantor::Gameplay::Balls

@@ -1,0 +1,111 @@
+#include "roster/BallManager.h"
+
+#include "content/BallData.h"
+#include "economy/ResourceManager.h"
+#include "foundation/ModifierManager.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "playfield/Ball.h"
+#include "rewards/AchievementManager.h"
+#include "roster/RosterKeys.h"
+#include "tutorial/Tutorial.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// Unlocking kinds: the unlock purchase, the run's unlock order and the locked kinds on offer.
+namespace Vantor::Gameplay::Balls {
+
+namespace {
+using Engine::PlayerPrefs;
+using namespace RosterKeys;
+} // namespace
+
+// The unlock popup opens only when the coins cover the price, but the coins may have
+// changed since: an unlock the player cannot pay is refused here too.
+void BallManager::UnlockBall(int id)
+{
+    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+        return;
+    if (m_ResourceManager->MoneyValue < CalculateUnlockCost())
+        return Refuse(c_NotEnoughCoins);
+    UnlockKind(id);
+}
+
+// Every unlock comes with one free ball of the new kind, whatever the ball cap.
+void BallManager::UnlockKind(int id)
+{
+    const auto i = static_cast<std::size_t>(id);
+    if (m_ResourceManager != nullptr)
+        m_ResourceManager->SubstractMoney(CalculateUnlockCost());
+    IsUnlocked[i] = true;
+    PlayerPrefs::SetInt(Key("BU", i), 1);
+    ++UnlockedBalls;
+    PlayerPrefs::SetInt("BP", UnlockedBalls);
+    BallUnlockOrder[i] = UnlockedBalls;
+    PlayerPrefs::SetInt(Key("B", i, "UO"), UnlockedBalls);
+    SpawnBall(id, false);
+    UpdateSpawnLevel(id, true);
+    // Ball screen: activate m_BallUpgradeUI[id]; m_UIManager->HideAllScreens() and HideAllPopups().
+    SortBallOrder();
+    UpdateLockedBallSelection();
+    CalculateBallStats();
+    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
+        m_Tutorial->TutorialSequence(1.0f);
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_AchievementBallUnlocked, 1.0f);
+}
+
+// Every order can be the run's, the last one included.
+void BallManager::RollNewBallUnlockOrder()
+{
+    if (BallUnlockOrderDatas.empty())
+        return;
+    const int i = Engine::Random::Range(0, static_cast<int>(BallUnlockOrderDatas.size()));
+    ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(i)];
+    PlayerPrefs::SetInt("BUOD", i);
+}
+
+// The popup offers the first locked kinds of the run's order, in that order.
+void BallManager::UpdateLockedBallSelection()
+{
+    std::array<bool, ::BallData::c_MaxKinds + 1> taken{};
+    for (std::size_t i = 0; i < IsUnlocked.size() && i < taken.size(); ++i)
+        taken[i] = IsUnlocked[i];
+    if (BallUnlockChoices.size() < static_cast<std::size_t>(std::max(0, BallUnlockSelection)))
+        BallUnlockChoices.resize(static_cast<std::size_t>(BallUnlockSelection), BallData.empty() ? nullptr : BallData.front());
+    for (int slot = 0; slot < BallUnlockSelection; ++slot) {
+        if (ActiveBallUnlockOrderData == nullptr)
+            break;
+        for (const ::BallData* kind : ActiveBallUnlockOrderData->BallUnlockOrder) {
+            if (kind == nullptr || kind->BallID < 0 || static_cast<std::size_t>(kind->BallID) >= taken.size() ||
+                taken[static_cast<std::size_t>(kind->BallID)])
+                continue;
+            BallUnlockChoices[static_cast<std::size_t>(slot)] = kind;
+            taken[static_cast<std::size_t>(kind->BallID)] = true;
+            break;
+        }
+    }
+    // Unlock popup: UpdateUnlockUI() on every choice panel of m_BallUnlockUI.
+}
+
+// Developer panel: every kind of the run's order, free of the coin check, then no coins.
+void BallManager::DebugUnlockAllBalls()
+{
+    if (ActiveBallUnlockOrderData != nullptr) {
+        const std::vector<const ::BallData*> order = ActiveBallUnlockOrderData->BallUnlockOrder;
+        for (const ::BallData* kind : order)
+            if (kind != nullptr && ValidKind(kind->BallID) && !IsUnlocked[static_cast<std::size_t>(kind->BallID)])
+                UnlockKind(kind->BallID);
+    }
+    if (m_ResourceManager != nullptr) {
+        m_ResourceManager->MoneyValue = 0.0f;
+        if (m_UIManager != nullptr)
+            m_UIManager->UpdateResources();
+    }
+}
+
+} // namespace Vantor::Gameplay::Balls
