@@ -37,13 +37,9 @@ struct TouchGame : ::testing::Test {
 
     void SetUp() override
     {
-        static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-        ASSERT_TRUE(content.Ok()) << testing::PrintToString(content.Errors);
         InputState::SetCurrent(&input);
         input.SetScreenSize(static_cast<int>(c_Screen.x), static_cast<int>(c_Screen.y));
-        GameScene::Register(content.Content);
-        ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
-        Frame();
+        ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
         touch = runtime.scene().Find("TouchDamage")->GetComponent<TouchDamage>();
         ui = runtime.scene().Find("UIManager")->GetComponent<UIManager>();
     }

@@ -9,6 +9,8 @@
 #include "roster/BallManager.h"
 #include "scene/GameScene.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -18,28 +20,21 @@ using Vantor::Gameplay::Balls::BallManager;
 
 TEST(RosterInTheGame, SummonsAreSavedAndComeBackAfterAReload)
 {
-    RuntimeOptions options;
-    options.seed = 3;
-    options.echoInfo = false;
-    options.clock = std::make_shared<FakeWallClock>();
-    Runtime runtime(options);
-    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    ASSERT_TRUE(content.Ok());
-    GameScene::Register(content.Content);
+    Runtime runtime(TestSupport::HeadlessOptions(3));
     runtime.prefs().SetFloat("MB", 1e6f);
-    ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
-    runtime.Frame(1.0 / 60.0);
+    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+    const GameContent& shipped = TestSupport::ShippedContent();
     auto roster = [&runtime] { return runtime.scene().Find("BallManager")->GetComponent<BallManager>(); };
     auto* resources = runtime.scene().Find("ResourceManager")->GetComponent<ResourceManager>();
 
-    EXPECT_EQ(roster()->m_BallPriceList, content.Content.Roster.BallPriceList);
-    EXPECT_EQ(roster()->m_BallCostModifier, content.Content.Roster.BallCostModifier);
-    EXPECT_FLOAT_EQ(roster()->MaxBallUpgradeLevel, content.Content.Roster.MaxBallUpgradeLevel);
+    EXPECT_EQ(roster()->m_BallPriceList, shipped.Roster.BallPriceList);
+    EXPECT_EQ(roster()->m_BallCostModifier, shipped.Roster.BallCostModifier);
+    EXPECT_FLOAT_EQ(roster()->MaxBallUpgradeLevel, shipped.Roster.MaxBallUpgradeLevel);
     ASSERT_NE(roster()->m_Tutorial, nullptr);
     ASSERT_NE(roster()->m_AchievementManager, nullptr);
 
     const float price = roster()->CalculateSpawnUpgradeCost(0);
-    EXPECT_FLOAT_EQ(price, content.Content.Balls[0].BallCost * static_cast<float>(content.Content.Roster.BallCostModifier[1]));
+    EXPECT_FLOAT_EQ(price, shipped.Balls[0].BallCost * static_cast<float>(shipped.Roster.BallCostModifier[1]));
     roster()->PurchaseBall(0);
     EXPECT_FLOAT_EQ(resources->MoneyValue, 1e6f - price);
     const auto saved = runtime.prefs().Get("B0SPWN");

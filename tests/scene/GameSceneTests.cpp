@@ -11,6 +11,8 @@
 #include "playfield/LevelManager.h"
 #include "tutorial/Tutorial.h"
 
+#include "support/GameSceneSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -33,16 +35,8 @@ void Describe(const Transform& t, std::ostringstream& out)
 // Everything a run leaves behind that can differ between seeds: where every object is.
 std::string RunScene(std::uint64_t seed, int frames)
 {
-    RuntimeOptions options;
-    options.seed = seed;
-    options.echoInfo = false;
-    options.clock = std::make_shared<FakeWallClock>();
-    Runtime runtime(options);
-    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    EXPECT_TRUE(content.Ok());
-    GameScene::Register(content.Content);
-    EXPECT_TRUE(runtime.LoadScene(GameScene::Name));
-    runtime.Frame(1.0 / 60.0);
+    Runtime runtime(TestSupport::HeadlessOptions(seed));
+    EXPECT_TRUE(TestSupport::StartShippedGame(runtime));
     // A dozen balls of the base kind, each leaving at its own random angle.
     auto* balls = runtime.scene().Find("BallManager")->GetComponent<Vantor::Gameplay::Balls::BallManager>();
     for (int i = 0; i < 12; ++i)
@@ -67,16 +61,8 @@ TEST(GameScene, TheSameSeedGivesTheSameRun)
 // completed, and after the opener the levels draw from every layout, not just the first two.
 TEST(GameScene, LevelsAfterTheOpenerDrawFromEveryLayout)
 {
-    RuntimeOptions options;
-    options.seed = 21;
-    options.echoInfo = false;
-    options.clock = std::make_shared<FakeWallClock>();
-    Runtime runtime(options);
-    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    ASSERT_TRUE(content.Ok());
-    GameScene::Register(content.Content);
-    ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
-    runtime.Frame(1.0 / 60.0);
+    Runtime runtime(TestSupport::HeadlessOptions(21));
+    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
     auto* levels = runtime.scene().Find("LevelManager")->GetComponent<LevelManager>();
     ASSERT_EQ(levels->ActiveLayoutID, 0);
     EXPECT_TRUE(runtime.scene().Find("Tutorial")->GetComponent<Tutorial>()->TutorialIsCompleted);
@@ -98,5 +84,5 @@ TEST(GameScene, LevelsAfterTheOpenerDrawFromEveryLayout)
         used.insert(levels->ActiveLayoutID);
         runtime.Frame(1.0 / 60.0);
     }
-    EXPECT_GT(used.size(), static_cast<std::size_t>(content.Content.Levels.TutorialLayouts));
+    EXPECT_GT(used.size(), static_cast<std::size_t>(TestSupport::ShippedContent().Levels.TutorialLayouts));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Pieces that the whole-scene tests of the game build again and again: the runtime options
-// of a headless test run, the interface (a canvas with one layer for floating texts and the
-// interface manager) and the base kind of ball.
+// of a headless test run, the shipped content and the scene "Game" built from it, the
+// interface (a canvas with one layer for floating texts and the interface manager) and the
+// base kind of ball.
 #include "content/BallData.h"
+#include "content/ContentLoader.h"
+#include "scene/GameScene.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -10,6 +13,8 @@
 #include "platform/WallClock.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +29,24 @@ inline Engine::RuntimeOptions HeadlessOptions(std::uint64_t seed)
     o.echoInfo = false;
     o.clock = std::make_shared<Engine::FakeWallClock>();
     return o;
+}
+
+// The content the game ships, loaded once per test program.
+inline const GameContent& ShippedContent()
+{
+    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
+    EXPECT_TRUE(content.Ok()) << testing::PrintToString(content.Errors);
+    return content.Content;
+}
+
+// The scene "Game" of the shipped content, loaded into `runtime`, after its first frame.
+inline bool StartShippedGame(Engine::Runtime& runtime)
+{
+    GameScene::Register(ShippedContent());
+    if (!runtime.LoadScene(GameScene::Name))
+        return false;
+    runtime.Frame(1.0 / 60.0);
+    return true;
 }
 
 // The canvas "UI" with the layer "UI/Texts" and the interface manager floating its texts

@@ -31,18 +31,11 @@ using namespace Vantor::Gameplay::Balls;
 using Kind = BallData::BallKind;
 
 namespace {
-const GameContent& Shipped()
-{
-    static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
-    EXPECT_TRUE(content.Ok()) << testing::PrintToString(content.Errors);
-    return content.Content;
-}
+const GameContent& Shipped() { return TestSupport::ShippedContent(); }
 
 BallManager& StartGame(Runtime& runtime)
 {
-    GameScene::Register(Shipped());
-    EXPECT_TRUE(runtime.LoadScene(GameScene::Name));
-    runtime.Frame(1.0 / 60.0);
+    EXPECT_TRUE(TestSupport::StartShippedGame(runtime));
     return *runtime.scene().Find("BallManager")->GetComponent<BallManager>();
 }
 } // namespace
