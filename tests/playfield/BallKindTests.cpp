@@ -74,20 +74,11 @@ struct SpecialBallScene : ::testing::Test {
             blocks = &s.CreateObject("BlockManager").AddComponent<BlockManager>();
             blocks->FrostMultiplier = 1.5f;
 
-            Transform* spawn = &s.CreateObject("Spawn").transform();
-            spawn->SetPosition({0, -4});
-            roster = &s.CreateObject("BallManager").AddComponent<BallManager>();
             std::vector<const BallData*> records;
-            for (const BallData& kind : kinds) {
+            for (const BallData& kind : kinds)
                 records.push_back(&kind);
-                roster->m_Ball.push_back(BallTemplates::For(kind));
-            }
-            roster->SetBallKinds(records);
-            roster->BallSpawnPoint = spawn;
-            roster->m_UIManager = ui;
+            roster = &TestSupport::BuildRoster(s, records, ui, {0, -4});
             roster->m_ResourceManager = resources;
-            roster->SetCriticalStrikeChanceBase(0.0f);
-            roster->SetCriticalStrikeDamageBase(2.0f);
         });
         runtime.LoadScene("SpecialBallTest");
         runtime.Frame(c_Frame);

@@ -53,15 +53,8 @@ struct BallScene : ::testing::Test {
             block = &blockObject.AddComponent<Block>();
             block->m_BlockLife = 1e9f;
 
-            spawn = &s.CreateObject("Spawn").transform();
-            spawn->SetPosition({0, -4});
-            roster = &s.CreateObject("BallManager").AddComponent<BallManager>();
-            roster->SetBallKinds({&kind});
-            roster->m_Ball = {BallTemplates::For(kind)};
-            roster->BallSpawnPoint = spawn;
-            roster->m_UIManager = ui;
-            roster->SetCriticalStrikeChanceBase(0.0f);
-            roster->SetCriticalStrikeDamageBase(2.0f);
+            roster = &TestSupport::BuildRoster(s, {&kind}, ui, {0, -4});
+            spawn = roster->BallSpawnPoint;
         });
         runtime.LoadScene("BallTest");
         runtime.Frame(1.0 / 60.0);

@@ -79,15 +79,7 @@ struct BlockBallScene : ::testing::Test {
             layout->m_UIManager = ui;
             layout->Slots = {{0, {0, 3}}, {7, {0, -3}}}; // the second is no shape: nothing placed
 
-            Transform* spawn = &s.CreateObject("Spawn").transform();
-            spawn->SetPosition({0, -4});
-            roster = &s.CreateObject("BallManager").AddComponent<BallManager>();
-            roster->SetBallKinds({&kind});
-            roster->m_Ball = {BallTemplates::For(kind)};
-            roster->BallSpawnPoint = spawn;
-            roster->m_UIManager = ui;
-            roster->SetCriticalStrikeChanceBase(0.0f);
-            roster->SetCriticalStrikeDamageBase(2.0f);
+            roster = &TestSupport::BuildRoster(s, {&kind}, ui, {0, -4});
         });
         runtime.LoadScene("BlockBallTest");
         runtime.Frame(1.0 / 60.0);

@@ -166,13 +166,8 @@ struct LevelScene : ::testing::Test {
         wave->m_EndRadius = 4.0f;
         wave->m_Timer = 0.2f;
 
-        spawn = &s.CreateObject("Spawn").transform();
-        spawn->SetPosition({0, -4});
-        roster = &s.CreateObject("BallManager").AddComponent<BallManager>();
-        roster->SetBallKinds({&kind});
-        roster->m_Ball = {BallTemplates::For(kind)};
-        roster->BallSpawnPoint = spawn;
-        roster->m_UIManager = ui;
+        roster = &TestSupport::BuildRoster(s, {&kind}, ui, {0, -4}, true);
+        spawn = roster->BallSpawnPoint;
 
         levels->m_ResourceManager = resources;
         levels->m_BlockManager = blocks;

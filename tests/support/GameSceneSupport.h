@@ -5,6 +5,8 @@
 // base kind of ball.
 #include "content/BallData.h"
 #include "content/ContentLoader.h"
+#include "roster/BallManager.h"
+#include "scene/BallTemplates.h"
 #include "scene/GameScene.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace TestSupport {
 
@@ -63,6 +66,27 @@ inline UIManager& BuildInterface(Engine::Scene& s)
     ui.FloatingTextPositionGameplay = &texts;
     ui.m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
     return ui;
+}
+
+// A roster of `kinds` (each with the template the game builds for it), spawning at `spawnAt`
+// and showing its texts through `ui`. Without critical strikes unless `crits`: a test's
+// damage then comes out exact.
+inline Vantor::Gameplay::Balls::BallManager& BuildRoster(Engine::Scene& s, const std::vector<const BallData*>& kinds,
+                                                         UIManager* ui, Engine::Vector2 spawnAt, bool crits = false)
+{
+    Engine::Transform& spawn = s.CreateObject("Spawn").transform();
+    spawn.SetPosition(spawnAt);
+    auto& roster = s.CreateObject("BallManager").AddComponent<Vantor::Gameplay::Balls::BallManager>();
+    for (const BallData* kind : kinds)
+        roster.m_Ball.push_back(BallTemplates::For(*kind));
+    roster.SetBallKinds(kinds);
+    roster.BallSpawnPoint = &spawn;
+    roster.m_UIManager = ui;
+    if (!crits) {
+        roster.SetCriticalStrikeChanceBase(0.0f);
+        roster.SetCriticalStrikeDamageBase(2.0f);
+    }
+    return roster;
 }
 
 // The base ball: speed 6, damage 2, radius 0.38, meeting blocks and walls.
