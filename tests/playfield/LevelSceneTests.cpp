@@ -90,11 +90,7 @@ struct LevelScene : ::testing::Test {
 
     void Load()
     {
-        RuntimeOptions o;
-        o.seed = 11;
-        o.echoInfo = false;
-        o.clock = std::make_shared<FakeWallClock>();
-        runtime = std::make_unique<Runtime>(o);
+        runtime = std::make_unique<Runtime>(TestSupport::HeadlessOptions(11));
         if (beforeLoad)
             beforeLoad();
         SceneRegistry::Register("LevelTest", [this](Scene& s) { Build(s); });

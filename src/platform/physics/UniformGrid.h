@@ -118,6 +118,20 @@ private:
 #endif
         }
     };
+    // Every piece of one block's chunks that passes the probe, once each (a single block
+    // holds each piece once). The quick lane of both the box query and the ball's look.
+    template <class Visit>
+    void VisitSpan(Span span, const Probe& probe, Visit& visit) const
+    {
+        const Chunk* c = m_Chunks.data() + span.first;
+        const Chunk* end = c + span.count;
+        do {
+            for (int lanes = Passing(*c, probe); lanes != 0; lanes &= lanes - 1) [[unlikely]] {
+                const int k = __builtin_ctz(static_cast<unsigned>(lanes));
+                visit(Aabb{c->minX[k], c->minY[k], c->maxX[k], c->maxY[k]}, c->id[k]);
+            }
+        } while (++c != end);
+    }
     // The lanes of a chunk (bit k for lane k) whose box overlaps the probe's, in its mask.
     static int Passing(const Chunk& c, const Probe& p)
     {
@@ -228,16 +242,7 @@ void UniformGrid::Query(const Aabb& query, Vector2 origin, Vector2 direction, fl
     const int j0 = CellY(query.minY), j1 = CellY(query.maxY);
     if (i1 - i0 <= 1 && j1 - j0 <= 1) [[likely]] {
         // One block holds every piece near the query, each once.
-        const Probe probe(query, mask);
-        const Span span = m_Spans[Index(i0, j0)];
-        const Chunk* c = m_Chunks.data() + span.first;
-        const Chunk* end = c + span.count;
-        do {
-            for (int lanes = Passing(*c, probe); lanes != 0; lanes &= lanes - 1) [[unlikely]] {
-                const int k = __builtin_ctz(static_cast<unsigned>(lanes));
-                visit(Aabb{c->minX[k], c->minY[k], c->maxX[k], c->maxY[k]}, c->id[k]);
-            }
-        } while (++c != end);
+        VisitSpan(m_Spans[Index(i0, j0)], Probe(query, mask), visit);
         return;
     }
     QueryBlocks(query, origin, direction, length, reach, mask, i0, j0, i1, j1, visit);
@@ -264,15 +269,7 @@ bool UniformGrid::QueryAround(Vector2 centre, float hx, float hy, std::uint32_t 
     Span span;
     if (!BlockAround(centre, hx, hy, span))
         return false;
-    const Probe probe({centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy}, mask);
-    const Chunk* c = m_Chunks.data() + span.first;
-    const Chunk* end = c + span.count;
-    do {
-        for (int lanes = Passing(*c, probe); lanes != 0; lanes &= lanes - 1) [[unlikely]] {
-            const int k = __builtin_ctz(static_cast<unsigned>(lanes));
-            visit(Aabb{c->minX[k], c->minY[k], c->maxX[k], c->maxY[k]}, c->id[k]);
-        }
-    } while (++c != end);
+    VisitSpan(span, Probe({centre.x - hx, centre.y - hy, centre.x + hx, centre.y + hy}, mask), visit);
     return true;
 }
 
