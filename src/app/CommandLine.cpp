@@ -1,16 +1,53 @@
 #include "app/CommandLine.h"
 
+#include "app/CommandLimits.h"
+#include "app/NumberWord.h"
 #include "app/PlayCommand.h"
 #include "app/ScriptCommand.h"
 #include "content/ContentLoader.h"
 #include "app/SimulateCommand.h"
+#include "app/WordQuote.h"
 #include "platform/Application.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 namespace App {
+
+namespace {
+// The checks of the numeric options: CLI11's own take "nan" for a number in any range and
+// wrap a negative seed. Each rewrites the word it accepted in plain digits, so that CLI11
+// reads it as written ("010" is ten, not eight).
+CLI::Validator Within(NumberWord::Real range, const std::string& what)
+{
+    return CLI::Validator(
+        [range, what](std::string& word) {
+            double value = 0.0;
+            if (!NumberWord::Read(word, range, &value))
+                return "expected " + what + " " + NumberWord::Describe(range) + ", found " + WordQuote::Quote(word);
+            char exact[40];
+            std::snprintf(exact, sizeof exact, "%.17g", value);
+            word = exact;
+            return std::string();
+        },
+        NumberWord::Describe(range));
+}
+
+CLI::Validator Seeds()
+{
+    return CLI::Validator(
+        [](std::string& word) {
+            std::uint64_t value = 0;
+            if (!NumberWord::ReadSeed(word, &value))
+                return "expected a whole number " + NumberWord::DescribeSeeds() + ", found " + WordQuote::Quote(word);
+            word = std::to_string(value);
+            return std::string();
+        },
+        NumberWord::DescribeSeeds());
+}
+} // namespace
 
 int RunCommandLine(int argc, char** argv)
 {
@@ -22,7 +59,7 @@ int RunCommandLine(int argc, char** argv)
     CLI::Option* shot =
         app.add_option("--screenshot", play.screenshot, "Render the game, save a PNG to FILE and quit")->type_name("FILE");
     app.add_option("--after", play.screenshotAfter, "Game seconds to play before the screenshot")
-        ->check(CLI::NonNegativeNumber)
+        ->transform(Within(CommandLimits::GameSeconds, "game seconds"))
         ->needs(shot)
         ->type_name("SECONDS");
 
@@ -32,13 +69,13 @@ int RunCommandLine(int argc, char** argv)
                     "table every game minute and a summary");
     sim->add_option("--seconds", simulate.seconds, "Game seconds to simulate")
         ->required()
-        ->check(CLI::PositiveNumber)
+        ->transform(Within(CommandLimits::SimulatedSeconds, "game seconds"))
         ->type_name("N");
-    sim->add_option("--seed", simulate.seed, "Seed of the random generator")->type_name("S");
+    sim->add_option("--seed", simulate.seed, "Seed of the random generator")->transform(Seeds())->type_name("S");
     sim->add_option("--data-dir", simulate.dataDir, "Continue the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
     sim->add_option("--dt", simulate.frameDelta, "Frame delta in seconds")
-        ->check(CLI::Range(0.001, 0.25))
+        ->transform(Within(CommandLimits::FrameDelta, "a frame delta in seconds"))
         ->type_name("SECONDS");
     sim->add_flag("--verbose", simulate.verbose, "Echo the game's information lines on stderr");
     bool idle = false;
@@ -49,7 +86,7 @@ int RunCommandLine(int argc, char** argv)
     CLI::App* scr = app.add_subcommand("script", "Run the game and play a script of commands against it");
     scr->add_option("file", script.file, "The script to run")->required()->type_name("FILE");
     scr->add_flag("--window", script.window, "Show the game in a window while the script runs");
-    scr->add_option("--seed", script.seed, "Seed of the random generator")->type_name("S");
+    scr->add_option("--seed", script.seed, "Seed of the random generator")->transform(Seeds())->type_name("S");
     scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
     std::string contentDir;
@@ -66,7 +103,8 @@ int RunCommandLine(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "shatterfield: " << e.what() << "\n\n" << app.help();
+        // CLI11 echoes the words it did not expect; a long one is cut short.
+        std::cerr << "shatterfield: " << WordQuote::ShortenWords(e.what()) << "\n\n" << app.help();
         return 2;
     }
 

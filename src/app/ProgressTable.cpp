@@ -64,8 +64,23 @@ bool ProgressTable::OpenCsv(const std::string& path, std::string* error)
         return false;
     }
     m_CsvPath = path;
-    std::fprintf(m_Csv, "%s\n", c_CsvHeader);
+    if (!WriteCsv(c_CsvHeader)) {
+        *error = "cannot write the table to " + path + ": " + std::strerror(m_CsvError);
+        std::fclose(m_Csv);
+        m_Csv = nullptr;
+        return false;
+    }
     return true;
+}
+
+bool ProgressTable::WriteCsv(const char* line)
+{
+    errno = 0;
+    if (std::fprintf(m_Csv, "%s\n", line) >= 0 && std::fflush(m_Csv) == 0)
+        return true;
+    if (m_CsvError == 0)
+        m_CsvError = errno != 0 ? errno : EIO;
+    return false;
 }
 
 void ProgressTable::PrintHeader(std::FILE* out) const
@@ -80,9 +95,10 @@ void ProgressTable::Add(const Row& row, std::FILE* out)
                  TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str());
     std::fflush(out);
     if (m_Csv != nullptr) {
-        std::fprintf(m_Csv, "%.0f,%d,%.9g,%d,%d,%.9g\n", row.seconds, row.level, static_cast<double>(row.coins), row.balls,
-                     row.kinds, static_cast<double>(row.goldStorage));
-        std::fflush(m_Csv);
+        char line[160];
+        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g", row.seconds, row.level,
+                      static_cast<double>(row.coins), row.balls, row.kinds, static_cast<double>(row.goldStorage));
+        WriteCsv(line);
     }
 }
 
@@ -90,11 +106,14 @@ bool ProgressTable::CloseCsv(std::string* error)
 {
     if (m_Csv == nullptr)
         return true;
-    const bool failed = std::ferror(m_Csv) != 0;
-    const bool closed = std::fclose(m_Csv) == 0;
+    if (m_CsvError == 0 && std::ferror(m_Csv) != 0)
+        m_CsvError = EIO;
+    errno = 0;
+    if (std::fclose(m_Csv) != 0 && m_CsvError == 0)
+        m_CsvError = errno != 0 ? errno : EIO;
     m_Csv = nullptr;
-    if (failed || !closed) {
-        *error = "could not write the whole table to " + m_CsvPath;
+    if (m_CsvError != 0) {
+        *error = "could not write the whole table to " + m_CsvPath + ": " + std::strerror(m_CsvError);
         return false;
     }
     return true;

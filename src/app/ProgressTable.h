@@ -4,8 +4,10 @@
 // Rows go to the terminal as aligned columns and, when asked, to a CSV file: a header row
 // and one row of plain numbers a minute (time in game seconds).
 //
-// Lifecycle: one per run; OpenCsv before the run (a path that cannot be written is the
-// caller's error to report), PrintHeader, Add every minute, CloseCsv at the end.
+// Lifecycle: one per run; OpenCsv before the run (a path that cannot be written, or whose
+// header row does not reach the file, is the caller's error to report), PrintHeader, Add
+// every minute, CloseCsv at the end. Every row is written through to the file; the first
+// row that fails is remembered and CloseCsv reports it.
 #include <cstdio>
 #include <string>
 
@@ -36,17 +38,22 @@ public:
     // The state of the running game, as a row at `seconds`.
     static Row Read(const Engine::Scene& scene, double seconds);
 
-    // Creates or truncates the file and writes the header; false with *error naming the
-    // path and the reason.
+    // Creates or truncates the file and writes the header through to it; false with
+    // *error naming the path and the reason.
     bool OpenCsv(const std::string& path, std::string* error);
     void PrintHeader(std::FILE* out) const;
     void Add(const Row& row, std::FILE* out);
-    // Closes the CSV file; false with *error when a row could not be written.
+    // Closes the CSV file; false with *error naming the reason when a row or the close
+    // failed.
     bool CloseCsv(std::string* error);
 
 private:
+    // Writes a line to the CSV file and through to it; false remembers why.
+    bool WriteCsv(const char* line);
+
     std::FILE* m_Csv = nullptr;
     std::string m_CsvPath;
+    int m_CsvError = 0; // errno of the first failed write, 0 while all went through
 };
 
 } // namespace App

@@ -1,58 +1,25 @@
 #include "app/ScriptRunner.h"
 
+#include "app/CommandLimits.h"
+#include "app/NumberWord.h"
+#include "app/ScriptParser.h"
+#include "app/WordQuote.h"
+
 #include "platform/DevCommands.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
 
-#include <cctype>
-#include <charconv>
-#include <climits>
-#include <optional>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace App {
 
 namespace {
-bool ParseDouble(const std::string& text, double* value)
-{
-    char* end = nullptr;
-    *value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(*value);
-}
-
-bool ParseLong(const std::string& text, long long* value)
-{
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (!text.empty() && *first == '+')
-        ++first;
-    auto [ptr, ec] = std::from_chars(first, last, *value);
-    return !text.empty() && ec == std::errc() && ptr == last;
-}
-
-// The text after the first `skip` words of a line, as written (for texts with spaces).
-std::string Rest(const std::string& line, std::size_t skip)
-{
-    std::size_t i = 0;
-    for (std::size_t word = 0; word < skip; ++word) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
-            ++i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
-            ++i;
-    }
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
-        ++i;
-    std::string rest = line.substr(i);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
-        rest.pop_back();
-    return rest;
-}
+using Command = ScriptStep::Command;
 
 std::string Describe(const std::optional<Engine::PrefStore::Value>& value)
 {
@@ -65,231 +32,122 @@ std::string Describe(const std::optional<Engine::PrefStore::Value>& value)
         std::snprintf(buffer, sizeof buffer, "float %.9g", static_cast<double>(*f));
         return buffer;
     }
-    return "string \"" + std::get<std::string>(*value) + "\"";
+    return "string " + WordQuote::Quote(std::get<std::string>(*value), WordQuote::c_LongestKept);
+}
+
+void RunFrames(ScriptHost& host, long long frames)
+{
+    for (long long i = 0; i < frames; ++i)
+        host.Frame();
 }
 } // namespace
 
-std::vector<std::string> ScriptRunner::Split(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word)
-        words.push_back(word);
-    return words;
-}
-
 bool ScriptRunner::RunFile(const std::string& path, std::string* error)
 {
-    std::ifstream in(path);
-    if (!in) {
-        *error = path + ": cannot read the script";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunText(path, text.str(), error);
+    std::vector<ScriptStep> steps;
+    return ScriptParser::ParseFile(path, &steps, error) && Run(path, steps, error);
 }
 
 bool ScriptRunner::RunText(const std::string& name, const std::string& text, std::string* error)
 {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::vector<std::string> words = Split(line);
-        if (words.empty() || words[0].starts_with("#"))
-            continue;
+    std::vector<ScriptStep> steps;
+    return ScriptParser::Parse(name, text, &steps, error) && Run(name, steps, error);
+}
+
+bool ScriptRunner::Run(const std::string& name, const std::vector<ScriptStep>& steps, std::string* error)
+{
+    for (const ScriptStep& step : steps) {
         std::string problem;
-        if (!RunLine(words, line, &problem)) {
-            *error = name + ":" + std::to_string(number) + ": " + problem;
+        if (!RunStep(step, &problem)) {
+            // The game's own messages may echo a long word of the script whole.
+            *error = name + ":" + std::to_string(step.line) + ": " + WordQuote::ShortenWords(problem);
             return false;
         }
     }
     return true;
 }
 
-bool ScriptRunner::RunLine(const std::vector<std::string>& w, const std::string& line, std::string* problem)
+bool ScriptRunner::RunStep(const ScriptStep& step, std::string* problem)
 {
-    const std::string& command = w[0];
-    auto needs = [&](std::size_t count, const char* usage) {
-        if (w.size() == count)
-            return true;
-        *problem = std::string("usage: ") + usage;
-        return false;
-    };
-
-    if (command == "wait") {
-        double seconds = 0.0;
-        if (!needs(2, "wait SECONDS") || !ParseDouble(w[1], &seconds) || seconds < 0.0) {
-            if (problem->empty())
-                *problem = "wait takes a number of seconds, not " + w[1];
-            return false;
-        }
-        const long long frames = std::llround(seconds / m_Host.frameDelta());
-        for (long long i = 0; i < frames; ++i)
-            m_Host.Frame();
+    switch (step.command) {
+    case Command::Wait:
+        RunFrames(m_Host, std::llround(step.seconds / m_Host.frameDelta()));
         return true;
-    }
-    if (command == "frames") {
-        long long frames = 0;
-        if (!needs(2, "frames N"))
-            return false;
-        if (!ParseLong(w[1], &frames) || frames < 0) {
-            *problem = "frames takes a whole number, not " + w[1];
-            return false;
-        }
-        for (long long i = 0; i < frames; ++i)
-            m_Host.Frame();
+    case Command::Frames:
+        RunFrames(m_Host, step.frames);
         return true;
-    }
-    if (command == "tap") {
-        double x = 0.0, y = 0.0;
-        if (!needs(3, "tap X Y"))
-            return false;
-        if (!ParseDouble(w[1], &x) || !ParseDouble(w[2], &y)) {
-            *problem = "tap takes two canvas coordinates";
-            return false;
-        }
-        return m_Host.Tap(static_cast<float>(x), static_cast<float>(y), problem);
-    }
-    if (command == "press") {
-        if (!needs(2, "press PATH"))
-            return false;
-        return m_Host.Press(w[1], problem);
-    }
-    if (command == "expect-text") {
-        if (w.size() < 2) {
-            *problem = "usage: expect-text PATH TEXT";
-            return false;
-        }
+    case Command::Tap:
+        return m_Host.Tap(step.x, step.y, problem);
+    case Command::Press:
+        return m_Host.Press(step.target, problem);
+    case Command::ExpectText: {
         std::string found;
-        if (!m_Host.ReadText(w[1], &found, problem))
+        if (!m_Host.ReadText(step.target, &found, problem))
             return false;
-        const std::string wanted = Rest(line, 2);
-        if (found != wanted) {
-            *problem = "expected the text of " + w[1] + " to be \"" + wanted + "\", found \"" + found + "\"";
+        if (found != step.text) {
+            *problem = "expected the text of " + step.target + " to be " + WordQuote::Quote(step.text, WordQuote::c_LongestKept) +
+                       ", found " + WordQuote::Quote(found, WordQuote::c_LongestKept);
             return false;
         }
         return true;
     }
-    if (command == "pref")
-        return Pref(w, problem);
-    if (command == "expect-pref")
-        return ExpectPref(w, problem);
-    if (command == "screenshot") {
-        if (!needs(2, "screenshot FILE"))
-            return false;
-        return m_Host.Screenshot(w[1], problem);
+    case Command::PrefGet:
+        m_Out << step.target << " = " << Describe(m_Host.runtime().prefs().Get(step.target)) << '\n';
+        return true;
+    case Command::PrefSet: {
+        Engine::PrefStore& prefs = m_Host.runtime().prefs();
+        if (const auto* i = std::get_if<std::int32_t>(&step.value))
+            prefs.SetInt(step.target, *i);
+        else if (const auto* f = std::get_if<float>(&step.value))
+            prefs.SetFloat(step.target, *f);
+        else
+            prefs.SetString(step.target, std::get<std::string>(step.value));
+        return true;
     }
-    if (command == "call") {
-        if (w.size() < 2) {
-            *problem = "usage: call NAME ARGS...";
-            return false;
-        }
-        const std::vector<std::string> args(w.begin() + 2, w.end());
-        const Engine::DevCommandResult result = Engine::DevCommands::Call(w[1], args);
+    case Command::ExpectPref:
+        return ExpectPref(step, problem);
+    case Command::Screenshot:
+        return m_Host.Screenshot(step.target, problem);
+    case Command::Call: {
+        const Engine::DevCommandResult result = Engine::DevCommands::Call(step.target, step.args);
         if (!result.ok) {
-            *problem = "call " + w[1] + " failed: " + result.text;
+            *problem = "call " + step.target + " failed: " + result.text;
             return false;
         }
         if (!result.text.empty())
             m_Out << result.text << '\n';
         return true;
     }
-    if (command == "seed") {
-        long long seed = 0;
-        if (!needs(2, "seed N"))
-            return false;
-        if (!ParseLong(w[1], &seed) || seed < 0) {
-            *problem = "seed takes a whole number, not " + w[1];
-            return false;
-        }
-        m_Host.runtime().random().Seed(static_cast<std::uint64_t>(seed));
+    case Command::Seed:
+        m_Host.runtime().random().Seed(step.seed);
+        return true;
+    case Command::Clock:
+        m_Host.clock().AdvanceSeconds(step.seconds);
         return true;
     }
-    if (command == "clock") {
-        double seconds = 0.0;
-        if (!needs(2, "clock +SECONDS") || (w[1][0] != '+' && w[1][0] != '-') || !ParseDouble(w[1], &seconds)) {
-            if (problem->empty())
-                *problem = "clock takes a signed number of seconds, such as +3600";
-            return false;
-        }
-        m_Host.clock().AdvanceSeconds(seconds);
-        return true;
-    }
-    *problem = "unknown command " + command;
+    *problem = "a command this runner does not know";
     return false;
 }
 
-bool ScriptRunner::Pref(const std::vector<std::string>& w, std::string* problem)
+bool ScriptRunner::ExpectPref(const ScriptStep& step, std::string* problem)
 {
-    Engine::PrefStore& prefs = m_Host.runtime().prefs();
-    if (w.size() == 3 && w[1] == "get") {
-        m_Out << w[2] << " = " << Describe(prefs.Get(w[2])) << '\n';
-        return true;
-    }
-    if (w.size() >= 5 && w[1] == "set") {
-        const std::string& key = w[2];
-        const std::string& type = w[3];
-        if (type == "int") {
-            long long v = 0;
-            if (w.size() != 5 || !ParseLong(w[4], &v) || v < INT32_MIN || v > INT32_MAX) {
-                *problem = "pref set " + key + " int needs a 32-bit whole number";
-                return false;
-            }
-            prefs.SetInt(key, static_cast<std::int32_t>(v));
-            return true;
-        }
-        if (type == "float") {
-            double v = 0.0;
-            if (w.size() != 5 || !ParseDouble(w[4], &v)) {
-                *problem = "pref set " + key + " float needs a number";
-                return false;
-            }
-            prefs.SetFloat(key, static_cast<float>(v));
-            return true;
-        }
-        if (type == "string") {
-            std::string value = w[4];
-            for (std::size_t i = 5; i < w.size(); ++i)
-                value += " " + w[i];
-            prefs.SetString(key, value);
-            return true;
-        }
-        *problem = "pref set takes the type int, float or string, not " + type;
-        return false;
-    }
-    *problem = "usage: pref get KEY | pref set KEY int|float|string VALUE";
-    return false;
-}
-
-bool ScriptRunner::ExpectPref(const std::vector<std::string>& w, std::string* problem)
-{
-    if (w.size() < 3) {
-        *problem = "usage: expect-pref KEY VALUE";
-        return false;
-    }
-    const std::string& key = w[1];
-    std::string wanted = w[2];
-    for (std::size_t i = 3; i < w.size(); ++i)
-        wanted += " " + w[i];
-    const auto value = m_Host.runtime().prefs().Get(key);
+    const std::string& wanted = step.text;
+    const auto value = m_Host.runtime().prefs().Get(step.target);
     bool same = false;
     if (value) {
         if (const auto* i = std::get_if<std::int32_t>(&*value)) {
             long long v = 0;
-            same = ParseLong(wanted, &v) && v == *i;
+            same = NumberWord::Read(wanted, CommandLimits::PrefInt, &v) && v == *i;
         } else if (const auto* f = std::get_if<float>(&*value)) {
             double v = 0.0;
-            same = ParseDouble(wanted, &v) && static_cast<float>(v) == *f;
+            same = NumberWord::Read(wanted, CommandLimits::PrefFloat, &v) && static_cast<float>(v) == *f;
         } else {
             same = std::get<std::string>(*value) == wanted;
         }
     }
     if (!same) {
-        *problem = "expected pref " + key + " to be " + wanted + ", found " + Describe(value);
+        *problem = "expected pref " + step.target + " to be " + WordQuote::Cut(wanted, WordQuote::c_LongestKept) + ", found " +
+                   Describe(value);
         return false;
     }
     return true;

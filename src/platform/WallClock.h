@@ -18,7 +18,9 @@ public:
     TimePoint UtcNow() const override;
 };
 
-// A clock that stands still until told to move; used by tests and the script runner.
+// A clock that stands still until told to move; used by tests and the script runner. A
+// move past either end of the time points it can hold stops at that end, and a move by a
+// number of seconds that is not a number does nothing.
 class FakeWallClock final : public WallClock {
 public:
     explicit FakeWallClock(TimePoint start);
@@ -26,7 +28,7 @@ public:
     FakeWallClock();
     TimePoint UtcNow() const override { return m_Now; }
     void Set(TimePoint t) { m_Now = t; }
-    void Advance(std::chrono::microseconds by) { m_Now += by; }
+    void Advance(std::chrono::microseconds by);
     void AdvanceSeconds(double seconds);
 
 private:

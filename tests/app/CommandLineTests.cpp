@@ -123,3 +123,91 @@ TEST(DeveloperOperations, ALockedKindIsRefusedUntilTheShortcutUnlocksEveryKind)
     const Result unlocked = RunBinary("script '" + script.string() + "' --data-dir '" + (dir.path / "b").string() + "'");
     EXPECT_EQ(unlocked.exitCode, 0) << unlocked.out << unlocked.err;
 }
+
+namespace {
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+// A bad number that once made the binary run until killed must not hang the suite.
+const std::string c_Guard = "timeout -s KILL 120";
+const char* c_Offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";
+} // namespace
+
+TEST(CommandLine, EveryNumberIsCheckedAndABadOneIsNamedBriefly)
+{
+    const std::string longNumber(1000, '7');
+    const std::string longWord(1000, 'x');
+    const std::string shortNumber = "\"" + std::string(40, '7') + "...\"";
+    struct Case {
+        std::string args;
+        std::string message; // the first line on stderr, after "shatterfield: "
+    };
+    const Case cases[] = {
+        {"simulate --seconds nan", "--seconds: expected game seconds from 0.001 to 259200, found \"nan\""},
+        {"simulate --seconds inf", "--seconds: expected game seconds from 0.001 to 259200, found \"inf\""},
+        {"simulate --seconds 1e30", "--seconds: expected game seconds from 0.001 to 259200, found \"1e30\""},
+        {"simulate --seconds 1e400", "--seconds: expected game seconds from 0.001 to 259200, found \"1e400\""},
+        {"simulate --seconds 259201", "--seconds: expected game seconds from 0.001 to 259200, found \"259201\""},
+        {"simulate --seconds 0", "--seconds: expected game seconds from 0.001 to 259200, found \"0\""},
+        {"simulate --seconds " + longNumber, "--seconds: expected game seconds from 0.001 to 259200, found " + shortNumber},
+        {"simulate --seconds 1 --dt nan", "--dt: expected a frame delta in seconds from 0.001 to 0.25, found \"nan\""},
+        {"simulate --seconds 1 --dt 1/60", "--dt: expected a frame delta in seconds from 0.001 to 0.25, found \"1/60\""},
+        {"simulate --seconds 1 --seed 18446744073709551616",
+         "--seed: expected a whole number from 0 to 18446744073709551615, found \"18446744073709551616\""},
+        {"simulate --seconds 1 --seed -1", "--seed: expected a whole number from 0 to 18446744073709551615, found \"-1\""},
+        {"simulate --seconds 1 --seed 1e3", "--seed: expected a whole number from 0 to 18446744073709551615, found \"1e3\""},
+        {"script x.script --seed -5", "--seed: expected a whole number from 0 to 18446744073709551615, found \"-5\""},
+        {"--screenshot x.png --after nan", "--after: expected game seconds from 0 to 259200, found \"nan\""},
+        {"--screenshot x.png --after 1e30", "--after: expected game seconds from 0 to 259200, found \"1e30\""},
+        {"simulate --seconds 1 " + longWord,
+         "The following argument was not expected: " + std::string(40, 'x') + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 80));
+        const Result r = RunBinary(c.args, c_Guard);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(FirstLine(r.err), "shatterfield: " + c.message);
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+        EXPECT_TRUE(r.out.empty()) << r.out.substr(0, 400);
+    }
+}
+
+TEST(CommandLine, TheEdgesOfTheRangesAreAccepted)
+{
+    const Result r = RunBinary("simulate --seconds 0.5 --dt 0.25 --seed 18446744073709551615 --idle");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("frames        2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("seed          18446744073709551615\n"), std::string::npos) << r.out;
+}
+
+TEST(Simulate, ACsvFileThatRefusesItsRowsIsAnErrorBeforeTheRun)
+{
+    const Result r = RunBinary("simulate --seconds 120 --csv /dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(FirstLine(r.err), "shatterfield: cannot write the table to /dev/full: No space left on device");
+    EXPECT_TRUE(r.out.empty()) << r.out;
+}
+
+// The screenshot writers on a disk that refuses every byte: the window's, the headless
+// script's and the window script's.
+TEST(WindowScreenshot, AWriteThatFailsIsAnErrorAndNotASuccess)
+{
+    TempDir dir;
+    const fs::path script = dir.path / "shot.script";
+    std::ofstream(script) << "frames 1\nscreenshot /dev/full\n";
+    const std::string data = " --data-dir '" + (dir.path / "data").string() + "'";
+    struct Case {
+        std::string args;
+        std::string message; // the first line on stderr
+    };
+    const Case cases[] = {
+        {"--screenshot /dev/full --after 0.1" + data, "shatterfield: cannot write /dev/full: No space left on device"},
+        {"script '" + script.string() + "'" + data, script.string() + ":2: cannot write /dev/full: No space left on device"},
+        {"script '" + script.string() + "' --window" + data,
+         script.string() + ":2: cannot write /dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = RunBinary(c.args, c_Offscreen);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(FirstLine(r.err), c.message) << r.err;
+    }
+}

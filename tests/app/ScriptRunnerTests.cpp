@@ -1,5 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include "app/BinaryRun.h"
+#include "app/ScriptParser.h"
+
 #include "platform/DevCommands.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -7,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -131,12 +136,14 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
         {"\n\nexpect-text UI/Label Coins: 9",
          "t.script:3: expected the text of UI/Label to be \"Coins: 9\", found \"Coins: 0\""},
         {"press UI/Nothing", "t.script:1: no button at UI/Nothing"},
-        {"fly away", "t.script:1: unknown command fly"},
-        {"wait soon", "t.script:1: wait takes a number of seconds, not soon"},
+        {"fly away", "t.script:1: unknown command \"fly\""},
+        {"wait soon", "t.script:1: wait takes game seconds from 0 to 259200, found \"soon\""},
         {"frames 2 3", "t.script:1: usage: frames N"},
-        {"pref set Gems int 99999999999", "t.script:1: pref set Gems int needs a 32-bit whole number"},
+        {"pref set Gems int 99999999999",
+         "t.script:1: pref set Gems int takes a whole number from -2147483648 to 2147483647, found \"99999999999\""},
         {"pref set Gems bool 1", "t.script:1: pref set takes the type int, float or string, not bool"},
-        {"clock 60", "t.script:1: clock takes a signed number of seconds, such as +3600"},
+        {"clock 60", "t.script:1: clock takes a signed number of seconds from -3153600000 to 3153600000, such as +3600, "
+                     "found \"60\""},
         {"call nobody", "t.script:1: call nobody failed: no operation is registered under the name nobody"},
     };
     for (const Case& c : cases) {
@@ -147,5 +154,108 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
         std::string error;
         EXPECT_FALSE(runner.RunText("t.script", c.script, &error));
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// The parser alone, as the fuzzer drives it: steps with their lines, no game needed.
+TEST(ScriptParser, ReadsTheStepsAndTheirLinesWithoutAGame)
+{
+    std::vector<App::ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(App::ScriptParser::Parse("p.script", "# setup\n\nwait 0.5\r\nclock -60\npref set K float 2.5\n", &steps,
+                                         &error))
+        << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].command, App::ScriptStep::Command::Wait);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].seconds, 0.5);
+    EXPECT_EQ(steps[1].command, App::ScriptStep::Command::Clock);
+    EXPECT_EQ(steps[1].seconds, -60.0);
+    EXPECT_EQ(steps[2].line, 5);
+    EXPECT_EQ(steps[2].value, Engine::PrefStore::Value(2.5f));
+}
+
+// A script is read whole before it runs: a bad last line stops it before its first frame.
+TEST(ScriptRunner, ABadLineStopsTheScriptBeforeAnythingRuns)
+{
+    FakeHost host;
+    std::ostringstream out;
+    App::ScriptRunner runner(host, out);
+    std::string error;
+    EXPECT_FALSE(runner.RunText("t.script", "frames 3\npref set Gems int 4\nframes lots\n", &error));
+    EXPECT_EQ(error, "t.script:3: frames takes a whole number from 0 to 15552000, found \"lots\"");
+    EXPECT_EQ(host.frames, 0);
+    EXPECT_FALSE(host.runtime().prefs().Get("Gems").has_value());
+}
+
+namespace {
+// A bad number that once made the binary run until killed must not hang the suite.
+const std::string c_Guard = "timeout -s KILL 120";
+
+BinaryRun::Result RunScriptFile(const std::string& path) { return BinaryRun::Run("script '" + path + "'", c_Guard); }
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+} // namespace
+
+// The real binary on scripts with a bad number or word: the first bad line is named with
+// what was expected and a short quote of what was found, and the exit code is 1.
+TEST(ScriptBinary, ABadNumberOrWordStopsTheScriptWithItsLineAndAShortMessage)
+{
+    const std::string megabyte(1 << 20, '9');
+    const std::string quoted40 = "\"" + std::string(40, '9') + "...\"";
+    struct Case {
+        std::string script;
+        std::string message; // after "FILE:"
+    };
+    const Case cases[] = {
+        {"wait 1e18", "1: wait takes game seconds from 0 to 259200, found \"1e18\""},
+        {"frames 1\nwait nan", "2: wait takes game seconds from 0 to 259200, found \"nan\""},
+        {"wait -1", "1: wait takes game seconds from 0 to 259200, found \"-1\""},
+        {"wait " + megabyte, "1: wait takes game seconds from 0 to 259200, found " + quoted40},
+        {"frames 99999999999999", "1: frames takes a whole number from 0 to 15552000, found \"99999999999999\""},
+        {"frames 15552001", "1: frames takes a whole number from 0 to 15552000, found \"15552001\""},
+        {"clock +1e300",
+         "1: clock takes a signed number of seconds from -3153600000 to 3153600000, such as +3600, found \"+1e300\""},
+        {"clock -inf",
+         "1: clock takes a signed number of seconds from -3153600000 to 3153600000, such as +3600, found \"-inf\""},
+        {"seed 18446744073709551616",
+         "1: seed takes a whole number from 0 to 18446744073709551615, found \"18446744073709551616\""},
+        {"tap 1e39 5", "1: tap takes two canvas coordinates from -10000 to 10000, found \"1e39\""},
+        {"tap 5 nan", "1: tap takes two canvas coordinates from -10000 to 10000, found \"nan\""},
+        {"pref set X float 1e39",
+         "1: pref set X float takes a number from -3.402823466e+38 to 3.402823466e+38, found \"1e39\""},
+        {"pref set X int 2147483648",
+         "1: pref set X int takes a whole number from -2147483648 to 2147483647, found \"2147483648\""},
+        {megabyte + " 1", "1: unknown command " + quoted40},
+    };
+    BinaryRun::TempDir dir;
+    const std::string path = (dir.path / "bad.script").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 60));
+        std::ofstream(path, std::ios::trunc) << c.script << "\n";
+        const BinaryRun::Result r = RunScriptFile(path);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(FirstLine(r.err), path + ":" + c.message);
+        EXPECT_LT(r.err.size(), 400u);
+    }
+}
+
+TEST(ScriptBinary, AScriptThatCannotBeReadIsAnError)
+{
+    BinaryRun::TempDir dir;
+    struct Case {
+        std::string path;
+        std::string message; // after "PATH: "
+    };
+    const Case cases[] = {
+        {dir.path.string(), "cannot read the script: it is a folder"},
+        {(dir.path / "missing.script").string(), "cannot read the script: No such file or directory"},
+        {"/dev/zero", "cannot read the script: it is longer than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const BinaryRun::Result r = RunScriptFile(c.path);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(FirstLine(r.err), c.path + ": " + c.message);
     }
 }

@@ -1,9 +1,10 @@
 #include "SdlRenderer.h"
 
+#include "../WholeFile.h"
 #include "../ui/TextureRegistry.h"
+#include "PngEncoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
@@ -93,12 +94,10 @@ bool SdlRenderer::SavePng(const std::string& path, std::string* error)
     bool ok = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
     if (!ok)
         *error = std::string("cannot read the drawn picture: ") + SDL_GetError();
-    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-        *error = "cannot write " + path + ": " + IMG_GetError();
-        ok = false;
-    }
+    std::vector<std::uint8_t> png;
+    ok = ok && PngEncoder::Encode(surface, &png, error);
     SDL_FreeSurface(surface);
-    return ok;
+    return ok && WholeFile::Write(path, png, error);
 }
 
 } // namespace Engine

@@ -1,0 +1,301 @@
+#include "app/ScriptParser.h"
+
+#include "app/CommandLimits.h"
+#include "app/WordQuote.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace App {
+
+namespace {
+using Command = ScriptStep::Command;
+
+bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The text after the first `skip` words of a line, as written (for texts with spaces).
+std::string Rest(std::string_view line, std::size_t skip)
+{
+    std::size_t i = 0;
+    for (std::size_t word = 0; word < skip; ++word) {
+        while (i < line.size() && Space(line[i]))
+            ++i;
+        while (i < line.size() && !Space(line[i]))
+            ++i;
+    }
+    while (i < line.size() && Space(line[i]))
+        ++i;
+    std::string_view rest = line.substr(i);
+    while (!rest.empty() && Space(rest.back()))
+        rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+std::string Join(const std::vector<std::string>& words, std::size_t from)
+{
+    std::string joined;
+    for (std::size_t i = from; i < words.size(); ++i)
+        joined += (i > from ? " " : "") + words[i];
+    return joined;
+}
+
+std::string Found(const std::string& word) { return ", found " + WordQuote::Quote(word); }
+
+// The checks of one line; each returns false with *problem set.
+class LineReader {
+public:
+    LineReader(std::string_view line, std::vector<std::string> words, std::string* problem)
+        : m_Line(line), m_Words(std::move(words)), m_Problem(*problem)
+    {
+    }
+
+    bool Read(ScriptStep* step)
+    {
+        const std::string& command = m_Words[0];
+        if (command == "wait") {
+            step->command = Command::Wait;
+            return Needs(2, "wait SECONDS") &&
+                   Number(m_Words[1], CommandLimits::GameSeconds, "wait takes game seconds", &step->seconds);
+        }
+        if (command == "frames") {
+            step->command = Command::Frames;
+            return Needs(2, "frames N") && Whole(m_Words[1], CommandLimits::Frames, "frames takes a whole number",
+                                                 &step->frames);
+        }
+        if (command == "tap")
+            return Tap(step);
+        if (command == "press") {
+            step->command = Command::Press;
+            if (!Needs(2, "press PATH"))
+                return false;
+            step->target = m_Words[1];
+            return true;
+        }
+        if (command == "expect-text") {
+            step->command = Command::ExpectText;
+            if (!AtLeast(2, "expect-text PATH TEXT"))
+                return false;
+            step->target = m_Words[1];
+            step->text = Rest(m_Line, 2);
+            return true;
+        }
+        if (command == "pref")
+            return Pref(step);
+        if (command == "expect-pref") {
+            step->command = Command::ExpectPref;
+            if (!AtLeast(3, "expect-pref KEY VALUE"))
+                return false;
+            step->target = m_Words[1];
+            step->text = Join(m_Words, 2);
+            return true;
+        }
+        if (command == "screenshot") {
+            step->command = Command::Screenshot;
+            if (!Needs(2, "screenshot FILE"))
+                return false;
+            step->target = m_Words[1];
+            return true;
+        }
+        if (command == "call") {
+            step->command = Command::Call;
+            if (!AtLeast(2, "call NAME ARGS..."))
+                return false;
+            step->target = m_Words[1];
+            step->args.assign(m_Words.begin() + 2, m_Words.end());
+            return true;
+        }
+        if (command == "seed") {
+            step->command = Command::Seed;
+            if (!Needs(2, "seed N"))
+                return false;
+            if (!NumberWord::ReadSeed(m_Words[1], &step->seed))
+                return Fail("seed takes a whole number " + NumberWord::DescribeSeeds() + Found(m_Words[1]));
+            return true;
+        }
+        if (command == "clock") {
+            step->command = Command::Clock;
+            if (!Needs(2, "clock +SECONDS"))
+                return false;
+            const std::string& word = m_Words[1];
+            const char* wanted = "clock takes a signed number of seconds";
+            if (word[0] != '+' && word[0] != '-')
+                return Fail(std::string(wanted) + " " + NumberWord::Describe(CommandLimits::ClockSeconds) +
+                            ", such as +3600" + Found(word));
+            return Number(word, CommandLimits::ClockSeconds, wanted, &step->seconds, ", such as +3600");
+        }
+        return Fail("unknown command " + WordQuote::Quote(command));
+    }
+
+private:
+    bool Fail(std::string problem)
+    {
+        m_Problem = std::move(problem);
+        return false;
+    }
+    bool Needs(std::size_t count, const char* usage)
+    {
+        return m_Words.size() == count || Fail(std::string("usage: ") + usage);
+    }
+    bool AtLeast(std::size_t count, const char* usage)
+    {
+        return m_Words.size() >= count || Fail(std::string("usage: ") + usage);
+    }
+    bool Number(const std::string& word, NumberWord::Real range, const std::string& wanted, double* value,
+                const char* example = "")
+    {
+        return NumberWord::Read(word, range, value) ||
+               Fail(wanted + " " + NumberWord::Describe(range) + example + Found(word));
+    }
+    bool Whole(const std::string& word, NumberWord::Whole range, const std::string& wanted, long long* value)
+    {
+        return NumberWord::Read(word, range, value) || Fail(wanted + " " + NumberWord::Describe(range) + Found(word));
+    }
+
+    bool Tap(ScriptStep* step)
+    {
+        step->command = Command::Tap;
+        if (!Needs(3, "tap X Y"))
+            return false;
+        double x = 0.0, y = 0.0;
+        const char* wanted = "tap takes two canvas coordinates";
+        if (!Number(m_Words[1], CommandLimits::CanvasCoordinate, wanted, &x) ||
+            !Number(m_Words[2], CommandLimits::CanvasCoordinate, wanted, &y))
+            return false;
+        step->x = static_cast<float>(x);
+        step->y = static_cast<float>(y);
+        return true;
+    }
+
+    bool Pref(ScriptStep* step)
+    {
+        const std::vector<std::string>& w = m_Words;
+        if (w.size() == 3 && w[1] == "get") {
+            step->command = Command::PrefGet;
+            step->target = w[2];
+            return true;
+        }
+        if (w.size() < 5 || w[1] != "set")
+            return Fail("usage: pref get KEY | pref set KEY int|float|string VALUE");
+        step->command = Command::PrefSet;
+        step->target = w[2];
+        const std::string& type = w[3];
+        const std::string wanted = "pref set " + w[2] + " " + type + " takes ";
+        if (type == "int") {
+            long long v = 0;
+            if (!Needs(5, "pref set KEY int VALUE") || !Whole(w[4], CommandLimits::PrefInt, wanted + "a whole number", &v))
+                return false;
+            step->value = static_cast<std::int32_t>(v);
+            return true;
+        }
+        if (type == "float") {
+            double v = 0.0;
+            if (!Needs(5, "pref set KEY float VALUE") || !Number(w[4], CommandLimits::PrefFloat, wanted + "a number", &v))
+                return false;
+            step->value = static_cast<float>(v);
+            return true;
+        }
+        if (type == "string") {
+            step->value = Join(w, 4);
+            return true;
+        }
+        return Fail("pref set takes the type int, float or string, not " + type);
+    }
+
+    std::string_view m_Line;
+    std::vector<std::string> m_Words;
+    std::string& m_Problem;
+};
+} // namespace
+
+std::vector<std::string> ScriptParser::Split(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && Space(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !Space(line[i]))
+            ++i;
+        if (i > start)
+            words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ScriptParser::ParseLine(std::string_view line, std::vector<ScriptStep>* steps, std::string* problem)
+{
+    std::vector<std::string> words = Split(line);
+    if (words.empty() || words[0].starts_with("#"))
+        return true;
+    ScriptStep step;
+    LineReader reader(line, std::move(words), problem);
+    if (!reader.Read(&step)) {
+        *problem = WordQuote::ShortenWords(*problem);
+        return false;
+    }
+    steps->push_back(std::move(step));
+    return true;
+}
+
+bool ScriptParser::Parse(std::string_view name, std::string_view text, std::vector<ScriptStep>* steps,
+                         std::string* error)
+{
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        ++number;
+        const std::size_t before = steps->size();
+        std::string problem;
+        if (!ParseLine(text.substr(start, end - start), steps, &problem)) {
+            *error = std::string(name) + ":" + std::to_string(number) + ": " + problem;
+            return false;
+        }
+        if (steps->size() > before)
+            steps->back().line = number;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool ScriptParser::ParseFile(const std::string& path, std::vector<ScriptStep>* steps, std::string* error)
+{
+    const std::string cannot = path + ": cannot read the script: ";
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        *error = cannot + "it is a folder";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        *error = cannot + std::strerror(errno);
+        return false;
+    }
+    // Read at most one buffer past the limit, so that an endless file (a device, a pipe
+    // that never closes) is refused instead of filling the memory.
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while (text.size() <= CommandLimits::c_MaxScriptBytes && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (failed) {
+        *error = cannot + std::strerror(readError);
+        return false;
+    }
+    if (text.size() > CommandLimits::c_MaxScriptBytes) {
+        *error = cannot + "it is longer than " + std::to_string(CommandLimits::c_MaxScriptBytes) + " bytes";
+        return false;
+    }
+    return Parse(path, text, steps, error);
+}
+
+} // namespace App

@@ -1,0 +1,42 @@
+#pragma once
+// One command of a script, read and checked: what to do, its arguments, and the line it
+// came from for the "FILE:LINE" of a failure. ScriptParser makes them, ScriptRunner runs
+// them against the game.
+#include "platform/PrefStore.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct ScriptStep {
+    enum class Command {
+        Wait,       // seconds
+        Frames,     // frames
+        Tap,        // x, y
+        Press,      // target: scene path
+        ExpectText, // target: scene path, text: the wanted text
+        PrefGet,    // target: key
+        PrefSet,    // target: key, value
+        ExpectPref, // target: key, text: the wanted value as written
+        Screenshot, // target: file
+        Call,       // target: operation name, args
+        Seed,       // seed
+        Clock,      // seconds
+    };
+
+    Command command = Command::Frames;
+    int line = 0;
+    double seconds = 0.0;
+    long long frames = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::uint64_t seed = 0;
+    std::string target;
+    std::string text;
+    std::vector<std::string> args;
+    Engine::PrefStore::Value value;
+};
+
+} // namespace App
