@@ -5,8 +5,8 @@
 //   blocks first (level 1 always lays out the first) and gives every block shape a life of
 //   1e9, so that nothing breaks and the layout stays full for the whole measurement.
 //   500 balls: more than the roster's cap, which only the summon purchase checks; they come
-//   from the roster's SpawnBall, the call the developer panel's "SpawnBalls" makes (release
-//   builds carry no developer panel).
+//   from the roster's SpawnBall, which the developer panel's free summon ("SpawnBalls") also
+//   spawns through (release builds carry no developer panel); nothing here saves them.
 //   Nothing is drawn: as in the simulator, the headless backend tells the runtime so, and
 //   the balls' trails keep no points.
 // One iteration is one game second (60 frames). Counters: "game_x_real", game seconds per

@@ -38,7 +38,12 @@ int RunPlay(const PlayOptions& options)
         return 1;
     }
     Engine::SdlWindow window(runtime);
-    if (!window.Open("Shatterfield", 540, 960, &error)) {
+    // A screenshot is a picture of the portrait size wherever it is taken; the player's
+    // window fits the screen and opens where it was left.
+    const bool opened = options.screenshot ? window.Open("Shatterfield", Engine::WindowPlacement::DefaultWidth,
+                                                         Engine::WindowPlacement::DefaultHeight, &error)
+                                           : window.OpenPlaced("Shatterfield", &error);
+    if (!opened) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }

@@ -23,6 +23,15 @@ bool ParseCount(const std::string& text, int* value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A word as a message quotes it: whole if short, else its start and its length.
+std::string Shortened(const std::string& word)
+{
+    constexpr std::size_t c_Shown = 24;
+    if (word.size() <= c_Shown)
+        return "\"" + word + "\"";
+    return "\"" + word.substr(0, c_Shown) + "...\" (" + std::to_string(word.size()) + " characters)";
+}
+
 // A button on the panel's bottom edge, `x` canvas units right of its centre.
 Button& MakeButton(Scene& scene, Transform& panel, const char* name, const std::string& text, float x, float width,
                    Color color, float fontSize)
@@ -86,23 +95,20 @@ DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Bal
     return panel;
 }
 
-int DevPanel::SpawnBalls(int count, int kind)
-{
-    int made = 0;
-    for (int i = 0; i < count; ++i)
-        if (m_BallManager->SpawnBall(kind, false) != nullptr)
-            ++made;
-    return made;
-}
+int DevPanel::SpawnBalls(int count, int kind) { return m_BallManager->DebugSpawnBalls(kind, count); }
 
 void DevPanel::Awake()
 {
     DevCommands::Register("SpawnBalls", "SpawnBalls [COUNT] [KIND]: summon balls (default 1 of kind 0)",
                           [this](const std::vector<std::string>& args) {
                               int count = 1, kind = 0;
-                              if ((args.size() > 0 && (!ParseCount(args[0], &count) || count < 0)) ||
-                                  (args.size() > 1 && !ParseCount(args[1], &kind)) || args.size() > 2)
+                              if ((args.size() > 1 && !ParseCount(args[1], &kind)) || args.size() > 2)
                                   return DevCommandResult::Fail("usage: SpawnBalls [COUNT] [KIND]");
+                              if (args.size() > 0 &&
+                                  (!ParseCount(args[0], &count) || count < 0 || count > c_MaxSpawnCount))
+                                  return DevCommandResult::Fail("SpawnBalls: COUNT must be a whole number from 0 to " +
+                                                                std::to_string(c_MaxSpawnCount) + ", not " +
+                                                                Shortened(args[0]));
                               const auto& unlocked = m_BallManager->IsUnlocked;
                               if (kind < 0 || static_cast<std::size_t>(kind) >= unlocked.size())
                                   return DevCommandResult::Fail("no ball kind " + std::to_string(kind));

@@ -4,8 +4,9 @@
 // roster: "Add resources" (double the coins, a fragment, 100 gems) and "Unlock all" (every
 // kind of the run's order, then no coins). Its operations are also callable by name from
 // scripts: "SpawnBalls [COUNT] [KIND]", "BallCount" and "DebugUnlockAllBalls" (the
-// resource manager offers "DebugAddResource" itself). Built by the scene builder only in
-// development builds; the operations are withdrawn when the panel goes.
+// resource manager offers "DebugAddResource" itself). Spawned balls are free summons of the
+// roster: saved like bought ones, so they come back after a restart. Built by the scene
+// builder only in development builds; the operations are withdrawn when the panel goes.
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -27,13 +28,15 @@ public:
     Engine::Button* AddResourcesButton = nullptr;
     Engine::Button* UnlockAllButton = nullptr;
     int SpawnCount = 10;
+    // The most balls one "SpawnBalls" call makes; a larger count is refused.
+    static constexpr int c_MaxSpawnCount = 10000;
 
     // The panel at the bottom of the canvas: label above, the spawn button below it with
     // the two shortcuts on either side.
     static DevPanel& Build(Engine::Scene& scene, Engine::Transform& canvas,
                            Vantor::Gameplay::Balls::BallManager& ballManager, ResourceManager* resourceManager);
 
-    // Summons `count` balls of kind `kind`; returns how many were made.
+    // Summons `count` balls of kind `kind` through the roster; returns how many were made.
     int SpawnBalls(int count, int kind = 0);
 
 protected:

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 NumberFormatter::NumberFormatter(std::vector<float> numberSizes, std::vector<std::string> numberShortcuts)
 {
@@ -95,10 +96,68 @@ std::string NumberFormatter::General(float value) const { return Localize(Genera
 
 std::string NumberFormatter::General(double value) const { return Localize(GeneralText(value, 15)); }
 
-std::string NumberFormatter::Pattern(double value, int numberOfDecimals) const
+namespace {
+// `value` as the general number form reads it (seven significant digits), counted in units
+// of the last of `decimals` decimals, a half rounded away from zero. False when the seven
+// digits do not reach the decimal point (from 1e7 on): the float's own value is whole
+// enough there to be rounded as it is.
+bool SevenDigitUnits(float value, int decimals, long long* units)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6e", std::fabs(static_cast<double>(value))); // "d.dddddde+XX"
+    long long digits = 0;
+    const char* c = text;
+    for (; *c != 'e' && *c != '\0'; ++c)
+        if (*c != '.')
+            digits = digits * 10 + (*c - '0');
+    const int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
+    if (exponent >= 7)
+        return false;
+    // value = digits x 10^(exponent - 6); the units are value x 10^decimals.
+    const int shift = exponent - 6 + decimals;
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i)
+            digits *= 10;
+        *units = digits;
+        return true;
+    }
+    if (-shift > 7) {
+        *units = 0; // less than a tenth of the last shown digit
+        return true;
+    }
+    long long divisor = 1;
+    for (int i = 0; i < -shift; ++i)
+        divisor *= 10;
+    *units = digits / divisor + ((digits % divisor) * 2 >= divisor ? 1 : 0);
+    return true;
+}
+} // namespace
+
+std::string NumberFormatter::Pattern(float value, int numberOfDecimals) const
 {
     // 0: "F0"; 1, 2, 3: "0.#", "0.##", "0.###".
-    return numberOfDecimals == 0 ? Fixed(value, 0, false) : Fixed(value, numberOfDecimals, true);
+    const bool trim = numberOfDecimals != 0;
+    if (!std::isfinite(value))
+        return Fixed(value, numberOfDecimals, trim);
+    long long units = 0;
+    if (!SevenDigitUnits(value, numberOfDecimals, &units))
+        return Fixed(value, numberOfDecimals, trim);
+    std::string text = std::to_string(units);
+    if (numberOfDecimals > 0) {
+        const auto decimals = static_cast<std::size_t>(numberOfDecimals);
+        if (text.size() <= decimals)
+            text.insert(0, decimals + 1 - text.size(), '0');
+        text.insert(text.size() - decimals, ".");
+        if (trim) {
+            while (text.back() == '0')
+                text.pop_back();
+            if (text.back() == '.')
+                text.pop_back();
+        }
+    }
+    if (value < 0.0f && units != 0)
+        text.insert(0, "-");
+    return Localize(text);
 }
 
 std::string NumberFormatter::FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const
@@ -107,17 +166,18 @@ std::string NumberFormatter::FormatNumber(float value, bool displayDecimals, int
     // Below the first size (NaN too): no division, no suffix.
     if (m_NumberSizes.empty() || !(value >= m_NumberSizes[0])) {
         if (!displayDecimals || !validDecimals)
-            return Fixed(value, 0, false);
+            return Pattern(value, 0);
         return Pattern(value, numberOfDecimals);
     }
     if (validDecimals)
         for (std::size_t j = 0; j + 1 < m_NumberSizes.size(); ++j)
             if (m_NumberSizes[j] <= value && value < m_NumberSizes[j + 1]) {
-                const double quotient = static_cast<double>(value) / m_NumberSizes[j];
+                // In 32-bit floats, as the amount itself is held.
+                const float quotient = value / m_NumberSizes[j];
                 const std::string suffix = j < m_NumberShortcuts.size() ? m_NumberShortcuts[j] : std::string();
                 return Pattern(quotient, numberOfDecimals) + suffix;
             }
-    return Fixed(value, 0, false);
+    return Pattern(value, 0);
 }
 
 std::string NumberFormatter::RoundNumber(float value) const { return Fixed(std::floor(value), 0, false); }

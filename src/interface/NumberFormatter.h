@@ -17,6 +17,10 @@ public:
     void SetDecimalSeparator(std::string separator) { m_Separator = std::move(separator); }
     const std::string& decimalSeparator() const { return m_Separator; }
 
+    // The short form: inside a band the quotient (a float) with at most `numberOfDecimals`
+    // decimals and the band's suffix; below the first size the amount itself. The amount
+    // is read in seven digits, as the general form writes it, before the last shown digit
+    // is rounded, so 1005 coins show "1.01K".
     std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const;
     std::string RoundNumber(float value) const;
     std::string FormatModifiers(float value) const;
@@ -34,7 +38,9 @@ public:
     static std::string LocaleDecimalSeparator();
 
 private:
-    std::string Pattern(double value, int numberOfDecimals) const;
+    // A float amount in "F0" (0) or "0.#", "0.##", "0.###" (1 to 3): its seven-digit text,
+    // rounded half away from zero at the last shown digit.
+    std::string Pattern(float value, int numberOfDecimals) const;
     std::string Localize(std::string text) const;
 
     std::vector<float> m_NumberSizes;

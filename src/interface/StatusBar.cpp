@@ -85,7 +85,8 @@ GameObject& StatusBar::Build(Scene& scene, Transform& canvas, UIManager& ui)
     panel.SetSprite(rounded);
     panel.SetSliced(true);
     panel.SetColor(c_PanelColor);
-    panel.SetRaycastTarget(false);
+    // It takes the presses that land on it: the tap attack does not strike through it.
+    panel.SetRaycastTarget(true);
 
     // Half a padding here and half around each cell: equal gaps between cells and edges.
     GameObject& cells = scene.CreateObject("Cells", &root.transform());

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
 
 using namespace Engine;
@@ -49,7 +50,12 @@ void TouchDamage::Update()
     if (camera == nullptr)
         return;
     IsTouching = true;
-    SpawnDamageToPosition(camera->ScreenToWorldPoint(Input::GetTouch(0).position));
+    // A press on a button or panel over the field belongs to the interface alone; the
+    // finger is still counted as down, so sliding it off the element strikes nothing.
+    const Vector2 at = Input::GetTouch(0).position;
+    if (UISystem* interface = UISystem::Find(scene()); interface != nullptr && interface->IsPointerOverInterface(at))
+        return;
+    SpawnDamageToPosition(camera->ScreenToWorldPoint(at));
 }
 
 int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
@@ -64,12 +70,11 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         block->BlockHit(m_TouchDamage.CalculatedValue);
         IsBlockHit = true;
         ++struck;
-        if (m_AudioSource != nullptr && !BasicBlockImpact.empty()) {
-            m_AudioSource->clip = BasicBlockImpact[static_cast<std::size_t>(
-                Random::Range(0, static_cast<int>(BasicBlockImpact.size())))];
-            m_AudioSource->SetVolume(1.0f);
-            m_AudioSource->Play();
-        }
+        // Each block struck sounds its own impact, over the others.
+        if (m_AudioSource != nullptr && !BasicBlockImpact.empty())
+            m_AudioSource->PlayOneShot(
+                BasicBlockImpact[static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())))],
+                1.0f);
     }
     const Vector3 point{touchPosition.x, touchPosition.y, 0.0f};
     if (IsBlockHit) {

@@ -1,8 +1,10 @@
 #pragma once
 // The tap attack on the play field: every touch-down strikes all blocks within a radius of
 // the touched point for a fixed damage, shows a splash where it struck blocks (or a small
-// puff where it struck nothing) and plays an impact sound per block struck. A held finger
-// strikes once; nothing strikes while an interface layer is active. Damage and radius are
+// puff where it struck nothing) and plays an impact sound per block struck, each on a voice
+// of its own. A held finger strikes once; nothing strikes while an interface layer is
+// active, nor where the finger comes down on an interface element (a button, the status
+// bar) over the field. Damage and radius are
 // stats, so cards, modules and boosters raise them. One per scene.
 //
 // Lifecycle: the scene builder sets the mask, the effects, the sound and the base values; in

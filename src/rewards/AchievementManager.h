@@ -1,9 +1,13 @@
 #pragma once
 // The achievements: one counter per achievement number (0..13), fed by the operations of
-// the game. One per scene. For now it only keeps the counters; the rows, targets, claiming
-// and the saved counters come later.
+// the game. One per scene. For now it keeps the counters and their saved values ("AA" +
+// id, a float); the rows, targets, claiming and the other saved values come later.
+//
+// Lifecycle: at wake the saved counters are read; every report adds to one counter and
+// saves it at once.
 #include "platform/Component.h"
 
+#include <string>
 #include <vector>
 
 class AchievementManager : public Engine::Component {
@@ -13,6 +17,16 @@ public:
     // Everything reported to each achievement since its last claim.
     std::vector<float> AchievementAttributes = std::vector<float>(c_AchievementCount, 0.0f);
 
-    // Adds `value` to the counter of achievement `id`; an unknown id changes nothing.
+    // Adds `value` to the counter of achievement `id` and saves it; an unknown id changes
+    // nothing.
     void UpdateAchievement(int id, float value);
+
+    // Reads every saved counter (0 when missing).
+    void LoadSavedValues();
+
+    // The key of an achievement's counter: "AA" + id.
+    static std::string CounterKey(int id) { return "AA" + std::to_string(id); }
+
+protected:
+    void Awake() override;
 };

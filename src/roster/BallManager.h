@@ -123,6 +123,10 @@ public:
 
     // The four purchases and the removal; each refusal changes nothing.
     void PurchaseBall(int id);
+    // The developer's free summon: `count` balls of kind `id`, past the ball cap if need be,
+    // added to the kind's spawn level and reported like bought ones, so that they are saved
+    // and come back after a restart. Returns how many were made.
+    int DebugSpawnBalls(int id, int count);
     void UpgradeSpeed(int id);
     void UpgradeDamage(int id);
     void UnlockBall(int id);

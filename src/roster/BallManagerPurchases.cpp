@@ -99,6 +99,26 @@ void BallManager::PurchaseBall(int id)
         m_Tutorial->TutorialSequence(static_cast<float>(SpawnLevel[static_cast<std::size_t>(id)]));
 }
 
+int BallManager::DebugSpawnBalls(int id, int count)
+{
+    if (!ValidKind(id))
+        return 0;
+    const auto i = static_cast<std::size_t>(id);
+    int made = 0;
+    for (; made < count; ++made)
+        if (SpawnBall(id, false) == nullptr)
+            break;
+    if (made == 0)
+        return 0;
+    SpawnLevel[i] += made;
+    if (m_AchievementManager != nullptr)
+        m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, static_cast<float>(made));
+    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    CalculateBallCount();
+    PlayerPrefs::SetInt("BC", m_BallCount);
+    return made;
+}
+
 void BallManager::UpdateSpawnLevel(int id, bool addingBall)
 {
     const auto i = static_cast<std::size_t>(id);

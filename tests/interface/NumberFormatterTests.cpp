@@ -73,3 +73,44 @@ TEST(NumberFormatter, TheLocaleSeparatorIsUsedWithoutGrouping)
     EXPECT_EQ(f.FormatBallUpgrades(1.256f), "1,26");
     EXPECT_EQ(f.FormatModifiers(0.125f), " +12,5%");
 }
+
+// A half at the last shown digit goes away from zero as the amount reads in seven digits,
+// whatever the float's binary value lies just below it: 1005 coins are "1.01K", not "1K".
+TEST(NumberFormatter, HalvesRoundAwayFromZeroInEveryBand)
+{
+    const NumberFormatter f = Formatter();
+    struct Case {
+        float value;
+        bool displayDecimals;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1005.0f, false, 2, "1.01K"},    {1015.0f, false, 2, "1.02K"},     {2675.0f, false, 2, "2.68K"},
+        {999995.0f, false, 2, "1000K"},  {1.005e6f, false, 2, "1.01M"},    {2.675e6f, false, 2, "2.68M"},
+        {1.005e9f, false, 2, "1.01B"},   {8.675e9f, false, 2, "8.68B"},    {1.005e12f, false, 2, "1.01T"},
+        {1150.0f, false, 1, "1.2K"},     {1.0005e6f, false, 3, "1.001M"},  {2500.0f, false, 0, "3K"},
+        {-1005.0f, false, 2, "-1005"},   // below the first size: whole, a half away from zero
+        {1.005f, true, 2, "1.01"},       {0.005f, true, 2, "0.01"},        {2.675f, true, 2, "2.68"},
+        {0.45f, true, 1, "0.5"},         {0.0005f, true, 3, "0.001"},      {-1.005f, true, 2, "-1.01"},
+        {1.004999f, true, 2, "1"},       {1.004f, true, 2, "1"},           {12.5f, false, 2, "13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(f.FormatNumber(c.value, c.displayDecimals, c.decimals), c.expected);
+    }
+
+    // Every whole amount of the K band that ends in 5 sits on a half of its second decimal.
+    int wrong = 0;
+    for (int n = 1005; n < 1000000; n += 10) {
+        const int hundredths = (n + 5) / 10; // n / 1000 in hundredths, the half rounded up
+        std::string expected = std::to_string(hundredths / 100);
+        if (const int rest = hundredths % 100; rest != 0)
+            expected += (rest % 10 == 0 ? "." + std::to_string(rest / 10)
+                                        : (rest < 10 ? ".0" : ".") + std::to_string(rest));
+        expected += "K";
+        if (f.FormatNumber(static_cast<float>(n), false, 2) != expected && ++wrong <= 5)
+            ADD_FAILURE() << n << " shows " << f.FormatNumber(static_cast<float>(n), false, 2) << ", not " << expected;
+    }
+    EXPECT_EQ(wrong, 0);
+}

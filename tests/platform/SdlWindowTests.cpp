@@ -1,6 +1,8 @@
 // The window backend on SDL's offscreen driver: window events reach the game as focus
-// changes, pointers and a quit, and a frame is drawn in a handful of batched calls.
+// changes, pointers and a quit, a frame is drawn in a handful of batched calls, and the
+// player's window fits the screen and comes back where it was left.
 #include "EngineFixture.h"
+#include "ScreenRectPrinting.h"
 
 #include "platform/GameObject.h"
 #include "platform/sdl/SdlWindow.h"
@@ -61,4 +63,54 @@ TEST(SdlWindow, WindowEventsReachTheGame)
 
     Push(SDL_QUIT);
     EXPECT_FALSE(window.PumpEvents());
+}
+
+// The player's window on the offscreen driver's one display (1024 x 768): the first one fits
+// it in the portrait shape below the assumed title bar; where the player moves and sizes it
+// is saved and comes back; a saved place that no display holds any more is fitted again.
+TEST(SdlWindow, ThePlayersWindowFitsTheScreenAndOpensWhereItWasLeft)
+{
+    OffscreenDrivers drivers;
+    EngineFixture f;
+    auto placement = [](const SdlWindow& window) {
+        ScreenRect r;
+        SDL_GetWindowPosition(window.sdlWindow(), &r.x, &r.y);
+        SDL_GetWindowSize(window.sdlWindow(), &r.w, &r.h);
+        return r;
+    };
+    std::string error;
+    SDL_Rect display{};
+    {
+        SdlWindow window(f.runtime);
+        ASSERT_TRUE(window.OpenPlaced("Test", &error)) << error;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+        const ScreenRect first = placement(window);
+        EXPECT_GE(first.y - WindowPlacement::AssumedFrame.top, display.y);
+        EXPECT_LE(first.y + first.h, display.y + display.h);
+        EXPECT_GE(first.x, display.x);
+        EXPECT_LE(first.x + first.w, display.x + display.w);
+        EXPECT_EQ(first.h, display.h - WindowPlacement::AssumedFrame.top) << "the most of the height";
+        EXPECT_NEAR(first.w * 16.0 / first.h, 9.0, 0.05);
+        window.PumpEvents();
+        EXPECT_FALSE(f.runtime.prefs().HasKey(SdlWindow::c_KeyX)) << "nothing moved yet";
+
+        SDL_SetWindowSize(window.sdlWindow(), 300, 600);
+        SDL_SetWindowPosition(window.sdlWindow(), 100, 50);
+        window.PumpEvents();
+        EXPECT_EQ(f.runtime.prefs().GetInt(SdlWindow::c_KeyX), 100);
+        EXPECT_EQ(f.runtime.prefs().GetInt(SdlWindow::c_KeyY), 50);
+        EXPECT_EQ(f.runtime.prefs().GetInt(SdlWindow::c_KeyWidth), 300);
+        EXPECT_EQ(f.runtime.prefs().GetInt(SdlWindow::c_KeyHeight), 600);
+    }
+    {
+        SdlWindow window(f.runtime);
+        ASSERT_TRUE(window.OpenPlaced("Test", &error)) << error;
+        EXPECT_EQ(placement(window), (ScreenRect{100, 50, 300, 600}));
+    }
+    f.runtime.prefs().SetInt(SdlWindow::c_KeyX, 5000); // on a display that is gone
+    {
+        SdlWindow window(f.runtime);
+        ASSERT_TRUE(window.OpenPlaced("Test", &error)) << error;
+        EXPECT_EQ(placement(window), (ScreenRect{display.x + display.w - 300, 50, 300, 600}));
+    }
 }

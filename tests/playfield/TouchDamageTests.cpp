@@ -1,20 +1,27 @@
 // The tap attack in the shipped game, built headless on a fake clock with a seeded
 // generator: a touch-down strikes the blocks under the finger once, a held finger does not
-// strike again, nothing strikes while an interface layer is up, and a larger radius reaches
+// strike again, nothing strikes while an interface layer is up or through a press on an
+// interface element, every block struck sounds its own impact, and a larger radius reaches
 // more blocks and shows a larger splash at once.
 #include "content/ContentLoader.h"
 #include "foundation/ModifierManager.h"
 #include "foundation/StatEffect.h"
 #include "interface/UIManager.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Splash.h"
 #include "playfield/TouchDamage.h"
+#include "roster/BallManager.h"
 #include "scene/GameScene.h"
 
 #include "support/GameSceneSupport.h"
@@ -22,12 +29,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace Engine;
 using Vantor::Gameplay::Balls::Block;
 
 namespace {
 constexpr Vector2 c_Screen{540.0f, 960.0f};
+
+// A sound device that keeps every voice sounding until it is stopped: what is left playing
+// after a tap is what the player hears over each other.
+class VoiceCounter final : public AudioDevice {
+public:
+    int Play(const AudioClipPtr& clip, float, bool) override
+    {
+        if (clip == nullptr)
+            return 0;
+        m_Sounding.insert(m_Next);
+        return m_Next++;
+    }
+    void Stop(int voice) override { m_Sounding.erase(voice); }
+    void Pause(int) override {}
+    void Resume(int) override {}
+    void SetVolume(int, float) override {}
+    bool IsPlaying(int voice) const override { return m_Sounding.count(voice) != 0; }
+    std::size_t sounding() const { return m_Sounding.size(); }
+
+private:
+    std::set<int> m_Sounding;
+    int m_Next = 1;
+};
 
 struct TouchGame : ::testing::Test {
     Runtime runtime{TestSupport::HeadlessOptions(5)};
@@ -43,7 +74,11 @@ struct TouchGame : ::testing::Test {
         touch = runtime.scene().Find("TouchDamage")->GetComponent<TouchDamage>();
         ui = runtime.scene().Find("UIManager")->GetComponent<UIManager>();
     }
-    void TearDown() override { InputState::SetCurrent(nullptr); }
+    void TearDown() override
+    {
+        InputState::SetCurrent(nullptr);
+        AudioDevice::SetCurrent(nullptr);
+    }
 
     void Frame()
     {
@@ -60,17 +95,17 @@ struct TouchGame : ::testing::Test {
         return standing;
     }
 
-    void Press(Vector3 world)
+    void Press(Vector3 world) { PressAt(Camera::main()->WorldToScreenPoint(world, c_Screen)); }
+    void PressAt(Vector2 window)
     {
-        const Vector2 at = Camera::main()->WorldToScreenPoint(world, c_Screen);
         input.BeginFrame();
-        input.PointerDown(0, at.x, at.y);
+        input.PointerDown(0, window.x, window.y);
         runtime.Frame(1.0 / 60.0);
     }
-    void Lift()
+    void Lift(Vector2 window = {})
     {
         input.BeginFrame();
-        input.PointerUp(0, 0, 0);
+        input.PointerUp(0, window.x, window.y);
         runtime.Frame(1.0 / 60.0);
         Frame(); // the lifted finger is gone a frame later
     }
@@ -138,4 +173,73 @@ TEST_F(TouchGame, ALargerRadiusReachesEveryBlockAroundAndShowsALargerSplash)
         if (root->GetComponent<FX_Splash>() != nullptr)
             largest = std::max(largest, root->transform().localScale().x);
     EXPECT_FLOAT_EQ(largest, radius);
+}
+
+TEST_F(TouchGame, APressOnAnInterfaceElementOverTheFieldStrikesNothingBelowIt)
+{
+    if (!Application::isDevelopmentBuild())
+        GTEST_SKIP() << "the developer panel comes with development builds only";
+    std::vector<Block*> blocks = Standing();
+    ASSERT_GE(blocks.size(), 3u);
+    auto* roster = runtime.scene().Find("BallManager")->GetComponent<Vantor::Gameplay::Balls::BallManager>();
+    UISystem& interface = UISystem::Of(runtime.scene());
+    // The developer panel's spawn button (canvas 540, 130) and the coin counter of the status
+    // bar (canvas 200, 1826), in window pixels; a block is moved under each.
+    const Vector2 spawnButton{270.0f, 895.0f};
+    const Vector2 statusBar{100.0f, 47.0f};
+    GameObject* hit = interface.Raycast(spawnButton, c_Screen);
+    ASSERT_NE(PointerRouter::ReceiverOf(hit), nullptr);
+    EXPECT_EQ(PointerRouter::ReceiverOf(hit)->gameObject().name(), "SpawnBallButton");
+    EXPECT_NE(interface.Raycast(statusBar, c_Screen), nullptr);
+    Block* underButton = blocks[0];
+    Block* underBar = blocks[1];
+    Block* open = blocks[2];
+    for (Block* block : blocks)
+        block->m_BlockLife = 100.0f;
+    const Vector3 buttonWorld = Camera::main()->ScreenToWorldPoint(spawnButton);
+    const Vector3 barWorld = Camera::main()->ScreenToWorldPoint(statusBar);
+    underButton->transform().SetPosition({buttonWorld.x, buttonWorld.y, 0.0f});
+    underBar->transform().SetPosition({barWorld.x, barWorld.y, 0.0f});
+    Frame();
+    // Under the finger, as the tap would strike them.
+    ASSERT_GE(touch->SpawnDamageToPosition(buttonWorld), 1);
+    ASSERT_GE(touch->SpawnDamageToPosition(barWorld), 1);
+    const float buttonBlockLife = underButton->m_BlockLife;
+    const float barBlockLife = underBar->m_BlockLife;
+    ASSERT_LT(buttonBlockLife, 100.0f);
+    ASSERT_LT(barBlockLife, 100.0f);
+
+    PressAt(spawnButton);
+    Lift(spawnButton);
+    EXPECT_EQ(roster->BallCount(), 10); // the button took the press
+    EXPECT_FLOAT_EQ(underButton->m_BlockLife, buttonBlockLife);
+    PressAt(statusBar);
+    Lift(statusBar);
+    EXPECT_FLOAT_EQ(underBar->m_BlockLife, barBlockLife);
+
+    const float openLife = open->m_BlockLife;
+    Press(open->transform().position()); // open field: struck as ever
+    EXPECT_LT(open->m_BlockLife, openLife);
+}
+
+TEST_F(TouchGame, EveryBlockStruckSoundsItsOwnImpactAndAnEmptyTouchNone)
+{
+    VoiceCounter speaker;
+    AudioDevice::SetCurrent(&speaker);
+    const std::vector<Block*> blocks = Standing();
+    ASSERT_GE(blocks.size(), 3u);
+    for (Block* block : blocks)
+        block->m_BlockLife = 100.0f;
+    StatEffect wide{StatEffect::e_StatType::TouchRadius, StatEffect::e_Cal::Add, 20.0f};
+    ModifierManager::AddEffect(wide);
+    Press(blocks.front()->transform().position()); // the whole field is in reach
+    Lift();
+    ModifierManager::RemoveEffect(wide);
+    EXPECT_EQ(speaker.sounding(), blocks.size());
+
+    // Nothing under the finger: no impact sounds (the empty touch shows its puff).
+    const std::size_t before = speaker.sounding();
+    Press({0.0f, -6.0f, 0.0f});
+    Lift();
+    EXPECT_EQ(speaker.sounding(), before);
 }

@@ -364,6 +364,7 @@ TEST_F(RosterScene, SavedBallsComeBackHalfASecondAfterAReloadWithoutSaving)
     roster->PurchaseBall(0);
     roster->UnlockBall(2);
     roster->UpgradeSpeed(2);
+    const float summoned = achievements->AchievementAttributes[4]; // saved, it comes back
     runtime.RequestSceneLoad("RosterTest");
     Wait(1.0 / 60.0);
     Wait(1.0 / 60.0);
@@ -383,7 +384,7 @@ TEST_F(RosterScene, SavedBallsComeBackHalfASecondAfterAReloadWithoutSaving)
     EXPECT_EQ(InPlay(2), 1u);
     EXPECT_FLOAT_EQ(roster->ListOfBalls[2][0]->m_MovementSpeed, 6.5f);
     EXPECT_FALSE(SavedInt("BC").has_value()) << "the delayed spawn saves nothing";
-    EXPECT_FLOAT_EQ(achievements->AchievementAttributes[4], 0.0f);
+    EXPECT_FLOAT_EQ(achievements->AchievementAttributes[4], summoned) << "nor reports a summon";
 }
 
 TEST_F(RosterScene, ABallBoughtBeforeTheSavedOnesComeBackIsNotMadeTwice)

@@ -21,6 +21,29 @@ void AudioSource::Play()
     m_Voice = clip != nullptr ? device.Play(clip, m_Volume, loop) : 0;
 }
 
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volume)
+{
+    AudioDevice& device = AudioDevice::Current();
+    // The voices that have ended are let go, so the list stays as short as what sounds.
+    std::erase_if(m_OneShots, [&device](int voice) {
+        if (device.IsPlaying(voice))
+            return false;
+        device.Stop(voice);
+        return true;
+    });
+    const float clamped = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
+    if (const int voice = oneShot != nullptr ? device.Play(oneShot, clamped, false) : 0; voice != 0)
+        m_OneShots.push_back(voice);
+}
+
+void AudioSource::StopOneShots()
+{
+    AudioDevice& device = AudioDevice::Current();
+    for (int voice : m_OneShots)
+        device.Stop(voice);
+    m_OneShots.clear();
+}
+
 void AudioSource::Pause()
 {
     if (m_Voice != 0)
@@ -53,8 +76,16 @@ AudioSource& AudioSource::Clone(Transform* parent) const
     return source;
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable()
+{
+    Stop();
+    StopOneShots();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy()
+{
+    Stop();
+    StopOneShots();
+}
 
 } // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
 // A sound source on a scene object: a clip, a volume and a loop flag, played through the
 // current audio device. Pause keeps the place; UnPause carries on from it (the music
-// uses this). Clone makes a new object with a source of the same settings, which is how
-// several effects play over each other. The voice stops with the object.
+// uses this). Play restarts the source's one voice; PlayOneShot plays a clip on a voice of
+// its own over whatever already sounds (impacts that come several at once). Clone makes a
+// new object with a source of the same settings. Every voice stops with the object.
 #include "AudioClip.h"
 #include "../Component.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +20,8 @@ public:
     void SetVolume(float volume);
 
     void Play();
+    // `clip` once at `volume` (0..1) on a new voice, leaving the others sounding.
+    void PlayOneShot(const AudioClipPtr& clip, float volume);
     void Pause();
     void UnPause();
     void Stop();
@@ -31,8 +36,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StopOneShots();
+
     float m_Volume = 1.0f;
     int m_Voice = 0;
+    std::vector<int> m_OneShots; // voices of PlayOneShot that may still sound
 };
 
 } // namespace Engine

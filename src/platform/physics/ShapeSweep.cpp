@@ -154,8 +154,9 @@ bool SweepRectangle(const WorldShape& s, const SweepRay& ray, float maxT, SweepC
         const float qx = std::max(ex, 0.0f), qy = std::max(ey, 0.0f);
         const float d2 = qx * qx + qy * qy;
         if (d2 <= r * r) {
+            // A hair outside a side squares to nothing: out through that side.
             const float dist = std::sqrt(d2);
-            const V normal = (ax * (sx * qx) + ay * (sy * qy)) / dist;
+            const V normal = dist > 0.0f ? (ax * (sx * qx) + ay * (sy * qy)) / dist : (ex >= ey ? ax * sx : ay * sy);
             out = {0.0f, ray.origin - normal * dist, normal, dist};
             return true;
         }
@@ -216,20 +217,31 @@ bool SweepConvex(const WorldShape& s, const SweepRay& ray, float maxT, SweepCont
         // Outside but within r of a side's line: measure to the outline itself.
         float best = std::numeric_limits<float>::infinity();
         V closest;
+        int closestSide = face;
+        bool atCorner = false;
         for (int i = 0; i < n; ++i) {
             const V a = s.vertices[i];
             const V e = s.vertices[(i + 1) % n] - a;
-            const float along = std::clamp(Dot(ray.origin - a, e) / Dot(e, e), 0.0f, 1.0f);
-            const V q = a + e * along;
+            const float along = Dot(ray.origin - a, e) / Dot(e, e);
+            const V q = a + e * std::clamp(along, 0.0f, 1.0f);
             const float d2 = (ray.origin - q).SqrMagnitude();
             if (d2 < best) {
                 best = d2;
                 closest = q;
+                closestSide = i;
+                atCorner = along <= 0.0f || along >= 1.0f;
             }
         }
         if (best <= r * r) {
+            // Closest to the inside of a side: out along that side's normal, which is the
+            // direction to the centre without its rounding (a centre on a slanted side rounds
+            // to a hair beside it, or measures no distance at all). Closest to a corner:
+            // towards the centre, or out of the nearest side for a centre on the corner.
             const float d = std::sqrt(best);
-            out = {0.0f, closest, (ray.origin - closest) / d, d};
+            V normal = s.normals[closestSide];
+            if (atCorner)
+                normal = d > 0.0f ? (ray.origin - closest) / d : s.normals[face];
+            out = {0.0f, closest, normal, d};
             return true;
         }
     }

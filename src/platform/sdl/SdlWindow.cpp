@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Engine {
@@ -49,13 +50,18 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         return false;
     }
     m_VideoStarted = true;
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    ScreenRect at{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
+    if (m_PlaceForPlayer)
+        at = PlayerPlacement(WindowPlacement::AssumedFrame);
+    m_Window = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_Window == nullptr) {
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(m_Window, 270, 480);
+    SDL_SetWindowMinimumSize(m_Window, std::min(WindowPlacement::MinimumWidth, at.w),
+                             std::min(WindowPlacement::MinimumHeight, at.h));
+    if (m_PlaceForPlayer)
+        FitToFrame();
     // Asked for the software renderer (headless runs, tests): do not even try the GPU ones.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool softwareOnly = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
@@ -124,6 +130,8 @@ bool SdlWindow::PumpEvents()
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 m_Runtime.SetFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                RememberPlacement();
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 m_Input.ReleaseAll();
                 m_Runtime.SetFocus(false);

@@ -3,12 +3,15 @@
 // the interface font and the sound device. It turns mouse and touch events into the
 // engine's pointers, focus changes into the game's focus hook, F11 into fullscreen and
 // closing the window into a quit; every frame it draws the scene's draw list.
-// Open() once, then Run() (real time) or Step()/Render() (scripted); closed on destruction.
+// Open() (a window of a fixed size: scripts, screenshots) or OpenPlaced() (the player's:
+// fitted to the screen, where the player left it) once, then Run() (real time) or
+// Step()/Render() (scripted); closed on destruction.
 #include "../ui/DrawList.h"
 #include "../ui/InputState.h"
 #include "SdlAudioDevice.h"
 #include "SdlFont.h"
 #include "SdlRenderer.h"
+#include "WindowPlacement.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +35,15 @@ public:
     static bool DisplayAvailable(std::string* why);
 
     bool Open(const std::string& title, int width, int height, std::string* error);
+    // The player's window: placed by WindowPlacement over the displays' usable bounds and
+    // the size and position saved in the preference store, which it keeps up to date as
+    // the player moves and resizes it (not while fullscreen or maximised).
+    bool OpenPlaced(const std::string& title, std::string* error);
+    // The keys of the saved window (ints, screen units of the client area).
+    static constexpr const char* c_KeyX = "WindowX";
+    static constexpr const char* c_KeyY = "WindowY";
+    static constexpr const char* c_KeyWidth = "WindowWidth";
+    static constexpr const char* c_KeyHeight = "WindowHeight";
 
     // Handles the pending window events; false once the player closed the window.
     bool PumpEvents();
@@ -43,12 +55,20 @@ public:
     bool SavePng(const std::string& path, std::string* error);
 
     InputState& input() { return m_Input; }
+    SDL_Window* sdlWindow() const { return m_Window; }
     Vector2 drawableSize() const;
     // Window points to drawable pixels (2 on a HiDPI screen).
     float pixelScale() const;
 
 private:
     void HandleKey(int key);
+    // The player's window over the displays, for a frame of the given size.
+    ScreenRect PlayerPlacement(WindowFrame frame) const;
+    // Once the window is shown and the system tells its real frame: placed again for it.
+    void FitToFrame();
+    void ApplyPlacement(const ScreenRect& at);
+    // Saves the window's size and position when the player changed them.
+    void RememberPlacement();
 
     Runtime& m_Runtime;
     SDL_Window* m_Window = nullptr;
@@ -60,6 +80,8 @@ private:
     DrawList m_DrawList;
     bool m_Closed = false;
     bool m_VideoStarted = false;
+    bool m_PlaceForPlayer = false;
+    ScreenRect m_Placement; // as last placed or saved
 };
 
 } // namespace Engine
