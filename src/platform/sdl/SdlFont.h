@@ -23,10 +23,12 @@ namespace Engine {
 
 class SdlFont final : public IFontMetrics, public GlyphSource {
 public:
-    // The pixel sizes glyphs are rasterized at, about a fifth apart. Text is drawn from the
-    // first size at or above the one asked for, scaled down (above the last, scaled up).
-    static constexpr std::array<int, 21> GlyphSizes{8,  10, 12, 14,  16,  19,  22,  26,  32,  38, 45,
-                                                    54, 64, 76, 90, 108, 128, 152, 180, 215, 256};
+    // The pixel sizes glyphs are rasterized at: every whole size up to 20 pixels, where a
+    // pixel more or less shows most, then about an eighth apart. Text is drawn from the first
+    // size at or above the one asked for, scaled down (above the last, scaled up).
+    static constexpr std::array<int, 37> GlyphSizes{6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,
+                                                    19, 20, 22, 25, 28, 31,  35,  40,  44,  50,  55,  62,  70,
+                                                    78, 87, 98, 109, 123, 137, 154, 172, 193, 216, 256};
     static int GlyphSizeFor(float pixelSize);
 
     SdlFont() = default;
