@@ -181,7 +181,8 @@ TEST(Window, TextStaysWholeThroughALevelUpFullOfAnimatedTexts)
     for (const char* mode : {"headless", "window"}) {
         const fs::path data = TempPath(std::string("levelup-") + mode);
         const std::string window = std::string(mode) == "window" ? " --window" : "";
-        const Outcome o = Launch(Offscreen, "script '" + script.string() + "' --data-dir '" + data.string() + "'" + window);
+        const Outcome o =
+            Launch(Offscreen, "script '" + script.string() + "' --data-dir '" + data.string() + "'" + window);
         ASSERT_EQ(o.exitCode, 0) << mode << ": " << o.output;
         shots.push_back(TempPath(std::string("levelup-") + mode + ".png"));
         fs::rename(TempPath("levelup.png"), shots.back());

@@ -74,10 +74,14 @@ int GlyphAtlas::OpenPage()
 {
     const std::string name = m_Pages.empty() ? m_Name : m_Name + "-" + std::to_string(m_Pages.size() + 1);
     Page page;
-    page.texture = TextureRegistry::Shared().Add(
-        name, m_PageSize, m_PageSize, std::vector<std::uint8_t>(static_cast<std::size_t>(m_PageSize) * m_PageSize * 4, 0));
+    page.texture = TextureRegistry::Shared().Add(name, m_PageSize, m_PageSize, BlankPage());
     m_Pages.push_back(page);
     return static_cast<int>(m_Pages.size()) - 1;
+}
+
+std::vector<std::uint8_t> GlyphAtlas::BlankPage() const
+{
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(m_PageSize) * m_PageSize * 4, 0);
 }
 
 void GlyphAtlas::Recycle(int index)
@@ -85,8 +89,7 @@ void GlyphAtlas::Recycle(int index)
     Page& page = m_Pages[static_cast<std::size_t>(index)];
     ++page.generation;
     page.penX = page.penY = page.rowHeight = 0;
-    TextureRegistry::Shared().Update(page.texture, m_PageSize, m_PageSize,
-                                     std::vector<std::uint8_t>(static_cast<std::size_t>(m_PageSize) * m_PageSize * 4, 0));
+    TextureRegistry::Shared().Update(page.texture, m_PageSize, m_PageSize, BlankPage());
 }
 
 bool GlyphAtlas::Holds(const Region& region) const

@@ -59,6 +59,7 @@ private:
     int PageForNext();
     int OpenPage();
     void Recycle(int page);
+    std::vector<std::uint8_t> BlankPage() const;
 
     std::string m_Name;
     int m_PageSize;
