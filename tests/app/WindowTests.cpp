@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -159,6 +161,51 @@ TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
                                  "\"Balls: 0\""),
               std::string::npos)
         << failed.output;
+    fs::remove(script);
+}
+
+TEST(Window, TextStaysWholeThroughALevelUpFullOfAnimatedTexts)
+{
+    // Three hundred balls clear the first layout in about four seconds; meanwhile coin texts
+    // float and shrink, the next layout's block lives grow in and the bonus text pops up, all
+    // at sizes that change every frame. The window has drawn every one of those frames, the
+    // headless run only the last: the status bar, the ball count and the buttons must read
+    // the same in both.
+    const fs::path script = TempPath("levelup.script");
+    std::ofstream(script) << "seed 1\n"
+                             "call SpawnBalls 300\n"
+                             "wait 4.5\n"
+                             "screenshot "
+                          << TempPath("levelup.png").string() << "\n";
+    std::vector<fs::path> shots;
+    for (const char* mode : {"headless", "window"}) {
+        const fs::path data = TempPath(std::string("levelup-") + mode);
+        const std::string window = std::string(mode) == "window" ? " --window" : "";
+        const Outcome o =
+            Launch(Offscreen, "script '" + script.string() + "' --data-dir '" + data.string() + "'" + window);
+        ASSERT_EQ(o.exitCode, 0) << mode << ": " << o.output;
+        shots.push_back(TempPath(std::string("levelup-") + mode + ".png"));
+        fs::rename(TempPath("levelup.png"), shots.back());
+        fs::remove_all(data);
+    }
+    Picture headless(shots[0]), window(shots[1]);
+    ASSERT_NE(headless.surface, nullptr);
+    ASSERT_NE(window.surface, nullptr);
+    struct Band {
+        const char* what;
+        int y0, y1;
+    };
+    for (const Band band : {Band{"status bar", 0, 100}, Band{"ball count and buttons", 780, 960}}) {
+        int differing = 0;
+        for (int y = band.y0; y < band.y1; ++y)
+            for (int x = 0; x < 540; ++x) {
+                const SDL_Color a = headless.At(x, y), b = window.At(x, y);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 16 ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0) << band.what << ": pixels that differ between the window and the headless picture";
+    }
+    for (const fs::path& shot : shots)
+        fs::remove(shot);
     fs::remove(script);
 }
 

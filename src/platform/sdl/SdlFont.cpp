@@ -1,11 +1,9 @@
 #include "SdlFont.h"
 
-#include "../ui/TextureRegistry.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace Engine {
 
@@ -33,6 +31,15 @@ std::uint32_t NextCodepoint(std::string_view s, std::size_t& i)
 }
 } // namespace
 
+int SdlFont::GlyphSizeFor(float pixelSize)
+{
+    // A hair of tolerance, so that a size computed as 26.000002 still uses the 26 glyphs.
+    for (int size : GlyphSizes)
+        if (pixelSize <= static_cast<float>(size) + 0.01f)
+            return size;
+    return GlyphSizes.back();
+}
+
 SdlFont::~SdlFont()
 {
     for (auto& [size, font] : m_BySize)
@@ -58,19 +65,28 @@ bool SdlFont::Open(const std::string& path, std::string* error)
         return false;
     }
     m_Path = path;
-    m_Atlas.assign(static_cast<std::size_t>(AtlasSize) * AtlasSize * 4, 0);
-    m_Texture = TextureRegistry::Shared().Add("font-atlas", AtlasSize, AtlasSize, m_Atlas);
     return true;
+}
+
+int SdlFont::ReferenceAdvance(std::uint32_t codepoint) const
+{
+    if (auto it = m_Advances.find(codepoint); it != m_Advances.end())
+        return it->second;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(m_Reference, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        advance = 0;
+    m_Advances.emplace(codepoint, advance);
+    return advance;
 }
 
 float SdlFont::Advance(std::string_view utf8, float size) const
 {
-    if (m_Reference == nullptr || utf8.empty())
+    if (m_Reference == nullptr)
         return 0.0f;
-    int w = 0, h = 0;
-    const std::string text(utf8);
-    TTF_SizeUTF8(m_Reference, text.c_str(), &w, &h);
-    return static_cast<float>(w) * size / ReferenceSize;
+    int total = 0;
+    for (std::size_t i = 0; i < utf8.size();)
+        total += ReferenceAdvance(NextCodepoint(utf8, i));
+    return static_cast<float>(total) * size / ReferenceSize;
 }
 
 float SdlFont::LineHeight(float size) const
@@ -85,110 +101,100 @@ float SdlFont::Ascent(float size) const
 
 TTF_Font* SdlFont::FontAt(int pixels)
 {
+    // One of the few glyph sizes: each stays open once used.
     auto it = m_BySize.find(pixels);
     if (it != m_BySize.end())
         return it->second;
-    // Sizes come from the window's scale; keep a handful open.
-    if (m_BySize.size() >= 12) {
-        TTF_CloseFont(m_BySize.begin()->second);
-        m_BySize.erase(m_BySize.begin());
-        ResetAtlas();
-    }
     TTF_Font* font = TTF_OpenFont(m_Path.c_str(), pixels);
     if (font != nullptr)
         m_BySize[pixels] = font;
     return font;
 }
 
-void SdlFont::ResetAtlas()
+SdlFont::Glyph SdlFont::Rasterize(TTF_Font* font, std::uint32_t codepoint)
 {
-    m_Glyphs.clear();
-    std::fill(m_Atlas.begin(), m_Atlas.end(), 0);
-    m_PenX = m_PenY = m_RowHeight = 0;
-    m_AtlasDirty = true;
+    Glyph glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (codepoint == ' ' || TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0)
+        return glyph;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, white);
+    SDL_Surface* surface = rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rendered != nullptr)
+        SDL_FreeSurface(rendered);
+    if (surface == nullptr)
+        return glyph;
+    // Only the inked part goes into the atlas.
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 >= x0 && y1 >= y0) {
+        const auto* ink = static_cast<const std::uint8_t*>(surface->pixels) + y0 * surface->pitch + x0 * 4;
+        if (const auto region = m_Atlas.Place(x1 - x0 + 1, y1 - y0 + 1, ink, surface->pitch)) {
+            glyph.region = *region;
+            // The rendered picture starts at the line's top (or higher, for a glyph that rises
+            // above it) and at the pen (or left of it, for a glyph that reaches back).
+            const int left = std::min(0, minx);
+            const int top = -std::max(TTF_FontAscent(font), maxy);
+            glyph.left = static_cast<float>(left + x0 - GlyphAtlas::Border);
+            glyph.top = static_cast<float>(top + y0 - GlyphAtlas::Border);
+        }
+    }
+    SDL_FreeSurface(surface);
+    return glyph;
 }
 
 const SdlFont::Glyph* SdlFont::GlyphFor(std::uint32_t codepoint, int pixels)
 {
     const std::uint64_t key = (static_cast<std::uint64_t>(pixels) << 32) | codepoint;
-    if (auto it = m_Glyphs.find(key); it != m_Glyphs.end())
+    auto it = m_Glyphs.find(key);
+    if (it != m_Glyphs.end() && (it->second.region.page < 0 || m_Atlas.Holds(it->second.region)))
         return &it->second;
     TTF_Font* font = FontAt(pixels);
     if (font == nullptr)
         return nullptr;
-    Glyph glyph;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0)
-        return nullptr;
-    glyph.advance = advance;
-    glyph.ascent = TTF_FontAscent(font);
-    if (codepoint != ' ') {
-        const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, white);
-        SDL_Surface* surface =
-            rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (rendered != nullptr)
-            SDL_FreeSurface(rendered);
-        if (surface != nullptr && surface->w > 0 && surface->h > 0 && surface->w < AtlasSize &&
-            surface->h < AtlasSize) {
-            if (m_PenX + surface->w + 1 > AtlasSize) {
-                m_PenX = 0;
-                m_PenY += m_RowHeight + 1;
-                m_RowHeight = 0;
-            }
-            if (m_PenY + surface->h + 1 > AtlasSize) {
-                SDL_FreeSurface(surface);
-                ResetAtlas();
-                return GlyphFor(codepoint, pixels);
-            }
-            glyph.x = m_PenX;
-            glyph.y = m_PenY;
-            glyph.width = surface->w;
-            glyph.height = surface->h;
-            for (int row = 0; row < surface->h; ++row) {
-                const auto* src = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
-                std::uint8_t* dst = m_Atlas.data() + (static_cast<std::size_t>(m_PenY + row) * AtlasSize + m_PenX) * 4;
-                std::memcpy(dst, src, static_cast<std::size_t>(surface->w) * 4);
-            }
-            m_PenX += surface->w + 1;
-            m_RowHeight = std::max(m_RowHeight, surface->h);
-            m_AtlasDirty = true;
-        }
-        if (surface != nullptr)
-            SDL_FreeSurface(surface);
+    // New, or its page was recycled since: (again) into the atlas.
+    const Glyph glyph = Rasterize(font, codepoint);
+    if (it != m_Glyphs.end()) {
+        it->second = glyph;
+        return &it->second;
     }
     return &m_Glyphs.emplace(key, glyph).first->second;
 }
 
 void SdlFont::AppendGlyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out)
 {
-    if (m_Reference == nullptr)
+    if (m_Reference == nullptr || !(pixelSize > 0.0f))
         return;
-    const int pixels = std::max(4, static_cast<int>(pixelSize + 0.5f));
-    // The layout measured at the reference size; spread the real advances to match it so
-    // that glyphs land where the layout put the run.
+    const int pixels = GlyphSizeFor(pixelSize);
     const float scale = pixelSize / static_cast<float>(pixels);
-    float pen = 0.0f;
+    const float toPixels = pixelSize / static_cast<float>(ReferenceSize);
+    int pen = 0; // at the reference size, as Advance() measures
     for (std::size_t i = 0; i < utf8.size();) {
         const std::uint32_t cp = NextCodepoint(utf8, i);
         const Glyph* glyph = GlyphFor(cp, pixels);
-        if (glyph == nullptr)
-            continue;
-        if (glyph->width > 0) {
+        if (glyph != nullptr && glyph->region.page >= 0) {
+            const GlyphAtlas::Region& r = glyph->region;
+            m_Atlas.Use(r);
             GlyphQuad quad;
-            quad.texture = m_Texture;
-            quad.box = Rect{pen, -glyph->ascent * scale, glyph->width * scale, glyph->height * scale};
-            quad.u0 = static_cast<float>(glyph->x) / AtlasSize;
-            quad.v0 = static_cast<float>(glyph->y) / AtlasSize;
-            quad.u1 = static_cast<float>(glyph->x + glyph->width) / AtlasSize;
-            quad.v1 = static_cast<float>(glyph->y + glyph->height) / AtlasSize;
+            quad.texture = r.texture;
+            quad.box = Rect{static_cast<float>(pen) * toPixels + glyph->left * scale, glyph->top * scale,
+                            static_cast<float>(r.width) * scale, static_cast<float>(r.height) * scale};
+            quad.u0 = r.u0;
+            quad.v0 = r.v0;
+            quad.u1 = r.u1;
+            quad.v1 = r.v1;
             out.push_back(quad);
         }
-        pen += glyph->advance * scale;
-    }
-    if (m_AtlasDirty) {
-        TextureRegistry::Shared().Update(m_Texture, AtlasSize, AtlasSize, m_Atlas);
-        m_AtlasDirty = false;
+        pen += ReferenceAdvance(cp);
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // The interface font through SDL_ttf: measures text for layout and rasterizes glyphs into
-// one atlas texture in the texture registry (white, coverage in alpha), so text draws in
-// batches like every other sprite. Glyphs are cached per character and whole pixel size;
-// when the atlas is full it starts over (the next frames rebuild what they need).
+// a glyph atlas in the texture registry (white, coverage in alpha), so text draws in
+// batches like every other sprite. Glyphs are made only at the fixed GlyphSizes and drawn
+// as quads scaled to the size asked for, so that a label whose size or scale animates never
+// makes new glyphs every frame; the atlas never overwrites glyphs the frame draws (see
+// GlyphAtlas). Widths come from one reference size, for layout and glyph placement alike.
 // Opened by the backend at start and installed with Fonts::SetCurrent.
+#include "../ui/GlyphAtlas.h"
 #include "../ui/GlyphSource.h"
 #include "../ui/IFontMetrics.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -19,6 +23,14 @@ namespace Engine {
 
 class SdlFont final : public IFontMetrics, public GlyphSource {
 public:
+    // The pixel sizes glyphs are rasterized at: every whole size up to 20 pixels, where a
+    // pixel more or less shows most, then about an eighth apart. Text is drawn from the first
+    // size at or above the one asked for, scaled down (above the last, scaled up).
+    static constexpr std::array<int, 37> GlyphSizes{6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,
+                                                    19, 20, 22, 25, 28, 31,  35,  40,  44,  50,  55,  62,  70,
+                                                    78, 87, 98, 109, 123, 137, 154, 172, 193, 216, 256};
+    static int GlyphSizeFor(float pixelSize);
+
     SdlFont() = default;
     ~SdlFont() override;
     SdlFont(const SdlFont&) = delete;
@@ -32,28 +44,31 @@ public:
     float LineHeight(float size) const override;
     float Ascent(float size) const override;
     void AppendGlyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out) override;
+    void BeginFrame() override { m_Atlas.BeginFrame(); }
+
+    const GlyphAtlas& atlas() const { return m_Atlas; }
 
 private:
-    static constexpr int ReferenceSize = 64;
-    static constexpr int AtlasSize = 1024;
+    static constexpr int ReferenceSize = 256;
 
     struct Glyph {
-        int x = 0, y = 0, width = 0, height = 0; // atlas region; width 0: nothing to draw
-        int advance = 0;
-        int ascent = 0;
+        GlyphAtlas::Region region; // page -1: nothing to draw
+        // The region's top-left corner from the pen on the baseline, y down, in pixels of
+        // the glyph size.
+        float left = 0.0f, top = 0.0f;
     };
     TTF_Font* FontAt(int pixels);
     const Glyph* GlyphFor(std::uint32_t codepoint, int pixels);
-    void ResetAtlas();
+    Glyph Rasterize(TTF_Font* font, std::uint32_t codepoint);
+    // The pen movement of one character at the reference size.
+    int ReferenceAdvance(std::uint32_t codepoint) const;
 
     std::string m_Path;
     TTF_Font* m_Reference = nullptr;
     std::map<int, TTF_Font*> m_BySize;
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
-    std::vector<std::uint8_t> m_Atlas;
-    std::uint32_t m_Texture = 0;
-    int m_PenX = 0, m_PenY = 0, m_RowHeight = 0;
-    bool m_AtlasDirty = false;
+    mutable std::unordered_map<std::uint32_t, int> m_Advances;
+    GlyphAtlas m_Atlas{"font-atlas"};
     bool m_OwnsTtf = false;
 };
 

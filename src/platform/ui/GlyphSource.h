@@ -22,8 +22,14 @@ struct GlyphQuad {
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
-    // Appends the quads of `utf8` set at `pixelSize` pixels. Spaces append nothing.
+    // Appends the quads of `utf8` set at `pixelSize` pixels, any size (it may change every
+    // frame). Spaces append nothing. The pen moves by IFontMetrics::Advance of the same font,
+    // so the quads land where the layout measured the text.
     virtual void AppendGlyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out) = 0;
+    // A new draw list is being built: the quads of earlier draw lists (which have been drawn)
+    // may now point at textures that change. The quads handed out from here to the next
+    // BeginFrame keep their pixels until then.
+    virtual void BeginFrame() {}
 };
 
 } // namespace Engine

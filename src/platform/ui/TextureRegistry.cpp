@@ -1,5 +1,7 @@
 #include "TextureRegistry.h"
 
+#include <cstring>
+
 namespace Engine {
 
 TextureRegistry& TextureRegistry::Shared()
@@ -57,6 +59,21 @@ bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<st
     t.height = height;
     t.rgba = std::move(rgba);
     t.external = false;
+    ++t.revision;
+    return true;
+}
+
+bool TextureRegistry::UpdateRegion(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba,
+                                   int pitch)
+{
+    if (id == 0 || id > m_Textures.size() || width <= 0 || height <= 0 || pitch < width * 4)
+        return false;
+    Texture& t = m_Textures[id - 1];
+    if (t.external || x < 0 || y < 0 || x + width > t.width || y + height > t.height)
+        return false;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(t.rgba.data() + (static_cast<std::size_t>(y + row) * t.width + x) * 4,
+                    rgba + static_cast<std::size_t>(row) * pitch, static_cast<std::size_t>(width) * 4);
     ++t.revision;
     return true;
 }

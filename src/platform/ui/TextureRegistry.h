@@ -34,6 +34,10 @@ public:
     TextureId AddExternal(std::string name, int width, int height);
     // Replaces the pixels of a texture; false for an unknown id or a wrong buffer size.
     bool Update(TextureId id, int width, int height, std::vector<std::uint8_t> rgba);
+    // Replaces the pixels of a rectangle of a texture (x, y from the top left) from rows of
+    // `pitch` bytes, leaving the rest as it is; false for an unknown id or a rectangle that
+    // does not lie inside the texture.
+    bool UpdateRegion(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
 
     const Texture* Get(TextureId id) const;
     TextureId Find(std::string_view name) const;

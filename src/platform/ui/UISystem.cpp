@@ -5,6 +5,7 @@
 #include "Camera.h"
 #include "Canvas.h"
 #include "CanvasItems.h"
+#include "Fonts.h"
 #include "Graphic.h"
 #include "InputState.h"
 #include "Painter.h"
@@ -101,6 +102,7 @@ void UISystem::BuildDrawList(DrawList& out) { BuildDrawList(out, Screen::size())
 void UISystem::BuildDrawList(DrawList& out, Vector2 screen)
 {
     out.Clear();
+    Fonts::Glyphs().BeginFrame();
     const SceneDrawables drawables = CollectDrawables(scene());
     for (Canvas* canvas : drawables.canvases)
         canvas->Refresh(screen);

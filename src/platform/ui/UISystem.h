@@ -8,6 +8,8 @@
 //     runtime.Frame(dt);                                   // clicks are routed in here
 //     UISystem::Of(runtime.scene()).BuildDrawList(list, {w, h});
 //     draw list.clearColor, then each command of the list.
+// Building a draw list starts the font's frame (GlyphSource::BeginFrame): the glyphs of the
+// list keep their atlas pixels until the next list is built, so draw a list before that.
 //
 // Hit-testing goes through the hierarchy of every root canvas, topmost first: the first
 // active raycast target (an Image or a Button flagged raycastTarget) under the pointer
