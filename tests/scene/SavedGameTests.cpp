@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UIRect.h"
 #include "roster/BallManager.h"
 
 #include "support/GameSceneSupport.h"
@@ -121,12 +122,29 @@ TEST(SavedGame, WhileSavingFailsTheScreenSaysSoAndWhyAndTheNoticeGoesOnceItWorks
     frames(5);
     EXPECT_FALSE(notice.shown());
 
-    runtime.prefs().FailWritesForTesting(SQLITE_FULL);
-    runtime.prefs().SetInt("a key the frame writes", 1);
-    frames(3);
-    ASSERT_TRUE(notice.shown());
-    EXPECT_EQ(notice.label()->text(), "Progress is not being saved: the disk is full");
-    EXPECT_TRUE(notice.label()->gameObject().activeInHierarchy());
+    struct Case {
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {SQLITE_FULL, "Progress is not being saved: the disk is full"},
+        {SQLITE_READONLY, "Progress is not being saved: the save file is read-only"},
+        {SQLITE_IOERR_WRITE, "Progress is not being saved: the save file cannot be written (disk I/O error)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        runtime.prefs().FailWritesForTesting(c.code);
+        runtime.prefs().SetInt("a key the frame writes", c.code);
+        frames(3);
+        ASSERT_TRUE(notice.shown());
+        EXPECT_EQ(notice.label()->text(), c.text);
+        EXPECT_TRUE(notice.label()->gameObject().activeInHierarchy());
+        // The whole reason is inside the panel, however long.
+        const Rect room = UIRect::Of(notice.label()->gameObject()).rect();
+        const TextLayoutResult& layout = notice.label()->layout();
+        EXPECT_LE(layout.width, room.width);
+        EXPECT_LE(layout.height, room.height);
+    }
 
     runtime.prefs().FailWritesForTesting(0);
     frames(3);
