@@ -69,6 +69,11 @@ int RunPlay(const PlayOptions& options)
     }
     runtime.SetFocus(false);
     runtime.Quit();
+    // The window said so while it was open; the exit code says it to whoever started us.
+    if (const std::string unsaved = runtime.prefs().UnsavedWarning(); !unsaved.empty()) {
+        std::fprintf(stderr, "shatterfield: %s\n", unsaved.c_str());
+        status = 1;
+    }
     return status;
 }
 

@@ -178,11 +178,13 @@ int RunScript(const ScriptOptions& options)
     ScriptRunner runner(host, std::cout);
     const bool ok = runner.RunFile(options.file, &error);
     runtime.Quit();
-    if (!ok) {
+    if (!ok)
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    // A run whose progress did not reach the disk has not done what it was asked.
+    const std::string unsaved = runtime.prefs().UnsavedWarning();
+    if (!unsaved.empty())
+        std::fprintf(stderr, "shatterfield: %s\n", unsaved.c_str());
+    return ok && unsaved.empty() ? 0 : 1;
 }
 
 } // namespace App

@@ -107,6 +107,11 @@ int RunSimulate(const SimulateOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
+    // A run whose progress did not reach the disk has not done what it was asked.
+    if (const std::string unsaved = runtime.prefs().UnsavedWarning(); !unsaved.empty()) {
+        std::fprintf(stderr, "shatterfield: %s\n", unsaved.c_str());
+        return 1;
+    }
     return 0;
 }
 

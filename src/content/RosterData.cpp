@@ -27,7 +27,7 @@ RosterData RosterData::Read(ContentReader& reader, std::size_t kindCount)
     RosterData roster;
     roster.CriticalStrikeChance = reader.Required<float>("critical_strike_chance", Range::Between(0, 1));
     roster.CriticalStrikeDamage = reader.Required<float>("critical_strike_damage", Range::AtLeast(1));
-    roster.MaxBalls = reader.Required<float>("max_balls", Range::Between(1, 10000));
+    roster.MaxBalls = reader.Required<float>("max_balls", Range::Between(1, c_MostBalls));
     // The growth, the upgrade cap and the offer size have usual values; the price lists
     // depend on the kinds and must be written out.
     roster.BallUpgradeCostModifier = reader.Optional<float>("upgrade_cost_growth", 0.15f, Range::Between(0, 10));

@@ -16,6 +16,10 @@ struct BallUnlockOrderData {
 };
 
 struct RosterData {
+    // The highest ball cap the content may author: with one free ball per unlock on top, no
+    // game holds more balls than this (the roster clamps a save that says otherwise).
+    static constexpr int c_MostBalls = 10000;
+
     float CriticalStrikeChance = 0.0f; // a hit's chance to be critical, 0..1
     float CriticalStrikeDamage = 1.0f; // a critical hit's damage as a multiple of a normal one
     float MaxBalls = 1.0f;             // the most balls in play at once

@@ -1,7 +1,7 @@
 #pragma once
 // Finds the folder for the player's store and log: the --data-dir option, else the
 // SHATTERFIELD_DATA_DIR variable, else $XDG_DATA_HOME/shatterfield, else
-// ~/.local/share/shatterfield.
+// ~/.local/share/shatterfield. Names the files the game keeps there.
 #include <optional>
 #include <string>
 
@@ -12,6 +12,8 @@ public:
     static constexpr const char* EnvironmentVariable = "SHATTERFIELD_DATA_DIR";
     static constexpr const char* StoreFileName = "prefs.sqlite";
     static constexpr const char* LogFileName = "shatterfield.log";
+    // Locked by the running game (see DataDirectoryLock).
+    static constexpr const char* LockFileName = "shatterfield.lock";
 
     static std::string Resolve(const std::optional<std::string>& commandLine);
 };

@@ -2,7 +2,11 @@
 
 #include "Runtime.h"
 
-#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -10,10 +14,35 @@ namespace Engine {
 
 Log::Log() = default;
 
+namespace {
+
+// Writes all of `text` or as much as the disk takes; returns the bytes that reached the file.
+long WriteAll(int fd, std::string_view text)
+{
+    long done = 0;
+    while (done < static_cast<long>(text.size())) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - static_cast<std::size_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+long SizeOf(int fd)
+{
+    struct stat info {};
+    return fstat(fd, &info) == 0 ? static_cast<long>(info.st_size) : 0;
+}
+
+} // namespace
+
 Log::~Log()
 {
-    if (m_File != nullptr)
-        std::fclose(m_File);
+    if (m_File >= 0)
+        ::close(m_File);
 }
 
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -24,16 +53,15 @@ void Log::Write(LogLevel level, std::string_view line)
     const char* tag = level == LogLevel::Error ? "error" : "info";
     if ((level == LogLevel::Error && m_EchoErrors) || (level == LogLevel::Info && m_EchoInfo))
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
-    if (m_File != nullptr) {
+    if (m_File >= 0) {
         std::time_t now = std::time(nullptr);
         std::tm utc{};
         gmtime_r(&now, &utc);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        const int written =
-            std::fprintf(m_File, "%s [%s] %.*s\n", stamp, tag, static_cast<int>(line.size()), line.data());
-        std::fflush(m_File);
-        m_FileBytes += written > 0 ? written : 0;
+        std::string text = stamp;
+        text.append(" [").append(tag).append("] ").append(line).append("\n");
+        m_FileBytes += WriteAll(m_File, text);
         RotateIfFull();
     }
     for (auto& [id, sink] : m_Sinks)
@@ -42,29 +70,28 @@ void Log::Write(LogLevel level, std::string_view line)
 
 bool Log::OpenFile(const std::string& path)
 {
-    if (m_File != nullptr) {
-        std::fclose(m_File);
-        m_File = nullptr;
+    if (m_File >= 0) {
+        ::close(m_File);
+        m_File = -1;
     }
-    m_File = std::fopen(path.c_str(), "a");
-    if (m_File == nullptr)
+    m_File = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (m_File < 0)
         return false;
     m_FilePath = path;
-    std::fseek(m_File, 0, SEEK_END);
-    m_FileBytes = std::ftell(m_File);
+    m_FileBytes = SizeOf(m_File);
     RotateIfFull();
     return true;
 }
 
 void Log::RotateIfFull()
 {
-    if (m_File == nullptr || m_FileBytes < m_MaxFileBytes)
+    if (m_File < 0 || m_FileBytes < m_MaxFileBytes)
         return;
-    std::fclose(m_File);
+    ::close(m_File);
     const std::string older = m_FilePath + ".1";
     std::rename(m_FilePath.c_str(), older.c_str());
-    m_File = std::fopen(m_FilePath.c_str(), "a");
-    m_FileBytes = 0;
+    m_File = ::open(m_FilePath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    m_FileBytes = m_File >= 0 ? SizeOf(m_File) : 0;
 }
 
 int Log::AddSink(Sink sink)

@@ -2,9 +2,10 @@
 // The engine's log. Every line goes to stderr and, once a data directory is known, to
 // "shatterfield.log" beside the preference store. The file is kept to a bounded size: once it
 // passes the limit it becomes "shatterfield.log.1" (replacing an older one) and a new file
-// starts, so a long session of chatty balls never fills the disk. Tests attach a sink to read what was
+// starts, so a long session of chatty balls never fills the disk. The size counts the bytes that
+// reached the file: on a full disk the writes fail, the file stops growing, and the older log
+// is kept instead of being replaced by a file that holds nothing. Tests attach a sink to read what was
 // said. One Log lives in the Runtime; the static Debug facade writes to the current one.
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ public:
 private:
     void RotateIfFull();
 
-    std::FILE* m_File = nullptr;
+    int m_File = -1; // appending
+
     std::string m_FilePath;
     long m_FileBytes = 0;
     long m_MaxFileBytes = c_DefaultMaxFileBytes;

@@ -2,6 +2,10 @@
 
 #include "Runtime.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 namespace Engine {
 
 namespace {
@@ -39,7 +43,17 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
 {
     PrefStore* store = CurrentStore();
-    return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
+    if (store == nullptr)
+        return defaultValue;
+    const float value = store->GetFloat(key, defaultValue);
+    if (std::isfinite(value))
+        return value;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(defaultValue));
+    Runtime::Current()->log().Error("The saved value " + std::string(key) + " is " +
+                                    (std::isnan(value) ? "not a number" : value > 0 ? "infinite" : "minus infinite") +
+                                    "; it reads as " + shown + ".");
+    return defaultValue;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)

@@ -3,6 +3,10 @@
 // runtime's store. Without a running runtime the sets do nothing and the gets return the
 // default, so game code needs no checks of its own. Values written here reach the file at
 // the end of the frame.
+//
+// A saved float that is NaN or infinite (a damaged or hand-edited save) reads as the
+// default, with one log line, so that it cannot spread through the game's sums: no balance,
+// price or counter of the game is meant to be anything but a finite number.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -24,17 +24,13 @@ constexpr std::int64_t LayoutVersion = 1;
 // SQLite keeps the text of the statement that made a table; an existing table is ours
 // only when that text is exactly this one. Keys and strings are blobs, so any byte
 // sequence (embedded NULs, text that is not UTF-8) comes back as it went in. Rows are
-// found by an integer id the store keeps beside each key in memory: a frame's writes
-// then cost one integer lookup each instead of a search by key, which measured about
-// twice as fast; the key keeps its own unique index.
+// written and deleted by their key, through its unique index; the integer id is SQLite's
+// own row number and means nothing to the store. (Stores of the first games wrote rows
+// by ids they counted themselves; the layout is the same, so their files load as they are.)
 constexpr const char* CreateTableSql =
     "CREATE TABLE prefs(id INTEGER PRIMARY KEY, key BLOB NOT NULL UNIQUE, type INTEGER NOT NULL, value)";
 // The index SQLite makes for the UNIQUE key.
 constexpr const char* KeyIndexName = "sqlite_autoindex_prefs_1";
-
-// The type tag of a row. A float is stored as its bit pattern in an INTEGER: SQLite would
-// turn a NaN REAL into NULL.
-enum TypeTag : int { IntTag = 1, FloatTag = 2, StringTag = 3 };
 
 bool IsDamage(int rc)
 {
@@ -54,12 +50,29 @@ std::string ErrorText(sqlite3* db)
     return text;
 }
 
+bool DiskFull(int code, int systemError)
+{
+    return (code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
+// A few words for the player on why the last write failed.
+std::string PlayerReason(int code, int systemError)
+{
+    const int primary = code & 0xff;
+    if (DiskFull(code, systemError))
+        return "the disk is full";
+    if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+        return "the save file is read-only";
+    return std::string("the save file cannot be written (") +
+           (systemError != 0 ? std::strerror(systemError) : sqlite3_errstr(code)) + ")";
+}
+
 // The log takes one line per event; SQLite's check reports one line per finding.
 std::string OneLine(std::string text)
 {
     constexpr std::size_t Longest = 160;
     for (char& c : text)
-        if (c == '\n' || c == '\r')
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = ' ';
     if (text.size() > Longest)
         text = text.substr(0, Longest) + "...";
@@ -157,9 +170,10 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path, Log& log
         return fail("Cannot open the preference store at '" + path + "': " + problem);
 
     if (result == OpenResult::Damaged) {
-        store->CloseDatabase();
+        // The rows read before the damage showed go into the new store.
+        auto rescued = std::move(store->m_Values);
         store->m_Values.clear();
-        store->m_LastRowId = 0;
+        store->CloseDatabase();
         std::string aside;
         std::string moveProblem;
         if (!MoveAside(path, &aside, &moveProblem))
@@ -175,8 +189,20 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path, Log& log
             log.Error(line);
             return fail(line);
         }
-        log.Error("The preference store '" + path + "' was unreadable (" + problem + "); moved it to '" +
-                  aside + "' and started an empty store.");
+        store->m_Values = std::move(rescued);
+        const std::size_t kept = store->m_Values.size();
+        log.Error("The preference store '" + path + "' was unreadable (" + problem + "); moved it to '" + aside +
+                  (kept == 0 ? "' and started an empty store."
+                             : "' and started a new store with the " + std::to_string(kept) +
+                                   (kept == 1 ? " value" : " values") + " that could still be read."));
+        store->MarkAllPending();
+        store->Flush();
+    }
+    if (store->m_ReadOnly) {
+        store->m_FlushFailing = true;
+        store->m_SaveProblem = PlayerReason(SQLITE_READONLY, 0);
+        log.Error("The preference store '" + path +
+                  "' can only be read: progress is not saved until it can be written again.");
     }
     return store;
 }
@@ -209,21 +235,27 @@ PrefStore::OpenResult PrefStore::OpenDatabase(const std::string& path, std::stri
     // a damaged file is moved aside exactly as it was found.
     sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+    // A file the system lets us read but not write (its permissions, an immutable flag, a
+    // read-only mount) opens for reading: the saved game still loads.
+    m_ReadOnly = sqlite3_db_readonly(m_Db, "main") == 1;
+
     bool isNew = false;
     OpenResult result = CheckSchema(&isNew, problem);
     if (result != OpenResult::Ready)
         return result;
+    if (isNew && m_ReadOnly) {
+        *problem = "it is empty and cannot be written";
+        return OpenResult::Unusable;
+    }
     if (!isNew) {
         result = LoadAll(problem);
         if (result != OpenResult::Ready)
             return result;
     }
 
-    if (sqlite3_exec(m_Db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
-        *problem = ErrorText(m_Db);
+    // (A file opened for reading keeps its journal as it is.)
+    if (!SetUpJournal(problem) && !m_ReadOnly)
         return OpenResult::Unusable;
-    }
     if (isNew) {
         result = CreateSchema(problem);
         if (result != OpenResult::Ready)
@@ -231,6 +263,20 @@ PrefStore::OpenResult PrefStore::OpenDatabase(const std::string& path, std::stri
     }
     sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return PrepareStatements(problem) ? OpenResult::Ready : OpenResult::Unusable;
+}
+
+// The log is folded into the file every WalCheckpointPages pages, and cut back when a large
+// frame made it grow, so a nearly full disk still takes the game's writes.
+bool PrefStore::SetUpJournal(std::string* problem)
+{
+    const std::string journal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=" +
+                                std::to_string(WalSizeLimitBytes);
+    if (sqlite3_exec(m_Db, journal.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        *problem = ErrorText(m_Db);
+        return false;
+    }
+    sqlite3_wal_autocheckpoint(m_Db, WalCheckpointPages);
+    return true;
 }
 
 PrefStore::OpenResult PrefStore::CheckSchema(bool* isNew, std::string* problem)
@@ -309,74 +355,119 @@ PrefStore::OpenResult PrefStore::CreateSchema(std::string* problem)
 
 PrefStore::OpenResult PrefStore::LoadAll(std::string* problem)
 {
+    // Straight through the table, not the key index, which may be the damaged part.
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_Db, "SELECT id, key, type, value FROM prefs", -1, &stmt, nullptr);
-    std::string badRow;
+    int rc = sqlite3_prepare_v2(m_Db, "SELECT key, type, value FROM prefs NOT INDEXED", -1, &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         rc = SQLITE_OK;
-        const std::int64_t rowId = sqlite3_column_int64(stmt, 0);
-        if (sqlite3_column_type(stmt, 1) != SQLITE_BLOB || rowId <= 0) {
-            badRow = "a row without a proper key";
-            break;
+        auto bytesOf = [&](int column) {
+            auto data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+            return std::string_view(data != nullptr ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+        };
+        const bool keyIsBlob = sqlite3_column_type(stmt, 0) == SQLITE_BLOB;
+        std::string key(keyIsBlob ? bytesOf(0) : std::string_view());
+
+        PrefRowCodec::StoredValue stored;
+        stored.tag = sqlite3_column_int64(stmt, 1);
+        stored.storage = PrefRowCodec::StorageOf(sqlite3_column_type(stmt, 2));
+        if (stored.storage == PrefRowCodec::Storage::Integer)
+            stored.integer = sqlite3_column_int64(stmt, 2);
+        else if (stored.storage == PrefRowCodec::Storage::Real)
+            stored.real = sqlite3_column_double(stmt, 2);
+        else if (stored.storage != PrefRowCodec::Storage::Null)
+            stored.bytes = bytesOf(2);
+
+        std::string refusal = "its key is not stored as a BLOB";
+        std::optional<Value> value = keyIsBlob ? PrefRowCodec::Decode(stored, &refusal) : std::nullopt;
+        if (!value) {
+            // One row that does not read costs that value, not the save.
+            m_Log->Error("Skipped the saved value " + OneLine(keyIsBlob ? "'" + key + "'" : "of a row") + " in '" +
+                         m_Path + "': " + refusal + ".");
+            continue;
         }
-        auto keyData = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
-        std::string key(keyData != nullptr ? keyData : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
-        const std::int64_t tag = sqlite3_column_int64(stmt, 2);
-        const int storage = sqlite3_column_type(stmt, 3);
-        const std::int64_t number = sqlite3_column_int64(stmt, 3);
-        Slot slot;
-        slot.rowId = rowId;
-        if (tag == IntTag && storage == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX) {
-            slot.value = static_cast<std::int32_t>(number);
-        } else if (tag == FloatTag && storage == SQLITE_INTEGER && number >= 0 && number <= UINT32_MAX) {
-            slot.value = std::bit_cast<float>(static_cast<std::uint32_t>(number));
-        } else if (tag == StringTag && storage == SQLITE_BLOB) {
-            auto data = static_cast<const char*>(sqlite3_column_blob(stmt, 3));
-            slot.value = std::string(data != nullptr ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 3)));
-        } else {
-            badRow = "a value of unknown type " + std::to_string(tag);
-            break;
-        }
-        m_LastRowId = std::max(m_LastRowId, rowId);
-        m_Values.insert_or_assign(std::move(key), std::move(slot));
+        // Row order is SQLite's row number: where a damaged index let a key in twice, the
+        // later row is the newer write.
+        m_Values.insert_or_assign(std::move(key), Slot{std::move(*value)});
     }
-    if (rc != SQLITE_DONE && badRow.empty()) {
+    if (rc != SQLITE_DONE) {
         *problem = ErrorText(m_Db);
         sqlite3_finalize(stmt);
         return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     sqlite3_finalize(stmt);
-    if (!badRow.empty()) {
-        *problem = "it holds " + badRow;
-        return OpenResult::Damaged;
-    }
+    return CheckIntegrity(problem);
+}
 
-    // Reading every row walks the table's pages; the quick check also covers the key
-    // index, the free list and the pages no row leads to.
-    rc = sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string text = verdict != nullptr ? verdict : "";
+// Reading every row walks the table's pages; the check of the whole file also covers the
+// key index (that it holds every key once, and only those), the free list and the pages no
+// row leads to. A file whose only fault is in the key index gets the index rebuilt.
+PrefStore::OpenResult PrefStore::CheckIntegrity(std::string* problem)
+{
+    auto verdict = [&](std::string* text) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_Db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            auto first = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            *text = first != nullptr ? first : "";
+            rc = SQLITE_OK;
+        } else {
+            *text = ErrorText(m_Db);
+        }
         sqlite3_finalize(stmt);
-        if (text == "ok")
-            return OpenResult::Ready;
-        *problem = "integrity check: " + OneLine(text);
-        return OpenResult::Damaged;
+        return rc;
+    };
+    std::string text;
+    int rc = verdict(&text);
+    if (rc == SQLITE_OK && text == "ok")
+        return OpenResult::Ready;
+    if (rc != SQLITE_OK && !IsDamage(rc)) {
+        *problem = text;
+        return OpenResult::Unusable;
     }
-    *problem = ErrorText(m_Db);
-    sqlite3_finalize(stmt);
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+    const std::string finding = OneLine(text);
+    if (!m_ReadOnly && RepairKeyIndex()) {
+        m_Log->Error("The key index of the preference store '" + m_Path + "' was damaged (" + finding +
+                     "); rebuilt it, and every value that reads was kept.");
+        return OpenResult::Ready;
+    }
+    *problem = "integrity check: " + finding;
+    return OpenResult::Damaged;
+}
+
+// Rebuilds the key index in one transaction and keeps the result only when the whole file
+// then checks out, so a file with other damage is moved aside exactly as it was found.
+bool PrefStore::RepairKeyIndex()
+{
+    if (sqlite3_exec(m_Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    // A key the damaged index let in twice keeps its later row, the one LoadAll kept.
+    bool ok = sqlite3_exec(m_Db,
+                           "DELETE FROM prefs WHERE id NOT IN (SELECT max(id) FROM prefs NOT INDEXED GROUP BY key); "
+                           "REINDEX prefs",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_stmt* stmt = nullptr;
+        ok = sqlite3_prepare_v2(m_Db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+             sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr &&
+             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+        sqlite3_finalize(stmt);
+    }
+    if (ok && sqlite3_exec(m_Db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (!sqlite3_get_autocommit(m_Db))
+        sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool PrefStore::PrepareStatements(std::string* problem)
 {
-    // The row ids are known, so every write is an insert that turns into an update of
-    // type and value when the row is there already.
-    const std::string insert = "INSERT INTO prefs(id, key, type, value) VALUES(?, ?, ?, ?)";
-    const std::string upsertEnd = " ON CONFLICT(id) DO UPDATE SET type = excluded.type, value = excluded.value";
+    // Every write is an insert that turns into an update of type and value when the key
+    // has its row already.
+    const std::string insert = "INSERT INTO prefs(key, type, value) VALUES(?, ?, ?)";
+    const std::string upsertEnd = " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
     std::string batch = insert;
     for (int row = 1; row < UpsertBatchRows; ++row)
-        batch += ", (?, ?, ?, ?)";
+        batch += ", (?, ?, ?)";
     batch += upsertEnd;
     const std::string single = insert + upsertEnd;
 
@@ -387,7 +478,7 @@ bool PrefStore::PrepareStatements(std::string* problem)
     const Entry entries[] = {
         {&m_Upsert, single.c_str()},
         {&m_UpsertBatch, batch.c_str()},
-        {&m_Delete, "DELETE FROM prefs WHERE id = ?1"},
+        {&m_Delete, "DELETE FROM prefs WHERE key = ?1"},
         {&m_Clear, "DELETE FROM prefs"},
         {&m_Begin, "BEGIN IMMEDIATE"},
         {&m_Commit, "COMMIT"},
@@ -423,17 +514,10 @@ void PrefStore::Set(std::string_view key, Value value)
     if (it != m_Values.end()) {
         it->second.value = std::move(value);
     } else {
-        Slot slot{std::move(value)};
-        // Deleted and written again in one frame: the key keeps its row, and only the
-        // write is left to do.
-        auto deleted = m_PendingDeletes.find(key);
-        if (deleted != m_PendingDeletes.end()) {
-            slot.rowId = deleted->second;
+        // Deleted and written again in one frame: only the write is left to do.
+        if (auto deleted = m_PendingDeletes.find(key); deleted != m_PendingDeletes.end())
             m_PendingDeletes.erase(deleted);
-        } else {
-            slot.rowId = ++m_LastRowId;
-        }
-        it = m_Values.emplace(std::string(key), std::move(slot)).first;
+        it = m_Values.emplace(std::string(key), Slot{std::move(value)}).first;
     }
     // A store in memory has nowhere to write to.
     if (m_Db != nullptr && it->second.pendingIndex < 0) {
@@ -492,7 +576,7 @@ void PrefStore::DeleteKey(std::string_view key)
             last->second.pendingIndex = index;
             m_PendingWrites.pop_back();
         }
-        m_PendingDeletes.emplace(key, it->second.rowId);
+        m_PendingDeletes.emplace(key);
     }
     m_Values.erase(it);
 }
@@ -506,10 +590,55 @@ void PrefStore::DeleteAll()
         m_PendingClear = true;
 }
 
+void PrefStore::MarkAllPending()
+{
+    if (m_Db == nullptr)
+        return;
+    for (Entry& entry : m_Values) {
+        if (entry.second.pendingIndex < 0) {
+            entry.second.pendingIndex = static_cast<std::ptrdiff_t>(m_PendingWrites.size());
+            m_PendingWrites.push_back(&entry);
+        }
+    }
+}
+
+std::string PrefStore::UnsavedWarning() const
+{
+    if (!m_FlushFailing)
+        return {};
+    return "progress was not saved to '" + m_Path + "': " + m_SaveProblem;
+}
+
+// A file that was read-only may have been made writable (its permissions mended): a new
+// connection then writes where the old one never could.
+bool PrefStore::ReopenForWriting()
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(m_Path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK || sqlite3_db_readonly(db, "main") != 0) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    CloseDatabase();
+    m_Db = db;
+    m_ReadOnly = false;
+    sqlite3_busy_timeout(m_Db, 2000);
+    std::string problem;
+    if (!SetUpJournal(&problem) || !PrepareStatements(&problem)) {
+        m_Log->Error("The preference store '" + m_Path + "' became writable but could not be set up: " + problem);
+        return false;
+    }
+    return true;
+}
+
 void PrefStore::Flush()
 {
     if (m_Db == nullptr || PendingChanges() == 0)
         return;
+    if (m_ReadOnly && (m_ReadOnlyFlushes++ % ReopenEveryFlushes != 0 || !ReopenForWriting())) {
+        // Nothing can land on a file opened for reading: keep it all for a later try.
+        return;
+    }
 
     std::string problem;
     if (WriteFrame(&problem)) {
@@ -520,38 +649,43 @@ void PrefStore::Flush()
         m_PendingClear = false;
         if (m_FlushFailing) {
             m_FlushFailing = false;
+            m_SaveProblem.clear();
             m_Log->Info("The preference store '" + m_Path + "' is being written again.");
         }
         return;
     }
     if (!sqlite3_get_autocommit(m_Db))
         sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!m_FlushFailing) {
-        m_FlushFailing = true;
-        m_Log->Error("Could not write the preference store '" + m_Path + "': " + problem +
-                     "; the changes are kept and retried at the next flush.");
+    const std::string reason = PlayerReason(m_LastCode, m_LastErrno);
+    if (DiskFull(m_LastCode, m_LastErrno)) {
+        // Fold what the log holds into the file as far as the disk allows: the log then
+        // starts again from its beginning, and the next frame writes into space the log
+        // already has.
+        sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
+    if (!m_FlushFailing || reason != m_SaveProblem) {
+        m_Log->Error("Could not write the preference store '" + m_Path + "': " + problem +
+                     "; progress is not being saved, and the changes are kept and retried every frame.");
+    }
+    m_FlushFailing = true;
+    m_SaveProblem = reason;
 }
 
 namespace {
 
-// Binds one row (id, key, type tag, value) starting at parameter `first`. The pointers
-// stay valid until the statement has run: they point into the store's own table.
-void BindRow(sqlite3_stmt* stmt, int first, std::int64_t rowId, const std::string& key, const PrefStore::Value& value)
+// Binds one row (key, type tag, value) starting at parameter `first`. The pointers stay
+// valid until the statement has run: they point into the store's own table.
+void BindRow(sqlite3_stmt* stmt, int first, const std::string& key, const PrefStore::Value& value)
 {
-    sqlite3_bind_int64(stmt, first, rowId);
-    sqlite3_bind_blob(stmt, first + 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (auto number = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_int(stmt, first + 2, IntTag);
-        sqlite3_bind_int64(stmt, first + 3, *number);
-    } else if (auto real = std::get_if<float>(&value)) {
-        sqlite3_bind_int(stmt, first + 2, FloatTag);
-        sqlite3_bind_int64(stmt, first + 3, std::bit_cast<std::uint32_t>(*real));
+    sqlite3_bind_blob(stmt, first, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const PrefRowCodec::StoredValue row = PrefRowCodec::Encode(value);
+    sqlite3_bind_int64(stmt, first + 1, row.tag);
+    if (row.storage == PrefRowCodec::Storage::Integer) {
+        sqlite3_bind_int64(stmt, first + 2, row.integer);
     } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_int(stmt, first + 2, StringTag);
         // A non-null pointer even for "": a null one would store NULL, not an empty blob.
-        sqlite3_bind_blob64(stmt, first + 3, text.data(), text.size(), SQLITE_STATIC);
+        const char* data = row.bytes.data() != nullptr ? row.bytes.data() : "";
+        sqlite3_bind_blob64(stmt, first + 2, data, row.bytes.size(), SQLITE_STATIC);
     }
 }
 
@@ -560,23 +694,33 @@ void BindRow(sqlite3_stmt* stmt, int first, std::int64_t rowId, const std::strin
 bool PrefStore::Run(sqlite3_stmt* stmt, std::string* problem)
 {
     int rc = sqlite3_step(stmt);
-    sqlite3_reset(stmt);
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(stmt);
         return true;
+    }
     *problem = ErrorText(m_Db);
+    m_LastCode = sqlite3_extended_errcode(m_Db);
+    m_LastErrno = sqlite3_system_errno(m_Db);
+    sqlite3_reset(stmt);
     return false;
 }
 
 bool PrefStore::WriteFrame(std::string* problem)
 {
+    if (m_InjectedFailure != 0) {
+        *problem = sqlite3_errstr(m_InjectedFailure);
+        m_LastCode = m_InjectedFailure;
+        m_LastErrno = 0;
+        return false;
+    }
     if (!Run(m_Begin, problem))
         return false;
     if (m_PendingClear && !Run(m_Clear, problem))
         return false;
 
     // A key is either deleted or written, never both, so the order does not matter.
-    for (const auto& [key, rowId] : m_PendingDeletes) {
-        sqlite3_bind_int64(m_Delete, 1, rowId);
+    for (const std::string& key : m_PendingDeletes) {
+        sqlite3_bind_blob(m_Delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (!Run(m_Delete, problem))
             return false;
     }
@@ -586,14 +730,14 @@ bool PrefStore::WriteFrame(std::string* problem)
     for (; done + UpsertBatchRows <= count; done += UpsertBatchRows) {
         for (int row = 0; row < UpsertBatchRows; ++row) {
             const Entry& entry = *m_PendingWrites[done + static_cast<std::size_t>(row)];
-            BindRow(m_UpsertBatch, 4 * row + 1, entry.second.rowId, entry.first, entry.second.value);
+            BindRow(m_UpsertBatch, 3 * row + 1, entry.first, entry.second.value);
         }
         if (!Run(m_UpsertBatch, problem))
             return false;
     }
     for (; done < count; ++done) {
         const Entry& entry = *m_PendingWrites[done];
-        BindRow(m_Upsert, 1, entry.second.rowId, entry.first, entry.second.value);
+        BindRow(m_Upsert, 1, entry.first, entry.second.value);
         if (!Run(m_Upsert, problem))
             return false;
     }

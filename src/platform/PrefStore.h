@@ -6,16 +6,28 @@
 // loses at most the last frame's writes.
 //
 // A value keeps the type it was written with: asking for another type returns the
-// default. A store file that cannot be read as ours is moved aside under a time-stamped
-// name (reported through the log) and an empty store starts in its place.
+// default. Rows are written and deleted by their key, so two stores on one file (which the
+// data folder's lock is there to prevent) can lose writes but never file one value under
+// another key. The write-ahead log is folded into the file once it passes a small size, so
+// it never needs much free space.
+//
+// Opening keeps every row that reads: a row that does not decode is skipped with one log
+// line, and a damaged key index is rebuilt. A file that cannot be read as ours is moved
+// aside under a time-stamped name (reported through the log) and a new store starts in its
+// place, holding the rows that could still be read from it.
+//
+// When writing fails (a full disk, a read-only file) the changes stay in memory, every
+// flush tries again, and SavingFails() tells the game so that it can say that progress is
+// not being saved.
+#include "PrefRowCodec.h"
+
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -27,7 +39,7 @@ class Log;
 
 class PrefStore {
 public:
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = PrefRowCodec::Value;
 
     // An empty store kept in memory only (simulations, tests).
     static std::unique_ptr<PrefStore> OpenInMemory();
@@ -58,6 +70,26 @@ public:
     // Does nothing when nothing changed or the store lives in memory.
     void Flush();
 
+    // The last flush could not write (or the file is read-only): progress is not being
+    // saved. SaveProblem() says why in a few words a player understands ("the disk is
+    // full"); the log has the details.
+    bool SavingFails() const { return m_FlushFailing; }
+    const std::string& SaveProblem() const { return m_SaveProblem; }
+    // One line for the end of a run whose progress was not saved ("progress was not saved
+    // to '<path>': <problem>"); empty when saving works.
+    std::string UnsavedWarning() const;
+    // The file could only be opened for reading.
+    bool ReadOnly() const { return m_ReadOnly; }
+
+    // Tests: every flush fails as if SQLite had answered `sqliteCode` (SQLITE_FULL for a
+    // full disk), until called again with 0.
+    void FailWritesForTesting(int sqliteCode) { m_InjectedFailure = sqliteCode; }
+
+    // Sizes of the write-ahead log: it is folded into the file once it holds this many
+    // pages, and cut back to this many bytes when it grew past them.
+    static constexpr int WalCheckpointPages = 128;
+    static constexpr std::int64_t WalSizeLimitBytes = 1 << 20;
+
     std::size_t Count() const { return m_Values.size(); }
     // Keys written or deleted since the last flush, plus one for a pending DeleteAll.
     std::size_t PendingChanges() const
@@ -78,13 +110,21 @@ private:
     OpenResult CheckSchema(bool* isNew, std::string* problem);
     OpenResult CreateSchema(std::string* problem);
     OpenResult LoadAll(std::string* problem);
+    OpenResult CheckIntegrity(std::string* problem);
+    bool RepairKeyIndex();
+    bool SetUpJournal(std::string* problem);
     bool PrepareStatements(std::string* problem);
+    bool ReopenForWriting();
     bool WriteFrame(std::string* problem);
     bool Run(sqlite3_stmt* stmt, std::string* problem);
     void CloseDatabase();
     void Set(std::string_view key, Value value);
+    void MarkAllPending();
 
     static constexpr int UpsertBatchRows = 32;
+    // A read-only file is tried again for writing once every this many flushes (about a
+    // second of frames): opening it costs more than a frame should pay every time.
+    static constexpr int ReopenEveryFlushes = 60;
 
     struct StringHash {
         using is_transparent = void;
@@ -93,9 +133,6 @@ private:
 
     struct Slot {
         Value value;
-        // The key's row in the file. Given when the key is first set, so a write is an
-        // update by row id whether or not the row exists yet.
-        std::int64_t rowId = 0;
         // Where the key sits in m_PendingWrites, or -1 when it has not changed since the
         // last flush.
         std::ptrdiff_t pendingIndex = -1;
@@ -106,14 +143,20 @@ private:
     // The keys written since the last flush (entries of m_Values, whose nodes never move),
     // each once however often it was set; Flush writes their current values.
     std::vector<Entry*> m_PendingWrites;
-    // The keys deleted since the last flush and not written again, with their row ids.
-    std::map<std::string, std::int64_t, std::less<>> m_PendingDeletes;
-    std::int64_t m_LastRowId = 0;
+    // The keys deleted since the last flush and not written again.
+    std::set<std::string, std::less<>> m_PendingDeletes;
     // DeleteAll was called: Flush empties the table before writing.
     bool m_PendingClear = false;
-    // A flush failed and was logged; stays set until one succeeds, so a full disk is
-    // reported once and not every frame.
+    // A flush failed and was logged (or the file is read-only); stays set until one
+    // succeeds, so a full disk is reported once and not every frame.
     bool m_FlushFailing = false;
+    bool m_ReadOnly = false;
+    std::string m_SaveProblem;
+    // What the last failed statement answered (SQLite's extended code, the system's errno).
+    int m_LastCode = 0;
+    int m_LastErrno = 0;
+    int m_InjectedFailure = 0;
+    int m_ReadOnlyFlushes = 0;
 
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;      // one row

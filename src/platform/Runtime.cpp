@@ -1,6 +1,7 @@
 #include "Runtime.h"
 
 #include "DataDirectory.h"
+#include "DataDirectoryLock.h"
 #include "RoutineScheduler.h"
 #include "Scene.h"
 #include "TweenService.h"
@@ -65,12 +66,18 @@ bool Runtime::Open(std::string* error)
                      (ec ? ec.message() : std::string("a file of that name is in the way"));
         return false;
     }
+    // Before anything in the folder is touched: a second copy must not even rotate the log.
+    m_Lock = DataDirectoryLock::Acquire(dir.string(), error);
+    if (m_Lock == nullptr)
+        return false;
     const std::string logPath = (dir / DataDirectory::LogFileName).string();
     if (!m_Log.OpenFile(logPath)) {
         if (error != nullptr)
             *error = "cannot write in the data directory " + dir.string() + ": " + std::error_code(errno, std::generic_category()).message();
         return false;
     }
+    if (!m_Lock->held())
+        m_Log.Error(m_Lock->warning());
     std::string storeError;
     auto store = PrefStore::OpenFile((dir / DataDirectory::StoreFileName).string(), m_Log, &storeError);
     if (store == nullptr) {

@@ -28,6 +28,7 @@ class Scene;
 class RoutineScheduler;
 class TweenService;
 class PhysicsWorld;
+class DataDirectoryLock;
 
 struct RuntimeOptions {
     // Where the store and the log live; empty means an in-memory store and no log file.
@@ -46,8 +47,9 @@ public:
 
     static Runtime* Current() { return s_Current; }
 
-    // Creates the data directory, opens the log and the store. On failure returns false
-    // and sets *error to a line naming the path; nothing is deleted.
+    // Creates the data directory, locks it for this process (a second copy on the same
+    // folder is refused), opens the log and the store. On failure returns false and sets
+    // *error to a line naming the path; nothing is deleted.
     bool Open(std::string* error);
 
     // Tears down the current scene (if any) and builds the named one from the registry.
@@ -87,6 +89,8 @@ private:
     void TearDownScene();
 
     RuntimeOptions m_Options;
+    // Declared first of the parts: released only after the store has closed.
+    std::unique_ptr<DataDirectoryLock> m_Lock;
     Log m_Log;
     TimeState m_Time;
     Rng m_Random;

@@ -5,6 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace Vantor::Gameplay::Balls {
@@ -77,25 +79,43 @@ void BallManager::InitializeSpawnedBalls()
     }
 }
 
+int BallManager::LoadInRange(const std::string& key, int fallback, int lowest, int highest)
+{
+    const int saved = PlayerPrefs::GetInt(key, fallback);
+    const int kept = std::clamp(saved, lowest, std::max(lowest, highest));
+    if (kept != saved)
+        Engine::Debug::LogError("The saved value " + key + " = " + std::to_string(saved) +
+                                " is outside what this game allows (" + std::to_string(lowest) + " to " +
+                                std::to_string(std::max(lowest, highest)) + "); it loads as " + std::to_string(kept) +
+                                ".");
+    return kept;
+}
+
 void BallManager::LoadSavedValues()
 {
     const std::size_t n = BallData.size();
+    const int kinds = static_cast<int>(n);
+    // Balls of all kinds together; each kind may take what the kinds before it left.
+    int ballsLeft = RosterData::c_MostBalls + kinds;
+    const int topLevel = static_cast<int>(std::ceil(std::clamp(MaxBallUpgradeLevel, 1.0f, 1e9f)));
     for (std::size_t i = 0; i < n; ++i) {
         IsUnlocked[i] = i == 0 || PlayerPrefs::GetInt(Key("BU", i), 0) == 1;
-        SpawnLevel[i] = std::max(0, PlayerPrefs::GetInt(Key("B", i, "SPWN"), 0));
-        SpeedLevel[i] = std::max(1, PlayerPrefs::GetInt(Key("B", i, "SPD"), 1));
-        DamageLevel[i] = std::max(1, PlayerPrefs::GetInt(Key("B", i, "DMG"), 1));
+        SpawnLevel[i] = LoadInRange(Key("B", i, "SPWN"), 0, 0, ballsLeft);
+        ballsLeft -= SpawnLevel[i];
+        SpeedLevel[i] = LoadInRange(Key("B", i, "SPD"), 1, 1, topLevel);
+        DamageLevel[i] = LoadInRange(Key("B", i, "DMG"), 1, 1, topLevel);
         // The first kind's ordinal is never written: it reads as 1.
-        BallUnlockOrder[i] = IsUnlocked[i] ? PlayerPrefs::GetInt(Key("B", i, "UO"), 1) : 0;
+        BallUnlockOrder[i] = IsUnlocked[i] ? LoadInRange(Key("B", i, "UO"), 1, 1, kinds) : 0;
     }
     if (n > 0)
         PlayerPrefs::SetInt("BU0", 1);
-    UnlockedBalls = std::max(1, PlayerPrefs::GetInt("BP", 1));
-    const int order = PlayerPrefs::GetInt("BUOD", 0);
-    if (order >= 0 && static_cast<std::size_t>(order) < BallUnlockOrderDatas.size())
+    UnlockedBalls = LoadInRange("BP", 1, 1, kinds);
+    if (BallUnlockOrderDatas.empty()) {
+        ActiveBallUnlockOrderData = nullptr;
+    } else {
+        const int order = LoadInRange("BUOD", 0, 0, static_cast<int>(BallUnlockOrderDatas.size()) - 1);
         ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(order)];
-    else
-        ActiveBallUnlockOrderData = BallUnlockOrderDatas.empty() ? nullptr : &BallUnlockOrderDatas.front();
+    }
 }
 
 void BallManager::SetRosterValues(const RosterData& roster)

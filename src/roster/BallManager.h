@@ -140,7 +140,11 @@ public:
     bool CanIUnlockBall() const;
     void DebugUnlockAllBalls();
 
-    // Reads the saved roster (levels, unlocks, ordinals, the run's unlock order).
+    // Reads the saved roster (levels, unlocks, ordinals, the run's unlock order). A saved
+    // value outside what the content allows (a damaged or edited save) is brought into range
+    // with one log line: no more balls than the highest ball cap content may author plus one
+    // free ball per kind, upgrade levels from 1 to the authored cap, unlock counts and
+    // ordinals from 1 to the kinds.
     void LoadSavedValues();
 
     // The growth rule: `level` - 1 steps of value += multiplier * value in 32-bit floats
@@ -170,6 +174,7 @@ private:
     void UpdateLockedBallSelection();
     void Refuse(const char* text);
     Engine::Routine DelayedStart();
+    static int LoadInRange(const std::string& key, int fallback, int lowest, int highest);
 
     int m_BallCount = 0;
 

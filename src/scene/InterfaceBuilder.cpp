@@ -1,6 +1,7 @@
 #include "scene/InterfaceBuilder.h"
 
 #include "content/GameContent.h"
+#include "interface/SaveNotice.h"
 #include "interface/StatusBar.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -25,6 +26,9 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     ui.m_SpriteData = SpriteData::FromGeneratedArt();
     // Under the floating texts, which pass over it.
     StatusBar::Build(scene, canvas.transform(), ui);
+
+    // Under the status bar while progress is not being saved; under the floating texts too.
+    SaveNotice::Build(scene, canvas.transform());
 
     GameObject& gameplayTexts = scene.CreateObject("FloatingTextPositionGameplay", &canvas.transform());
     UIRect::Of(gameplayTexts).Stretch();

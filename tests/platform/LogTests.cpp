@@ -1,12 +1,18 @@
 // The log file stays bounded: past its size limit it moves to "<file>.1", replacing an older
-// one, and starts again, and no line is lost across the move.
+// one, and starts again, and no line is lost across the move. On a full disk nothing moves:
+// the older log is kept.
 #include "platform/Log.h"
+#include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -55,4 +61,58 @@ TEST(LogFile, PastItsLimitTheFileMovesAsideAndStartsAgain)
     ASSERT_TRUE(reopened.OpenFile(file.string()));
     EXPECT_EQ(fs::file_size(file), 0u);
     fs::remove_all(dir);
+}
+
+namespace {
+// Writes as the game would with lines that cannot reach the disk: the older log and what the
+// current file held must both still be there.
+void ExpectNothingReplacedOnAFullDisk(const fs::path& dir, long maxBytes, const std::function<void()>& makeFull,
+                                      const std::function<void()>& endFull)
+{
+    const fs::path file = dir / "shatterfield.log";
+    std::ofstream(file.string() + ".1") << "a log from long ago\n";
+    std::ofstream(file) << "the start of this session\n";
+
+    Engine::Log log;
+    log.SetEchoInfo(false);
+    log.SetEchoErrors(false);
+    log.SetMaxFileBytes(maxBytes);
+    ASSERT_TRUE(log.OpenFile(file.string()));
+    makeFull();
+    for (int i = 0; i < 200; ++i)
+        log.Error("Could not write the preference store: the disk is full " + std::to_string(i));
+    endFull();
+    EXPECT_EQ(Read(file.string() + ".1"), "a log from long ago\n");
+    EXPECT_EQ(Read(file).rfind("the start of this session\n", 0), 0u) << Read(file);
+}
+} // namespace
+
+TEST(LogFile, WhenNothingReachesTheFileTheOlderLogIsKept)
+{
+    const fs::path dir = fs::temp_directory_path() / ("sf-log-cap-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A cap on file sizes at what the file holds: every later write fails as on a full disk.
+    rlimit old{};
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old);
+    ExpectNothingReplacedOnAFullDisk(
+        dir, 2000,
+        [&] {
+            rlimit capped = old;
+            capped.rlim_cur = fs::file_size(dir / "shatterfield.log");
+            setrlimit(RLIMIT_FSIZE, &capped);
+        },
+        [&] { setrlimit(RLIMIT_FSIZE, &old); });
+    std::signal(SIGXFSZ, oldHandler);
+    fs::remove_all(dir);
+}
+
+TEST(LogFile, OnARealFullDiskTheOlderLogIsKept)
+{
+    TestSupport::SmallDisk disk(512 * 1024);
+    if (!disk.ok())
+        GTEST_SKIP() << "no small disk to fill on this machine: " << disk.why();
+    // The file's last page still takes a few lines; the limit lies beyond it.
+    ExpectNothingReplacedOnAFullDisk(disk.path(), 3 * 4096, [&] { disk.Fill(); }, [] {});
 }

@@ -1,125 +1,8 @@
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PrefStore.h"
-#include "platform/Runtime.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
-
-#include <bit>
-#include <cfloat>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <limits>
-#include <random>
-#include <sstream>
-
-namespace fs = std::filesystem;
-using Engine::PrefStore;
+#include "platform/PrefStoreFixture.h"
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string RandomBytes(std::size_t count, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string bytes(count, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(gen());
-    return bytes;
-}
-
-float FloatFromBits(std::uint32_t bits) { return std::bit_cast<float>(bits); }
-
-// Equal values of the same type; floats compare by bit pattern, so NaN and -0 count.
-::testing::AssertionResult SameValue(const std::optional<PrefStore::Value>& actual, const PrefStore::Value& expected)
-{
-    if (!actual)
-        return ::testing::AssertionFailure() << "key missing";
-    if (actual->index() != expected.index())
-        return ::testing::AssertionFailure() << "type " << actual->index() << " instead of " << expected.index();
-    if (auto f = std::get_if<float>(&expected)) {
-        auto got = std::bit_cast<std::uint32_t>(std::get<float>(*actual));
-        if (got != std::bit_cast<std::uint32_t>(*f))
-            return ::testing::AssertionFailure() << "float bits " << std::hex << got;
-        return ::testing::AssertionSuccess();
-    }
-    if (*actual != expected)
-        return ::testing::AssertionFailure() << "different value";
-    return ::testing::AssertionSuccess();
-}
-
-// Runs sql on a store file directly, the way another program (or a newer game) would.
-void Sql(const fs::path& path, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    std::string text = message != nullptr ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << text;
-}
-
-// Each test gets a fresh folder for its store file, removed afterwards, and a log whose
-// error lines it can read. Set PREFSTORE_ECHO_LOG=1 to see those lines on stderr too.
-class PrefStoreTest : public ::testing::Test {
-public:
-    void SetUp() override
-    {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefstore-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_Dir = pattern;
-        m_Path = (m_Dir / "prefs.sqlite").string();
-        m_Log.SetEchoErrors(std::getenv("PREFSTORE_ECHO_LOG") != nullptr);
-        m_Log.SetEchoInfo(false);
-        m_Log.AddSink([this](Engine::LogLevel level, std::string_view line) {
-            if (level == Engine::LogLevel::Error)
-                m_Errors.emplace_back(line);
-        });
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
-    std::unique_ptr<PrefStore> Open()
-    {
-        std::string error;
-        auto store = PrefStore::OpenFile(m_Path, m_Log, &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
-
-    // Writes a healthy store of many keys, so its file spans many pages.
-    void WriteBigStore()
-    {
-        auto store = Open();
-        for (int i = 0; i < 2000; ++i)
-            store->SetString("key" + std::to_string(i), "value of key number " + std::to_string(i * 7919));
-        store->Flush();
-    }
-
-    fs::path m_Dir;
-    std::string m_Path;
-    Engine::Log m_Log;
-    std::vector<std::string> m_Errors;
-};
+using namespace PrefStoreFixture;
 
 // A key and the value written under it.
 struct Entry {
@@ -368,24 +251,42 @@ TEST_F(PrefStoreTest, AnEmptyFileIsANewStore)
     EXPECT_TRUE(m_Errors.empty());
 }
 
-TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAnEmptyStoreStarts)
+// Every value of WriteBigStore that a new store holds has the value written.
+::testing::AssertionResult HoldsOnlyBigStoreValues(const PrefStore& store)
 {
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (store.HasKey(key) && store.GetString(key) != "value of key number " + std::to_string(i * 7919))
+            return ::testing::AssertionFailure() << key << " holds '" << store.GetString(key) << "'";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndTheRowsThatReadAreKept)
+{
+    // What the new store holds: nothing from a file that is not ours, and from our own
+    // damaged file the rows that could still be read, with their values.
+    const auto nothing = [](const PrefStore& store) { EXPECT_EQ(store.Count(), 0u); };
+    const auto bigStoreRows = [](const PrefStore& store) { EXPECT_TRUE(HoldsOnlyBigStoreValues(store)); };
     struct Case {
         const char* name;
         std::function<void(PrefStoreTest&)> damage;
+        std::function<void(const PrefStore&)> kept;
     };
     const Case cases[] = {
         {"random bytes",
          [](PrefStoreTest& t) {
              WriteFile(t.m_Path, RandomBytes(64 * 1024, 1));
              WriteFile(t.m_Path + "-wal", RandomBytes(1000, 2));
-         }},
-        {"text file", [](PrefStoreTest& t) { WriteFile(t.m_Path, "coins=12\nballs=3\n"); }},
+         },
+         nothing},
+        {"text file", [](PrefStoreTest& t) { WriteFile(t.m_Path, "coins=12\nballs=3\n"); }, nothing},
         {"truncated to half",
          [](PrefStoreTest& t) {
              t.WriteBigStore();
              fs::resize_file(t.m_Path, fs::file_size(t.m_Path) / 2);
-         }},
+         },
+         bigStoreRows},
         {"garbled pages",
          [](PrefStoreTest& t) {
              t.WriteBigStore();
@@ -394,7 +295,8 @@ TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAnEmptyStoreStarts)
              const std::string noise = RandomBytes(3 * 4096, 3);
              bytes.replace(bytes.size() / 2, noise.size(), noise);
              WriteFile(t.m_Path, bytes);
-         }},
+         },
+         bigStoreRows},
         {"garbled list of free pages",
          [](PrefStoreTest& t) {
              t.WriteBigStore();
@@ -411,28 +313,31 @@ TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAnEmptyStoreStarts)
              ASSERT_GT(trunk, 1u);
              bytes.replace((trunk - 1) * pageSize, pageSize, RandomBytes(pageSize, 4));
              WriteFile(t.m_Path, bytes);
+         },
+         [](const PrefStore& store) {
+             EXPECT_EQ(store.Count(), 1u);
+             EXPECT_EQ(store.GetInt("a"), 1);
          }},
-        {"another program's database", [](PrefStoreTest& t) { Sql(t.m_Path, "CREATE TABLE scores(name, points)"); }},
+        {"another program's database", [](PrefStoreTest& t) { Sql(t.m_Path, "CREATE TABLE scores(name, points)"); },
+         nothing},
         {"newer layout version",
          [](PrefStoreTest& t) {
              t.Open()->SetInt("a", 1);
              Sql(t.m_Path, "PRAGMA user_version=2");
-         }},
+         },
+         nothing},
         {"our table with other columns",
          [](PrefStoreTest& t) {
              t.Open()->SetInt("a", 1);
              Sql(t.m_Path, "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-         }},
+         },
+         nothing},
         {"an extra table",
          [](PrefStoreTest& t) {
              t.Open()->SetInt("a", 1);
              Sql(t.m_Path, "CREATE TABLE extra(x)");
-         }},
-        {"a row of unknown type",
-         [](PrefStoreTest& t) {
-             t.Open()->SetInt("a", 1);
-             Sql(t.m_Path, "UPDATE prefs SET type = 9");
-         }},
+         },
+         nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,7 +351,8 @@ TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAnEmptyStoreStarts)
 
         auto store = Open();
         ASSERT_NE(store, nullptr);
-        EXPECT_EQ(store->Count(), 0u);
+        c.kept(*store);
+        const std::size_t kept = store->Count();
         const std::string aside = store->MovedAsidePath();
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(aside.rfind(m_Path + ".damaged-", 0), 0u) << aside;
@@ -465,6 +371,8 @@ TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndAnEmptyStoreStarts)
         store.reset();
         auto reopened = Open();
         EXPECT_EQ(reopened->GetInt("fresh"), 5);
+        EXPECT_EQ(reopened->Count(), kept + 1);
+        EXPECT_TRUE(HoldsOnlyBigStoreValues(*reopened));
         EXPECT_TRUE(reopened->MovedAsidePath().empty());
         EXPECT_EQ(m_Errors.size(), 1u);
     }
@@ -509,27 +417,6 @@ TEST_F(PrefStoreTest, APathWhereNoStoreCanLiveIsRefused)
     EXPECT_EQ(ReadFile(m_Dir / "afile"), "player notes");
 }
 
-// Caps the size of the files this process may write, the way a full disk would.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_Old);
-        rlimit capped = m_Old;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Old);
-        std::signal(SIGXFSZ, m_OldHandler);
-    }
-
-private:
-    rlimit m_Old{};
-    void (*m_OldHandler)(int) = nullptr;
-};
 
 TEST_F(PrefStoreTest, AFailedFlushIsReportedOnceAndRetried)
 {
