@@ -47,7 +47,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::string program = SHATTERFIELD_BINARY;
         std::string dir = dataDir.string();
-        std::string simulate = "simulate", seconds = "--seconds", forever = "1000000", idle = "--idle",
+        std::string simulate = "simulate", seconds = "--seconds", forever = "259200", idle = "--idle",
                     data = "--data-dir";
         char* argv[] = {program.data(), simulate.data(), seconds.data(), forever.data(), idle.data(),
                         data.data(),    dir.data(),      nullptr};
