@@ -91,6 +91,15 @@ public:
     static constexpr std::int64_t WalSizeLimitBytes = 1 << 20;
 
     std::size_t Count() const { return m_Values.size(); }
+    // Every key the store holds, in no particular order (tools and tests).
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        keys.reserve(m_Values.size());
+        for (const auto& entry : m_Values)
+            keys.push_back(entry.first);
+        return keys;
+    }
     // Keys written or deleted since the last flush, plus one for a pending DeleteAll.
     std::size_t PendingChanges() const
     {
