@@ -35,7 +35,7 @@ void ResourceManager::LoadSavedValues()
     MoneyValue = PlayerPrefs::GetFloat("MB", 0.0f);
     GoldStorageValue = PlayerPrefs::GetFloat("MSS", 0.0f);
     GoldValue = PlayerPrefs::GetFloat("MS", 0.0f);
-    GemValue = PlayerPrefs::GetFloat("MP", 10.0f);
+    GemValue = PlayerPrefs::GetFloat("MP", StartingGems);
     TotalMoneyEarned = PlayerPrefs::GetFloat("MT", 0.0f);
     TotalMoneyEarnedThisRun = PlayerPrefs::GetFloat("MTR", 0.0f);
     TotalMoneySpentThisRun = PlayerPrefs::GetFloat("MTSTR", 0.0f);

@@ -7,6 +7,7 @@
 // Lifecycle: the scene builder sets the tables, anchors, the floating-text template, the
 // status-bar labels and the managers it reads; at wake it publishes the sprite set
 // class-wide and creates the floating-text pool; at start it fills the status bar.
+#include "content/FloatingTextStyle.h"
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
@@ -34,6 +35,7 @@ public:
     std::vector<std::string> m_NumberShortcuts;
     GUIFloatingText* m_FloatingText = nullptr; // the template
     int m_FloatingTextCount = 30;
+    FloatingTextStyle::Table m_FloatingTextStyles = FloatingTextStyle::Defaults();
     Engine::Transform* FloatingTextPositionUI = nullptr;
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
 
@@ -68,6 +70,8 @@ public:
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
                            float duration, float alpha, float moveY, float moveX, bool randomMoveX, bool moveYUpDown,
                            bool scaleDown, bool IsUI);
+    // The same in one of the authored styles: what every message of the game calls.
+    void SpawnFloatingText(const std::string& textString, Engine::Transform* position, FloatingTextStyle::e_Style style);
 
 protected:
     void Awake() override;
