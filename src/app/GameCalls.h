@@ -12,7 +12,8 @@
 //     SpawnPrice KIND | SpeedPrice KIND | DamagePrice KIND | UnlockPrice [KIND]  (coins)
 //     Stat TYPE      the calculated value of the stat an effect of TYPE changes
 //                    (a StatEffect::e_StatType name, such as TouchDamage)
-//     BlockLife BLOCK | BlockKind BLOCK | BlockState BLOCK | BlockPosition BLOCK
+//     BlockLife BLOCK | BlockKind BLOCK | BlockState BLOCK
+//     BlockPosition BLOCK  "X Y", where `tap X Y` strikes it (canvas units, to a hundredth)
 //                    BLOCK is an index among the standing blocks (in their order under
 //                    PlayField/BlockManager, from 0) or a scene path of a block
 //     Clock          the game's clock in UTC, to the microsecond (2026-03-01T09:30:00.5Z)

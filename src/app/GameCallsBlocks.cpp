@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "playfield/Block.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -56,8 +57,8 @@ std::string State(const Block& block)
     return std::string("standing") + (block.IsBurning() ? " burning" : "") + (block.IsFrozen() ? " frozen" : "");
 }
 
-// Where `tap X Y` strikes the block's centre, in canvas units; empty without a camera or
-// an interface canvas.
+// Where `tap X Y` strikes the block's centre, in canvas units to a hundredth; empty
+// without a camera or an interface canvas.
 std::string CanvasPlace(Engine::Scene& scene, const Block& block)
 {
     Engine::Camera* camera = Engine::Camera::main();
@@ -66,7 +67,8 @@ std::string CanvasPlace(Engine::Scene& scene, const Block& block)
     for (Engine::GameObject* root : scene.RootObjects())
         if (auto* canvas = root->GetComponentInChildren<Engine::Canvas>(); canvas != nullptr && canvas->isRootCanvas()) {
             const Engine::Vector2 at = canvas->WindowToCanvas(camera->WorldToScreenPoint(block.transform().position()));
-            return GameCalls::Number(at.x) + " " + GameCalls::Number(at.y);
+            auto hundredths = [](float v) { return GameCalls::Number(std::round(v * 100.0f) / 100.0f); };
+            return hundredths(at.x) + " " + hundredths(at.y);
         }
     return {};
 }
