@@ -46,7 +46,7 @@ CLI::Validator ClockStart()
                 return problem + ", found " + WordQuote::Quote(word);
             return std::string();
         },
-        "ISO-8601");
+        "a date and time with its zone, such as 2026-03-01T09:30:00Z");
 }
 
 // The moment of a --clock-start already checked by ClockStart(), if one was given.
