@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +56,16 @@ inline SqlValue& Column(Row& row, int i) { return i == 0 ? row.id : i == 1 ? row
 inline const SqlValue& Column(const Row& row, int i) { return Column(const_cast<Row&>(row), i); }
 
 // The encoding of rows in a fuzz input: per column one byte for the storage class (taken
-// modulo 5), then 8 little-endian bytes for an integer or a real, or a two-byte length and
-// that many bytes for a text or a blob. The input ends the list wherever it runs out.
+// modulo 5), then for an integer one byte of form and its value: form 0 a value written
+// as one signed byte, form 1 an edge value picked by one byte from EdgeValues, form 2 (and
+// more) 8 little-endian bytes; for a real 8 little-endian bytes; for a text or a blob a
+// two-byte length and that many bytes. The input ends the list wherever it runs out. The
+// edge values are there because a mutation rarely writes all eight bytes of one.
+constexpr std::int64_t EdgeValues[] = {
+    INT64_MAX, INT64_MIN, INT32_MAX, INT32_MIN, std::int64_t{INT32_MAX} + 1, std::int64_t{INT32_MIN} - 1,
+    UINT32_MAX, std::int64_t{UINT32_MAX} + 1, 0x7FC00000 /* NaN */, 0x7F800000 /* infinity */,
+    0xFF800000 /* minus infinity */, 0x80000000 /* minus zero */, 0, -1,
+};
 class Reader {
 public:
     Reader(const std::uint8_t* data, std::size_t size) : m_Data(data), m_Size(size) {}
@@ -85,6 +95,17 @@ private:
         case SqlValue::Null:
             return true;
         case SqlValue::Integer:
+            if (m_Size - m_Pos < 2)
+                return false;
+            if (m_Data[m_Pos] == 0 || m_Data[m_Pos] == 1) {
+                const std::uint8_t form = m_Data[m_Pos];
+                const std::uint8_t pick = m_Data[m_Pos + 1];
+                m_Pos += 2;
+                out.integer = form == 0 ? static_cast<std::int8_t>(pick) : EdgeValues[pick % std::size(EdgeValues)];
+                return true;
+            }
+            ++m_Pos;
+            [[fallthrough]];
         case SqlValue::Real: {
             std::uint64_t bits = 0;
             if (m_Size - m_Pos < 8)
@@ -128,7 +149,13 @@ inline void Append(std::string& out, const SqlValue& v)
     case SqlValue::Null:
         break;
     case SqlValue::Integer:
-        word(static_cast<std::uint64_t>(v.integer));
+        if (v.integer >= INT8_MIN && v.integer <= INT8_MAX) {
+            out.push_back(0);
+            out.push_back(static_cast<char>(v.integer));
+        } else {
+            out.push_back(2);
+            word(static_cast<std::uint64_t>(v.integer));
+        }
         break;
     case SqlValue::Real:
         word(std::bit_cast<std::uint64_t>(v.real));

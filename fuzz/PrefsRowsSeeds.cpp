@@ -38,18 +38,16 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path out = argv[1];
     for (int i = 2; i < argc; ++i) {
+        // The damaged files among the store seeds (kept there as regression inputs) may
+        // yield no rows; they are passed over.
         sqlite3* db = nullptr;
         const std::string uri = std::string("file:") + argv[i] + "?immutable=1";
-        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "prefs_rows_seeds: cannot open %s\n", argv[i]);
-            return 1;
-        }
-        const std::vector<Row> rows = FuzzRows::ReadRows(db);
+        std::vector<Row> rows;
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+            rows = FuzzRows::ReadRows(db);
         sqlite3_close_v2(db);
-        if (rows.empty()) {
-            std::fprintf(stderr, "prefs_rows_seeds: %s holds no rows\n", argv[i]);
-            return 1;
-        }
+        if (rows.empty())
+            continue;
         const std::string stem = std::filesystem::path(argv[i]).stem().string();
         WriteSeed(out / (stem + "-all"), rows);
         for (std::size_t r = 0; r < rows.size(); ++r)
