@@ -1,5 +1,5 @@
 # Writes one seed per shipped content file for the content fuzzer: the file's index in the
-# loader's order as one digit, then the file's text (see ContentFuzzer.cpp).
+# loader's order as one digit, then the file's text (see ContentInput.h).
 # cmake -DCONTENT=<content folder> -DOUT=<seed folder> -P ContentSeeds.cmake
 set(FILES playfield.toml balls.toml roster.toml numbers.toml floatingtext.toml blocks.toml layouts.toml economy.toml)
 file(REMOVE_RECURSE ${OUT})
