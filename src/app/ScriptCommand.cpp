@@ -93,6 +93,15 @@ public:
         return true;
     }
 
+    bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) override
+    {
+        Engine::GameObject* object = ScenePaths::FindObject(m_Runtime.scene(), path, error);
+        if (object == nullptr)
+            return false;
+        *active = ScenePaths::IsActive(*object, why);
+        return true;
+    }
+
     bool Screenshot(const std::string& file, std::string* error) override
     {
         if (m_Window != nullptr) {

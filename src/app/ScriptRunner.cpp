@@ -2,12 +2,10 @@
 
 #include "app/CommandLimits.h"
 #include "app/NumberWord.h"
-#include "app/ScenePaths.h"
 #include "app/ScriptParser.h"
 #include "app/WordQuote.h"
 
 #include "platform/DevCommands.h"
-#include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -137,12 +135,11 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string* problem)
 
 bool ScriptRunner::ExpectActive(const ScriptStep& step, std::string* problem)
 {
-    Engine::GameObject* object = ScenePaths::FindObject(m_Host.runtime().scene(), step.target, problem);
-    if (object == nullptr)
+    bool active = false;
+    std::string why;
+    if (!m_Host.ReadActive(step.target, &active, &why, problem))
         return false;
     const bool wanted = step.command == Command::ExpectActive;
-    std::string why;
-    const bool active = ScenePaths::IsActive(*object, &why);
     if (active == wanted)
         return true;
     *problem = "expected " + step.target + " to be " + (wanted ? "active" : "inactive") + ", found it " +
