@@ -3,6 +3,8 @@
 #include "content/BlockData.h"
 #include "foundation/IPoolableObject.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/ParticleBurst.h"
@@ -93,11 +95,15 @@ void AddCollider(GameObject& root, const BlockData& shape)
     }
 }
 
+// The last seed handed to an effect in this run; a run starts from the same one.
+struct EffectSeeds {
+    std::uint64_t last = 0x5eed;
+};
+
 // Every clone of an effect scatters its own way.
-std::uint64_t NextSeed()
+std::uint64_t NextSeed(Runtime& runtime)
 {
-    static std::uint64_t seed = 0x5eed;
-    return ++seed * 0x9E3779B97F4A7C15ull;
+    return ++runtime.Service<EffectSeeds>().last * 0x9E3779B97F4A7C15ull;
 }
 
 ParticleBurst& Burst(GameObject& object, const Sprite& sprite, int count, float lifetime, Vector2 speed, Vector2 size,
@@ -111,7 +117,7 @@ ParticleBurst& Burst(GameObject& object, const Sprite& sprite, int count, float 
     burst.SetSize(size.x, size.y);
     burst.SetGravity(gravity);
     burst.SetSortingOrder(BlockTemplates::c_EffectOrder);
-    burst.SetSeed(NextSeed());
+    burst.SetSeed(NextSeed(object.scene().runtime()));
     return burst;
 }
 

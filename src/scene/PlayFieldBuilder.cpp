@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -124,8 +125,8 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
     // The shapes, palettes and the supply's tuning come from blocks.toml.
     const std::vector<BlockData>& shapes = content.Blocks;
     const BlockSupplyData& supply = content.BlockSupply;
-    // The kind weights live as long as the game: the manager rewrites the first two.
-    static RollTableData rolls;
+    // The kind weights live as long as the run: the manager rewrites the first two.
+    RollTableData& rolls = scene.runtime().Service<RollTableData>();
     rolls.BlockRollTable = supply.RollWeights();
 
     GameObject& managerObject = scene.CreateObject("BlockManager", &field);

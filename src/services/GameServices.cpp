@@ -1,14 +1,11 @@
 #include "services/GameServices.h"
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 
 #include <algorithm>
 
-GameServices& GameServices::Shared()
-{
-    static GameServices services;
-    return services;
-}
+GameServices& GameServices::Shared() { return Engine::Runtime::Require("the game services").Service<GameServices>(); }
 
 void GameServices::SignIn(std::function<void(bool)> done)
 {
