@@ -1,5 +1,6 @@
 #include "economy/PlayerManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "platform/PlayerPrefs.h"
 
@@ -15,4 +16,9 @@ void PlayerManager::PrestigeHint(bool activate)
     }
     if (m_ResourceManager != nullptr && m_ResourceManager->GoldStorageValue > 0.0f)
         PlayerPrefs::SetInt("PRSTG", 1);
+}
+
+void PlayerManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("PlayerManager", "m_ResourceManager", m_ResourceManager);
 }

@@ -1,5 +1,6 @@
 #include "economy/ResourceManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/PlayerManager.h"
 #include "economy/StatisticsManager.h"
 #include "foundation/ModifierManager.h"
@@ -239,4 +240,15 @@ void ResourceManager::DebugAddResource()
     AddMoney(MoneyValue, true);
     PrestigeProgress();
     AddGems(c_DebugGems, false);
+}
+
+void ResourceManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("ResourceManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("ResourceManager", "m_PlayerManager", m_PlayerManager);
+    wiring.Require("ResourceManager", "m_UIManager", m_UIManager);
+    wiring.Require("ResourceManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("ResourceManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("ResourceManager", "m_ModuleManager", m_ModuleManager);
+    wiring.Require("ResourceManager", "m_IAPStoreManager", m_IAPStoreManager);
 }

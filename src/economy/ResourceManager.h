@@ -12,6 +12,7 @@
 // requirement is fixed for the run. In development builds "DebugAddResource" is offered to
 // scripts from wake until destroy.
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 class StatisticsManager;
@@ -24,8 +25,11 @@ namespace Vantor::Core::Monetization {
 class IAPStoreManager;
 }
 
-class ResourceManager : public Engine::Component {
+class ResourceManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static Stat* CoinYield;
     static Stat* GoldYield;
     static Stat* GoldTransferYield;

@@ -9,12 +9,16 @@
 // Lifecycle: the saved totals are read at wake (the resource manager also reads the coin and
 // gem totals for itself); the interval counters start at 0 with every scene; "TP" is saved
 // only when the application quits.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 class AnalyticsManager;
 
-class StatisticsManager : public Engine::Component {
+class StatisticsManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     AnalyticsManager* m_AnalyticsManager = nullptr;
 
     float TimePlayed = 0.0f;             // seconds since the first start, saved under "TP" at quit

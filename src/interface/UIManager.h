@@ -11,6 +11,7 @@
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
 #include "interface/NumberFormatter.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 #include <memory>
@@ -23,8 +24,11 @@ class TextLabel;
 } // namespace Engine
 class ResourceManager;
 
-class UIManager : public Engine::Component {
+class UIManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     // The shared sprite set, published at wake (the last published one stays readable).
     static const ::SpriteData* SpriteData;
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -122,7 +123,15 @@ bool Runtime::LoadScene(const std::string& name)
     // Every object of the scene wakes and enables before any of them starts; the starts
     // run at the beginning of the next frame.
     m_Scene->BeginConstruction();
-    (*builder)(*m_Scene);
+    try {
+        (*builder)(*m_Scene);
+    } catch (const std::exception& e) {
+        // A builder that refuses its scene (a reference it could not wire): nothing of it runs.
+        m_Log.Error("the scene " + name + " cannot be built: " + e.what());
+        TearDownScene();
+        m_SceneName.clear();
+        return false;
+    }
     m_Scene->EndConstruction();
     return true;
 }

@@ -90,7 +90,8 @@ public:
     const SceneBuilder* FindScene(const std::string& name) const;
 
     // Tears down the current scene (if any) and builds the named one from the registry.
-    // Returns false when no builder is registered under that name.
+    // Returns false when no builder is registered under that name, or when the builder
+    // throws (it refuses the scene); the error is logged and no scene is left.
     bool LoadScene(const std::string& name);
     // Asks for a reload at the end of the current frame (what a running game uses).
     void RequestSceneLoad(const std::string& name);

@@ -1,5 +1,6 @@
 #include "playfield/BlockManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "foundation/ModifierManager.h"
@@ -115,6 +116,18 @@ ObjectPool<Block>* BlockManager::PoolOf(int id) const
     case 3: return HexagonBlockPool.get();
     default: return nullptr;
     }
+}
+
+void BlockManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("BlockManager", "m_LevelManager", m_LevelManager);
+    wiring.Require("BlockManager", "RollTable", RollTable);
+    wiring.Require("BlockManager", "BlockRollTable", BlockRollTable);
+    wiring.Require("BlockManager", "m_SquareBlock", m_SquareBlock);
+    wiring.Require("BlockManager", "m_RectangleBlock", m_RectangleBlock);
+    wiring.Require("BlockManager", "m_TriangleBlock", m_TriangleBlock);
+    wiring.Require("BlockManager", "m_HexagonBlock", m_HexagonBlock);
+    wiring.Require("BlockManager", "m_BlockExplosion", m_BlockExplosion);
 }
 
 } // namespace Vantor::Gameplay::Balls

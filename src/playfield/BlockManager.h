@@ -13,6 +13,7 @@
 #include "foundation/Notification.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "playfield/Block.h"
 
@@ -27,8 +28,11 @@ class LevelManager;
 
 namespace Vantor::Gameplay::Balls {
 
-class BlockManager : public Engine::Component {
+class BlockManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static Stat* CoinBlockChance;
     static Stat* CoinBlockYield;
     static Stat* BasicBlockCoinYield;

@@ -4,6 +4,7 @@
 // completed level; a wave started while one runs replaces it. The radius grows on physics
 // steps; the frame ticks reveal what it covers. Its last pass covers the full end radius,
 // so no block inside it stays hidden.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -13,8 +14,11 @@ namespace Engine {
 class Transform;
 }
 
-class FX_Block_Spawn : public Engine::Component {
+class FX_Block_Spawn : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     // Authored.
     Engine::Transform* FX_SpawnPoint = nullptr;
     float m_EndRadius = 0.0f;

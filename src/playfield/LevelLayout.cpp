@@ -1,5 +1,6 @@
 #include "playfield/LevelLayout.h"
 
+#include "foundation/Wiring.h"
 #include "content/TutorialStep.h"
 #include "economy/StatisticsManager.h"
 #include "platform/GameObject.h"
@@ -65,6 +66,17 @@ void LevelLayout::Place(int shape, Engine::Vector2 position)
     if (m_LevelManager == nullptr)
         block->SpawnFX();
     ++LevelBlocks;
+}
+
+void LevelLayout::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("LevelLayout", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("LevelLayout", "m_LevelManager", m_LevelManager);
+    wiring.Require("LevelLayout", "m_BlockManager", m_BlockManager);
+    wiring.Require("LevelLayout", "m_UIManager", m_UIManager);
+    wiring.Require("LevelLayout", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("LevelLayout", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("LevelLayout", "m_Tutorial", m_Tutorial);
 }
 
 } // namespace Vantor::Gameplay::Balls

@@ -1,5 +1,6 @@
 #include "playfield/LevelManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/TutorialStep.h"
 #include "economy/ResourceManager.h"
 #include "foundation/ModifierManager.h"
@@ -150,4 +151,18 @@ void LevelManager::LevelCompleteReward()
                                        true);
     if (m_ResourceManager != nullptr)
         m_ResourceManager->PrestigeProgress();
+}
+
+void LevelManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("LevelManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("LevelManager", "m_BlockManager", m_BlockManager);
+    wiring.Require("LevelManager", "m_BallManager", m_BallManager);
+    wiring.Require("LevelManager", "m_UIManager", m_UIManager);
+    wiring.Require("LevelManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("LevelManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("LevelManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("LevelManager", "m_GoogleLeaderboards", m_GoogleLeaderboards);
+    wiring.Require("LevelManager", "m_PiggyBank", m_PiggyBank);
+    wiring.Require("LevelManager", "m_FX_Block_Spawn", m_FX_Block_Spawn);
 }

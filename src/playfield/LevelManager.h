@@ -8,6 +8,7 @@
 // in use calls LevelUP when its last block is destroyed. The reward stat is a calculator
 // whose base is the reward of the level just reached; no effect type addresses it.
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 #include <vector>
@@ -26,8 +27,11 @@ class BlockManager;
 class LevelLayout;
 } // namespace Vantor::Gameplay::Balls
 
-class LevelManager : public Engine::Component {
+class LevelManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static Stat* LevelCompletedReward;
 
     int Level = 1;                // "Level"

@@ -1,5 +1,6 @@
 #include "playfield/TouchDamage.h"
 
+#include "foundation/Wiring.h"
 #include "foundation/ModifierManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -88,4 +89,10 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         scene().Instantiate(m_EmptyTouchFX, nullptr).transform().SetPosition(point);
     }
     return struck;
+}
+
+void TouchDamage::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("TouchDamage", "m_UIManager", m_UIManager);
+    wiring.Require("TouchDamage", "m_AudioSource", m_AudioSource);
 }

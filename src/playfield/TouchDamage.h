@@ -12,6 +12,7 @@
 // calculates both; every frame tick it looks at the touches. Drones, which a touch also
 // shoots down, come with the drone events.
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/Vector.h"
@@ -25,8 +26,11 @@ namespace Engine {
 class AudioSource;
 }
 
-class TouchDamage : public Engine::Component {
+class TouchDamage : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static Stat* TouchDamageValue;
     static Stat* TouchRadius;
 

@@ -1,5 +1,6 @@
 #include "rewards/PiggyBank.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -92,4 +93,10 @@ void PiggyBank::BreakBank()
     Balance = 0.0f;
     PlayerPrefs::SetFloat(c_BalanceKey, 0.0f);
     UpdateUI();
+}
+
+void PiggyBank::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("PiggyBank", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("PiggyBank", "m_UIManager", m_UIManager);
 }

@@ -6,6 +6,7 @@
 //
 // Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the balance
 // is read from "PB" at start and saved at every change.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 #include <string>
@@ -19,8 +20,11 @@ class ProgressBar;
 class TextLabel;
 } // namespace Engine
 
-class PiggyBank : public Engine::Component {
+class PiggyBank : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     ResourceManager* m_ResourceManager = nullptr;
     UIManager* m_UIManager = nullptr;
     float Balance = 0.0f;    // gems collected since the last payout, 0 .. MaxGems - StartGems

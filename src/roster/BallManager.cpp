@@ -1,5 +1,6 @@
 #include "roster/BallManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/BallData.h"
 #include "foundation/ModifierManager.h"
 #include "economy/ResourceManager.h"
@@ -292,6 +293,15 @@ void BallManager::OnDestroy()
     Stat::Withdraw(PhysicalDamage, m_PhysicalDamage);
     Stat::Withdraw(ElementalDamage, m_ElementalDamage);
     Stat::Withdraw(MaxBalls, m_MaxBalls);
+}
+
+void BallManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("BallManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("BallManager", "m_UIManager", m_UIManager);
+    wiring.Require("BallManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("BallManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("BallManager", "BallSpawnPoint", BallSpawnPoint);
 }
 
 } // namespace Vantor::Gameplay::Balls

@@ -18,6 +18,7 @@
 // BallManagerUnlocks.cpp (unlocks, the unlock order, the locked kinds on offer).
 #include "content/RosterData.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -34,8 +35,11 @@ namespace Vantor::Gameplay::Balls {
 
 class Ball;
 
-class BallManager : public Engine::Component {
+class BallManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static Stat* CriticalStrikeChance;
     static Stat* CriticalStrikeDamage;
     static Stat* Speed;

@@ -5,6 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
 #include "foundation/TimeManager.h"
+#include "foundation/Wiring.h"
 #include "interface/DevPanel.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
@@ -187,10 +188,15 @@ void Build(Scene& scene, const GameContent& content)
 }
 } // namespace
 
-void Register(const GameContent& content)
+void Register(const GameContent& content, Adjust adjust)
 {
     const GameContent* shared = &content;
-    SceneRegistry::Register(Name, [shared](Scene& scene) { Build(scene, *shared); });
+    SceneRegistry::Register(Name, [shared, adjust = std::move(adjust)](Scene& scene) {
+        Build(scene, *shared);
+        if (adjust)
+            adjust(scene);
+        Wiring::CheckScene(scene);
+    });
 }
 
 } // namespace GameScene

@@ -1,5 +1,6 @@
 #include "services/AnalyticsManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
 #include "roster/BallManager.h"
@@ -39,4 +40,13 @@ void AnalyticsManager::LevelPassed(float time, int level, float incomeInLevel)
                                   static_cast<std::int32_t>(m_BallManager != nullptr ? m_BallManager->UnlockedBalls : 0));
     event.Parameters.emplace_back("userLevel", static_cast<std::int32_t>(level));
     Service().RecordEvent(std::move(event));
+}
+
+void AnalyticsManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("AnalyticsManager", "m_BallManager", m_BallManager);
+    wiring.Require("AnalyticsManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("AnalyticsManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("AnalyticsManager", "m_BlockManager", m_BlockManager);
+    wiring.Require("AnalyticsManager", "m_LevelManager", m_LevelManager);
 }
