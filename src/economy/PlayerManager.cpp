@@ -14,7 +14,7 @@ void PlayerManager::PrestigeHint(bool activate)
         ++PrestigeHintsShown;
         return;
     }
-    if (m_ResourceManager != nullptr && m_ResourceManager->GoldStorageValue > 0.0f)
+    if (m_ResourceManager->GoldStorageValue > 0.0f)
         PlayerPrefs::SetInt("PRSTG", 1);
 }
 

@@ -41,10 +41,8 @@ void ResourceManager::LoadSavedValues()
     TotalMoneyEarnedThisRun = PlayerPrefs::GetFloat("MTR", 0.0f);
     TotalMoneySpentThisRun = PlayerPrefs::GetFloat("MTSTR", 0.0f);
     PrestigeFragments = PlayerPrefs::GetFloat("PLC", 0.0f);
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeCoinsEarned = PlayerPrefs::GetFloat("LFTM_CE", 0.0f);
-        m_StatisticsManager->LifetimeGemsEarned = PlayerPrefs::GetFloat("LFTM_GE", 0.0f);
-    }
+    m_StatisticsManager->LifetimeCoinsEarned = PlayerPrefs::GetFloat("LFTM_CE", 0.0f);
+    m_StatisticsManager->LifetimeGemsEarned = PlayerPrefs::GetFloat("LFTM_GE", 0.0f);
 }
 
 void ResourceManager::Awake()
@@ -85,12 +83,12 @@ void ResourceManager::OnDestroy()
 
 bool ResourceManager::IsProgressBeingReset() const
 {
-    return m_PlayerManager != nullptr && m_PlayerManager->IsProgressBeingReset;
+    return m_PlayerManager->IsProgressBeingReset;
 }
 
 int ResourceManager::IncomeBonusPerPrestigeItem() const
 {
-    return m_PlayerManager != nullptr ? m_PlayerManager->IncomeBonusPerPrestigeItem : 0;
+    return m_PlayerManager->IncomeBonusPerPrestigeItem;
 }
 
 float ResourceManager::CalculateCoinGain(float value)
@@ -120,28 +118,21 @@ void ResourceManager::AddMoney(float value, bool applyModifiers)
     MoneyValue += value;
     if (!resetting)
         PlayerPrefs::SetFloat("MB", MoneyValue);
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeCoinsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_CE", m_StatisticsManager->LifetimeCoinsEarned);
-    }
+    m_StatisticsManager->LifetimeCoinsEarned += value;
+    PlayerPrefs::SetFloat("LFTM_CE", m_StatisticsManager->LifetimeCoinsEarned);
     TotalMoneyEarned += value;
     PlayerPrefs::SetFloat("MT", TotalMoneyEarned);
     TotalMoneyEarnedThisRun += value;
     if (!resetting)
         PlayerPrefs::SetFloat("MTR", TotalMoneyEarnedThisRun);
-    if (m_StatisticsManager != nullptr)
-        m_StatisticsManager->TotalIncomeInLevel += value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsEarnedAchievement, value);
+    m_StatisticsManager->TotalIncomeInLevel += value;
+    m_AchievementManager->UpdateAchievement(c_CoinsEarnedAchievement, value);
     // The ball screen refreshes here too once the interface has it.
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
+    m_UIManager->UpdateResources();
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
         m_Tutorial->TutorialSequence(TotalMoneyEarnedThisRun);
-    if (m_ModuleManager != nullptr) {
-        m_ModuleManager->UpdateCoinModules(0.0f);
-        m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
-    }
+    m_ModuleManager->UpdateCoinModules(0.0f);
+    m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
 }
 
 void ResourceManager::SubstractMoney(float value)
@@ -149,52 +140,42 @@ void ResourceManager::SubstractMoney(float value)
     const bool resetting = IsProgressBeingReset();
 
     MoneyValue -= value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsSpentAchievement, value);
+    m_AchievementManager->UpdateAchievement(c_CoinsSpentAchievement, value);
     TotalMoneySpentThisRun += value;
     if (!resetting)
         PlayerPrefs::SetFloat("MTSTR", TotalMoneySpentThisRun);
     // The ball screen refreshes here too once the interface has it.
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_UIManager->UpdateResources();
     if (!resetting)
         PlayerPrefs::SetFloat("MB", MoneyValue);
-    if (m_ModuleManager != nullptr)
-        m_ModuleManager->UpdateCoinModules(0.0f);
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
+    m_ModuleManager->UpdateCoinModules(0.0f);
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
         m_Tutorial->TutorialSequence(TotalMoneySpentThisRun);
 }
 
 void ResourceManager::AddGems(float value, bool /*showPopup*/)
 {
     GemValue += value;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_UIManager->UpdateResources();
     PlayerPrefs::SetFloat("MP", GemValue);
-    if (m_ModuleManager != nullptr)
-        m_ModuleManager->UpdateGemModules(0.0f);
+    m_ModuleManager->UpdateGemModules(0.0f);
     // The gem purchase popup (when asked for) joins here once the interface has popups.
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeGemsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_GE", m_StatisticsManager->LifetimeGemsEarned);
-    }
+    m_StatisticsManager->LifetimeGemsEarned += value;
+    PlayerPrefs::SetFloat("LFTM_GE", m_StatisticsManager->LifetimeGemsEarned);
 }
 
 void ResourceManager::SubstractGems(float value)
 {
     GemValue -= value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_GemsSpentAchievement, value);
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_AchievementManager->UpdateAchievement(c_GemsSpentAchievement, value);
+    m_UIManager->UpdateResources();
     PlayerPrefs::SetFloat("MP", GemValue);
 }
 
 void ResourceManager::UpdateGoldStorage(float value)
 {
     GoldStorageValue += value;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_UIManager->UpdateResources();
     PlayerPrefs::SetFloat("MSS", GoldStorageValue);
 }
 
@@ -204,8 +185,7 @@ void ResourceManager::PrestigeProgress()
     if (FragmentsToPrestige <= PrestigeFragments) {
         PrestigeFragments = 0.0f;
         UpdateGoldStorage(1.0f);
-        if (m_PlayerManager != nullptr)
-            m_PlayerManager->PrestigeHint(true);
+        m_PlayerManager->PrestigeHint(true);
     }
     PlayerPrefs::SetFloat("PLC", PrestigeFragments);
 }
@@ -230,8 +210,7 @@ void ResourceManager::AddGold(float value)
     m_GoldYield.BaseValue = value;
     ModifierManager::CalculateStat(m_GoldYield);
     GoldValue += m_GoldYield.CalculatedValue;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_UIManager->UpdateResources();
     PlayerPrefs::SetFloat("MS", GoldValue);
 }
 

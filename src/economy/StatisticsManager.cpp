@@ -1,6 +1,5 @@
 #include "economy/StatisticsManager.h"
 
-#include "foundation/Wiring.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
@@ -53,9 +52,4 @@ float StatisticsManager::AddBlockDestroyed()
     LifetimeBlocksDestroyed += 1.0f;
     PlayerPrefs::SetFloat(c_LifetimeBlocksKey, LifetimeBlocksDestroyed);
     return LifetimeBlocksDestroyed;
-}
-
-void StatisticsManager::CheckWiring(Wiring& wiring) const
-{
-    wiring.Require("StatisticsManager", "m_AnalyticsManager", m_AnalyticsManager);
 }

@@ -9,16 +9,14 @@
 // Lifecycle: the saved totals are read at wake (the resource manager also reads the coin and
 // gem totals for itself); the interval counters start at 0 with every scene; "TP" is saved
 // only when the application quits.
-#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 class AnalyticsManager;
 
-class StatisticsManager : public Engine::Component, public IWired {
+class StatisticsManager : public Engine::Component {
 public:
-    // The references the scene builder must have set (see Wiring).
-    void CheckWiring(Wiring& wiring) const override;
-
+    // Optional by design: the analytics reporter only listens, and the game plays the same
+    // without one (test scenes leave it out).
     AnalyticsManager* m_AnalyticsManager = nullptr;
 
     float TimePlayed = 0.0f;             // seconds since the first start, saved under "TP" at quit

@@ -1,5 +1,6 @@
 // The stat owners in a scene: what they publish in which phase, which stat each effect type
 // reaches, and that nothing is reached once their scene is gone.
+#include "support/StandIns.h"
 #include "FoundationFixture.h"
 #include "economy/OfflineIncomeManager.h"
 #include "economy/ResourceManager.h"
@@ -33,7 +34,7 @@ void BuildOwners(Engine::Scene& scene)
     auto& blocks = scene.CreateObject("BlockManager").AddComponent<BlockManager>();
     blocks.SetCoinBlockChanceBase(0.1f);
     blocks.SetCoinBlockYieldBase(3.0f);
-    scene.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+    TestSupport::WireEconomyStandIns(scene, scene.CreateObject("ResourceManager").AddComponent<ResourceManager>());
     auto& touch = scene.CreateObject("TouchDamage").AddComponent<TouchDamage>();
     touch.SetTouchDamageBase(1.5f);
     touch.SetTouchRadiusBase(0.75f);

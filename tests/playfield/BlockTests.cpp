@@ -1,5 +1,6 @@
 // Blocks and their supply in a real scene: pools, kind-roll weights, frost and fire, the
 // return to the pool with the life recomputed and the pay-out of a broken block.
+#include "support/StandIns.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "economy/ResourceManager.h"
@@ -41,6 +42,7 @@ struct BlockScene : ::testing::Test {
         rolls.BlockRollTable = {0, 0, 0, 0, 0};
         SceneRegistry::Register("BlockTest", [this](Scene& s) {
             resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+            TestSupport::WireEconomyStandIns(s, *resources);
             GameObject& m = s.CreateObject("BlockManager");
             auto& roller = m.AddComponent<RollTable>();
             manager = &m.AddComponent<BlockManager>();

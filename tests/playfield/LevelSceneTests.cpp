@@ -1,6 +1,7 @@
 // The level loop in a whole scene: the last block of the layout in use levels up before it
 // goes home, the reward goes through the coin gain, a fragment per level, the balls reset,
 // the level is saved and the spawn wave grows on physics steps.
+#include "support/StandIns.h"
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
@@ -109,6 +110,7 @@ struct LevelScene : ::testing::Test {
         resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
         resources->m_UIManager = ui;
         resources->m_StatisticsManager = statistics;
+        TestSupport::WireEconomyStandIns(s, *resources);
         piggy = &s.CreateObject("PiggyBank").AddComponent<PiggyBank>();
         piggy->m_ResourceManager = resources;
         piggy->StartGems = 10.0f;
