@@ -259,7 +259,7 @@ Ball* BallManager::SpawnBall(int id, bool initialSpawn)
 {
     if (!ValidKind(id) || static_cast<std::size_t>(id) >= m_Ball.size() || !m_Ball[static_cast<std::size_t>(id)])
         return nullptr;
-    const Engine::Vector3 at = BallSpawnPoint != nullptr ? BallSpawnPoint->position() : Engine::Vector3{};
+    const Engine::Vector3 at = BallSpawnPoint->position();
     const float rotation = static_cast<float>(Engine::Random::Range(-45, 45));
     Engine::GameObject& object = scene().Instantiate(m_Ball[static_cast<std::size_t>(id)], at, rotation);
     Ball* ball = object.GetComponent<Ball>();

@@ -73,19 +73,18 @@ float BallManager::CalculateUnlockCost() const
 
 bool BallManager::CanIUnlockBall() const
 {
-    return m_ResourceManager != nullptr && m_ResourceManager->MoneyValue >= CalculateUnlockCost();
+    return m_ResourceManager->MoneyValue >= CalculateUnlockCost();
 }
 
 void BallManager::Refuse(const char* text)
 {
-    if (m_UIManager != nullptr)
-        m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
-                                       40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
+    m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
+                                   40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
 }
 
 void BallManager::PurchaseBall(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     if (m_MaxBalls.CalculatedValue <= static_cast<float>(m_BallCount))
         return Refuse(c_MaxLevelReached);
@@ -94,8 +93,8 @@ void BallManager::PurchaseBall(int id)
     m_ResourceManager->SubstractMoney(CalculateSpawnUpgradeCost(id));
     SpawnBall(id, false);
     UpdateSpawnLevel(id, true);
-    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
-                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I)))
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
+        m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I))
         m_Tutorial->TutorialSequence(static_cast<float>(SpawnLevel[static_cast<std::size_t>(id)]));
 }
 
@@ -111,8 +110,7 @@ int BallManager::DebugSpawnBalls(int id, int count)
     if (made == 0)
         return 0;
     SpawnLevel[i] += made;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, static_cast<float>(made));
+    m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, static_cast<float>(made));
     PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
     CalculateBallCount();
     PlayerPrefs::SetInt("BC", m_BallCount);
@@ -124,8 +122,7 @@ void BallManager::UpdateSpawnLevel(int id, bool addingBall)
     const auto i = static_cast<std::size_t>(id);
     if (addingBall) {
         ++SpawnLevel[i];
-        if (m_AchievementManager != nullptr)
-            m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
+        m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
     } else {
         SpawnLevel[i] = std::max(0, SpawnLevel[i] - 1);
     }
@@ -162,7 +159,7 @@ void BallManager::DestroyBall(int id)
 
 void BallManager::UpgradeSpeed(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     const auto i = static_cast<std::size_t>(id);
     if (static_cast<float>(SpeedLevel[i]) >= MaxBallUpgradeLevel)
@@ -174,14 +171,13 @@ void BallManager::UpgradeSpeed(int id)
     PlayerPrefs::SetInt(Key("B", i, "SPD"), SpeedLevel[i]);
     CalculateBallSpeed(id);
     UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 
 void BallManager::UpgradeDamage(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     const auto i = static_cast<std::size_t>(id);
     if (static_cast<float>(DamageLevel[i]) >= MaxBallUpgradeLevel)
@@ -196,8 +192,7 @@ void BallManager::UpgradeDamage(int id)
     else
         CalculateBallPhysicalDamage(id);
     UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 

@@ -28,7 +28,7 @@ using namespace RosterKeys;
 // changed since: an unlock the player cannot pay is refused here too.
 void BallManager::UnlockBall(int id)
 {
-    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)])
         return;
     if (m_ResourceManager->MoneyValue < CalculateUnlockCost())
         return Refuse(c_NotEnoughCoins);
@@ -39,8 +39,7 @@ void BallManager::UnlockBall(int id)
 void BallManager::UnlockKind(int id)
 {
     const auto i = static_cast<std::size_t>(id);
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->SubstractMoney(CalculateUnlockCost());
+    m_ResourceManager->SubstractMoney(CalculateUnlockCost());
     IsUnlocked[i] = true;
     PlayerPrefs::SetInt(Key("BU", i), 1);
     ++UnlockedBalls;
@@ -53,10 +52,9 @@ void BallManager::UnlockKind(int id)
     SortBallOrder();
     UpdateLockedBallSelection();
     CalculateBallStats();
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
         m_Tutorial->TutorialSequence(1.0f);
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUnlocked, 1.0f);
+    m_AchievementManager->UpdateAchievement(c_AchievementBallUnlocked, 1.0f);
 }
 
 // Every order can be the run's, the last one included.
@@ -101,11 +99,8 @@ void BallManager::DebugUnlockAllBalls()
             if (kind != nullptr && ValidKind(kind->BallID) && !IsUnlocked[static_cast<std::size_t>(kind->BallID)])
                 UnlockKind(kind->BallID);
     }
-    if (m_ResourceManager != nullptr) {
-        m_ResourceManager->MoneyValue = 0.0f;
-        if (m_UIManager != nullptr)
-            m_UIManager->UpdateResources();
-    }
+    m_ResourceManager->MoneyValue = 0.0f;
+    m_UIManager->UpdateResources();
 }
 
 } // namespace Vantor::Gameplay::Balls
