@@ -48,7 +48,7 @@ public:
     Engine::TextLabel* MoneyValue = nullptr;
     Engine::TextLabel* GoldValue = nullptr;
     Engine::TextLabel* GemValue = nullptr;
-    Engine::TextLabel* TopBarGemValue = nullptr;
+    Engine::TextLabel* TopBarGemValue = nullptr; // optional by design: only a top bar that shows gems has it
     Engine::TextLabel* LevelValue = nullptr;
 
     // True while a screen or popup holds the player's attention.

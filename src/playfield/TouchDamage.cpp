@@ -45,7 +45,7 @@ void TouchDamage::Update()
         IsTouching = false;
         return;
     }
-    if (IsTouching || (m_UIManager != nullptr && m_UIManager->IsUIActive))
+    if (IsTouching || m_UIManager->IsUIActive)
         return;
     Camera* camera = Camera::main();
     if (camera == nullptr)
@@ -72,7 +72,7 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         IsBlockHit = true;
         ++struck;
         // Each block struck sounds its own impact, over the others.
-        if (m_AudioSource != nullptr && !BasicBlockImpact.empty())
+        if (!BasicBlockImpact.empty())
             m_AudioSource->PlayOneShot(
                 BasicBlockImpact[static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())))],
                 1.0f);

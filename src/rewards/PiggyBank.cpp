@@ -29,25 +29,21 @@ void PiggyBank::Start()
 
 void PiggyBank::InitializePiggyBank()
 {
-    if (m_UIManager != nullptr) {
-        if (MinValue != nullptr)
-            MinValue->SetText(m_UIManager->formatter().General(StartGems));
-        if (MaxValue != nullptr)
-            MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
-    }
+    if (MinValue != nullptr)
+        MinValue->SetText(m_UIManager->formatter().General(StartGems));
+    if (MaxValue != nullptr)
+        MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
     UpdateUI();
 }
 
 void PiggyBank::UpdateUI()
 {
-    if (m_UIManager != nullptr) {
-        const NumberFormatter& format = m_UIManager->formatter();
-        for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
-            if (BalanceValue[i] != nullptr)
-                BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
-            if (i < BonusValue.size() && BonusValue[i] != nullptr)
-                BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
-        }
+    const NumberFormatter& format = m_UIManager->formatter();
+    for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
+        if (BalanceValue[i] != nullptr)
+            BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
+        if (i < BonusValue.size() && BonusValue[i] != nullptr)
+            BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
     }
     if (Slider != nullptr)
         Slider->SetValueWithoutNotify(Cap() > 0.0f ? Balance / Cap() : 1.0f);
@@ -88,8 +84,7 @@ void PiggyBank::ShowNotice()
 
 void PiggyBank::BreakBank()
 {
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->AddGems(StartGems + Balance, true);
+    m_ResourceManager->AddGems(StartGems + Balance, true);
     Balance = 0.0f;
     PlayerPrefs::SetFloat(c_BalanceKey, 0.0f);
     UpdateUI();

@@ -31,6 +31,8 @@ public:
     float StartGems = 0.0f;  // always held on top of the balance
     float MaxGems = 0.0f;    // the total at which the bank is full
 
+    // The piggy bank's own screen, optional by design: the labels, bar, badge and notice it
+    // fills when a screen gives them (the game's interface has no such screen yet).
     std::vector<Engine::TextLabel*> BalanceValue;
     std::vector<Engine::TextLabel*> BonusValue;
     Engine::TextLabel* MinValue = nullptr;

@@ -113,6 +113,7 @@ struct LevelScene : ::testing::Test {
         TestSupport::WireEconomyStandIns(s, *resources);
         piggy = &s.CreateObject("PiggyBank").AddComponent<PiggyBank>();
         piggy->m_ResourceManager = resources;
+        piggy->m_UIManager = ui;
         piggy->StartGems = 10.0f;
         piggy->MaxGems = 14.0f; // full after two levels
         resources->FragmentsRequirementBase = 100.0f;
