@@ -7,7 +7,7 @@
 // Everything a run keeps between frames lives here, nothing in the process around it: the
 // registered scenes, the textures, the developer operations, the enabled cameras, the
 // devices the backend lends it (pointers, sound, font) and the services of the game above
-// the engine (Service<T>). The facades of those (SceneRegistry, TextureRegistry::Shared,
+// the engine (services()). The facades of those (SceneRegistry, TextureRegistry::Shared,
 // DevCommands, Camera::main, InputState::Current, AudioDevice::Current, Fonts) reach this
 // runtime too, so a runtime made after another one starts with nothing of it.
 //
@@ -19,6 +19,7 @@
 #include "Log.h"
 #include "PrefStore.h"
 #include "Random.h"
+#include "ServiceStore.h"
 #include "Time.h"
 #include "WallClock.h"
 
@@ -28,7 +29,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -119,6 +119,8 @@ public:
     PrefStore& prefs() { return *m_Prefs; }
     Log& log() { return m_Log; }
     WallClock& clock() { return *m_Clock; }
+    // The game's own per-runtime services.
+    ServiceStore& services() { return m_Services; }
     const RuntimeOptions& options() const { return m_Options; }
     TextureRegistry& textures() { return *m_Textures; }
     DevCommandTable& devCommands() { return *m_DevCommands; }
@@ -129,18 +131,6 @@ public:
     AudioDevice& audio();
     // The enabled cameras, first enabled first (Camera::main is the front one).
     std::vector<Camera*>& cameras() { return m_Cameras; }
-
-    // One object of type T for this runtime, made (default-constructed) on first use and
-    // destroyed with the runtime after its scene: the game's services that outlive scene
-    // reloads but must not outlive the run.
-    template <class T>
-    T& Service()
-    {
-        std::shared_ptr<void>& slot = m_Services[std::type_index(typeid(T))];
-        if (slot == nullptr)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
-    }
     const std::string& sceneName() const { return m_SceneName; }
 
 private:
@@ -158,13 +148,13 @@ private:
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<TweenService> m_Tweens;
     std::unique_ptr<PhysicsWorld> m_Physics; // outlives the scene, whose colliders it lists
+    ServiceStore m_Services;                 // outlives the scene, whose components use them
     std::map<std::string, SceneBuilder> m_SceneBuilders;
     std::unique_ptr<TextureRegistry> m_Textures;
     std::unique_ptr<DevCommandTable> m_DevCommands;
     std::unique_ptr<HeadlessAudioDevice> m_SilentAudio;
     BackendDevices m_Devices;
     std::vector<Camera*> m_Cameras;
-    std::map<std::type_index, std::shared_ptr<void>> m_Services;
     std::unique_ptr<Scene> m_Scene;
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;

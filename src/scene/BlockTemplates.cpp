@@ -103,7 +103,7 @@ struct EffectSeeds {
 // Every clone of an effect scatters its own way.
 std::uint64_t NextSeed(Runtime& runtime)
 {
-    return ++runtime.Service<EffectSeeds>().last * 0x9E3779B97F4A7C15ull;
+    return ++runtime.services().Get<EffectSeeds>().last * 0x9E3779B97F4A7C15ull;
 }
 
 ParticleBurst& Burst(GameObject& object, const Sprite& sprite, int count, float lifetime, Vector2 speed, Vector2 size,

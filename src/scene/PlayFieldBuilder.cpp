@@ -126,7 +126,7 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
     const std::vector<BlockData>& shapes = content.Blocks;
     const BlockSupplyData& supply = content.BlockSupply;
     // The kind weights live as long as the run: the manager rewrites the first two.
-    RollTableData& rolls = scene.runtime().Service<RollTableData>();
+    RollTableData& rolls = scene.runtime().services().Get<RollTableData>();
     rolls.BlockRollTable = supply.RollWeights();
 
     GameObject& managerObject = scene.CreateObject("BlockManager", &field);

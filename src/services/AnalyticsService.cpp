@@ -5,7 +5,7 @@
 
 AnalyticsService& AnalyticsService::Shared()
 {
-    return Engine::Runtime::Require("the analytics service").Service<AnalyticsService>();
+    return Engine::Runtime::Require("the analytics service").services().Get<AnalyticsService>();
 }
 
 void AnalyticsService::RecordEvent(AnalyticsEvent event)

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
-GameServices& GameServices::Shared() { return Engine::Runtime::Require("the game services").Service<GameServices>(); }
+GameServices& GameServices::Shared()
+{
+    return Engine::Runtime::Require("the game services").services().Get<GameServices>();
+}
 
 void GameServices::SignIn(std::function<void(bool)> done)
 {
