@@ -15,10 +15,6 @@
 
 using Engine::PlayerPrefs;
 
-Stat* ResourceManager::CoinYield = nullptr;
-Stat* ResourceManager::GoldYield = nullptr;
-Stat* ResourceManager::GoldTransferYield = nullptr;
-
 namespace {
 // Achievement counters fed from here.
 constexpr int c_CoinsEarnedAchievement = 2;
@@ -62,22 +58,12 @@ void ResourceManager::Awake()
     m_DebugRegistered = true;
 }
 
-void ResourceManager::OnEnable()
-{
-    CoinYield = &m_CoinYield;
-    GoldYield = &m_GoldYield;
-    GoldTransferYield = &m_GoldTransferYield;
-}
+void ResourceManager::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void ResourceManager::Start() { CalculatePrestigeFragments(); }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
 void ResourceManager::OnDestroy()
 {
-    Stat::Withdraw(CoinYield, m_CoinYield);
-    Stat::Withdraw(GoldYield, m_GoldYield);
-    Stat::Withdraw(GoldTransferYield, m_GoldTransferYield);
     if (m_DebugRegistered)
         Engine::DevCommands::Unregister(c_DebugCommand);
 }
@@ -110,7 +96,7 @@ void ResourceManager::CalculatePrestigeFragments()
     FragmentsToPrestige = FragmentsRequirementBase + GoldValue * FragmentsRequirementModifierPerGold;
 }
 
-void ResourceManager::AddMoney(float value, bool applyModifiers)
+float ResourceManager::AddMoney(float value, bool applyModifiers)
 {
     if (applyModifiers)
         value = CalculateCoinGain(value);
@@ -141,6 +127,7 @@ void ResourceManager::AddMoney(float value, bool applyModifiers)
         m_ModuleManager->UpdateCoinModules(0.0f);
         m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
     }
+    return value;
 }
 
 void ResourceManager::SubstractMoney(float value)

@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "PrefStore.h"
 #include "Random.h"
+#include "ServiceStore.h"
 #include "Time.h"
 #include "WallClock.h"
 
@@ -81,6 +82,8 @@ public:
     PrefStore& prefs() { return *m_Prefs; }
     Log& log() { return m_Log; }
     WallClock& clock() { return *m_Clock; }
+    // The game's own per-runtime services.
+    ServiceStore& services() { return m_Services; }
     const RuntimeOptions& options() const { return m_Options; }
     const std::string& sceneName() const { return m_SceneName; }
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<TweenService> m_Tweens;
     std::unique_ptr<PhysicsWorld> m_Physics; // outlives the scene, whose colliders it lists
+    ServiceStore m_Services;                 // outlives the scene, whose components use them
     std::unique_ptr<Scene> m_Scene;
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;

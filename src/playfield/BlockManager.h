@@ -12,7 +12,9 @@
 #include "foundation/IPoolableObject.h"
 #include "foundation/Notification.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "playfield/Block.h"
 
@@ -29,9 +31,9 @@ namespace Vantor::Gameplay::Balls {
 
 class BlockManager : public Engine::Component {
 public:
-    static Stat* CoinBlockChance;
-    static Stat* CoinBlockYield;
-    static Stat* BasicBlockCoinYield;
+    static constexpr PublishedStat CoinBlockChance{StatEffect::e_StatType::CoinBlockChance};
+    static constexpr PublishedStat CoinBlockYield{StatEffect::e_StatType::CoinBlockYield};
+    static constexpr PublishedStat BasicBlockCoinYield{StatEffect::e_StatType::BasicBlockCoinYield};
 
     // Authored.
     LevelManager* m_LevelManager = nullptr;
@@ -94,6 +96,11 @@ private:
     Stat m_CoinBlockChance;
     Stat m_CoinBlockYield;
     Stat m_BasicBlockCoinYield;
+    StatPublication m_PublishedStats{
+        {CoinBlockChance, &m_CoinBlockChance},
+        {CoinBlockYield, &m_CoinBlockYield},
+        {BasicBlockCoinYield, &m_BasicBlockCoinYield},
+    };
     Notification::Id m_CalculationListener = 0;
     int m_Level = 1;
 };

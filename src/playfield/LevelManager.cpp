@@ -11,20 +11,18 @@
 #include "platform/ui/TextLabel.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
+#include "playfield/IBallRoster.h"
 #include "playfield/LevelLayout.h"
 #include "economy/StatisticsManager.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/PiggyBank.h"
 #include "services/GoogleLeaderboards.h"
-#include "roster/BallManager.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
 #include <string>
 
 using namespace Engine;
-
-Stat* LevelManager::LevelCompletedReward = nullptr;
 
 namespace {
 constexpr const char* c_LevelKey = "Level";
@@ -48,14 +46,11 @@ void LevelManager::Awake()
 void LevelManager::Start()
 {
     ActivateLevel(Level);
-    LevelCompletedReward = &m_LevelCompletedReward;
+    m_PublishedStats.Publish(*this);
     ShowLevel(false);
     if (m_FX_Block_Spawn != nullptr)
         m_FX_Block_Spawn->Play(c_FirstWaveDelay);
 }
-
-// The stat dies with this object: nothing may reach it between two scenes.
-void LevelManager::OnDestroy() { Stat::Withdraw(LevelCompletedReward, m_LevelCompletedReward); }
 
 void LevelManager::LevelUP()
 {

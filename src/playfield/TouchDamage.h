@@ -11,7 +11,9 @@
 // its enable phase it publishes the two stats for the ModifierManager, at start it
 // calculates both; every frame tick it looks at the touches. Drones, which a touch also
 // shoots down, come with the drone events.
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/Vector.h"
@@ -27,8 +29,8 @@ class AudioSource;
 
 class TouchDamage : public Engine::Component {
 public:
-    static Stat* TouchDamageValue;
-    static Stat* TouchRadius;
+    static constexpr PublishedStat TouchDamageValue{StatEffect::e_StatType::TouchDamage};
+    static constexpr PublishedStat TouchRadius{StatEffect::e_StatType::TouchRadius};
 
     UIManager* m_UIManager = nullptr;
     std::uint32_t m_CollMask = 0;
@@ -51,9 +53,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Stat m_TouchDamage;
     Stat m_TouchRadius;
+    StatPublication m_PublishedStats{{TouchDamageValue, &m_TouchDamage}, {TouchRadius, &m_TouchRadius}};
 };

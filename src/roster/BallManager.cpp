@@ -25,24 +25,7 @@ using Engine::PlayerPrefs;
 using namespace RosterKeys;
 } // namespace
 
-Stat* BallManager::CriticalStrikeChance = nullptr;
-Stat* BallManager::CriticalStrikeDamage = nullptr;
-Stat* BallManager::Speed = nullptr;
-Stat* BallManager::Damage = nullptr;
-Stat* BallManager::PhysicalDamage = nullptr;
-Stat* BallManager::ElementalDamage = nullptr;
-Stat* BallManager::MaxBalls = nullptr;
-
-void BallManager::OnEnable()
-{
-    CriticalStrikeChance = &m_CriticalStrikeChance;
-    CriticalStrikeDamage = &m_CriticalStrikeDamage;
-    Speed = &m_Speed;
-    Damage = &m_Damage;
-    PhysicalDamage = &m_PhysicalDamage;
-    ElementalDamage = &m_ElementalDamage;
-    MaxBalls = &m_MaxBalls;
-}
+void BallManager::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void BallManager::Awake()
 {
@@ -265,12 +248,22 @@ Ball* BallManager::SpawnBall(int id, bool initialSpawn)
     if (ball == nullptr)
         return nullptr;
     ball->BallData = BallData[static_cast<std::size_t>(id)];
-    ball->InitializeBall(m_BallManager, m_ResourceManager, m_UIManager);
+    ball->InitializeBall(StatsOf(id), BallSpawnPoint, m_ResourceManager, m_UIManager);
     ListOfBalls[static_cast<std::size_t>(id)].push_back(ball);
     if (!initialSpawn) {
         // Sound: m_AudioManager->PlaySound(BallSpawn, 1).
     }
     return ball;
+}
+
+BallStats BallManager::StatsOf(int id) const
+{
+    if (!ValidKind(id))
+        return {};
+    const auto i = static_cast<std::size_t>(id);
+    const bool elemental = BallData[i]->damageType == ::BallData::DamageType::Elemental;
+    return {&m_BallSpeed[i], &m_BallDamage[i], elemental ? &m_BallElementalDamage[i] : &m_BallPhysicalDamage[i],
+            &m_CriticalStrikeChance, &m_CriticalStrikeDamage};
 }
 
 int BallManager::BallCount() const
@@ -279,19 +272,6 @@ int BallManager::BallCount() const
     for (const auto& kind : ListOfBalls)
         count += static_cast<int>(kind.size());
     return count;
-}
-
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
-void BallManager::OnDestroy()
-{
-    Stat::Withdraw(CriticalStrikeChance, m_CriticalStrikeChance);
-    Stat::Withdraw(CriticalStrikeDamage, m_CriticalStrikeDamage);
-    Stat::Withdraw(Speed, m_Speed);
-    Stat::Withdraw(Damage, m_Damage);
-    Stat::Withdraw(PhysicalDamage, m_PhysicalDamage);
-    Stat::Withdraw(ElementalDamage, m_ElementalDamage);
-    Stat::Withdraw(MaxBalls, m_MaxBalls);
 }
 
 } // namespace Vantor::Gameplay::Balls

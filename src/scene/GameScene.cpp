@@ -69,8 +69,8 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     return resources;
 }
 
-// The level manager over the layouts that the play field builder laid down; built after
-// the interface so that its start shows the saved level over the status bar's first text.
+// The level manager over the layouts that the play field builder laid down; it alone writes
+// the status bar's level.
 void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& resources, UIManager& ui, BallManager& balls)
 {
     using namespace Vantor::Gameplay::Balls;
