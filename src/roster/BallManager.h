@@ -17,11 +17,15 @@
 // spawning), BallManagerPurchases.cpp (prices, summons, removals, upgrades) and
 // BallManagerUnlocks.cpp (unlocks, the unlock order, the locked kinds on offer).
 #include "content/RosterData.h"
+#include "foundation/FixedKey.h"
+#include "foundation/ItemKey.h"
 #include "foundation/Stat.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct BallData;
@@ -174,7 +178,10 @@ private:
     void UpdateLockedBallSelection();
     void Refuse(const char* text);
     Engine::Routine DelayedStart();
-    static int LoadInRange(const std::string& key, int fallback, int lowest, int highest);
+    // A saved int that a damaged save may hold out of range: loaded into [lowest, highest],
+    // with one log line when it had to be moved.
+    static int LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest);
+    static int LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest);
 
     int m_BallCount = 0;
 
