@@ -2,24 +2,20 @@
 
 #include "economy/PlayerManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
-#include "platform/PlayerPrefs.h"
 #include "rewards/AchievementManager.h"
 #include "tutorial/Tutorial.h"
 
 #include <cmath>
 
-using Engine::PlayerPrefs;
 
 namespace {
-// Achievement counters fed from here.
-constexpr int c_CoinsEarnedAchievement = 2;
-constexpr int c_CoinsSpentAchievement = 6;
-constexpr int c_GemsSpentAchievement = 12;
 constexpr float c_DebugGems = 100.0f;
 constexpr const char* c_DebugCommand = "DebugAddResource";
 } // namespace
@@ -28,17 +24,17 @@ constexpr const char* c_DebugCommand = "DebugAddResource";
 // loader exists.
 void ResourceManager::LoadSavedValues()
 {
-    MoneyValue = PlayerPrefs::GetFloat("MB", 0.0f);
-    GoldStorageValue = PlayerPrefs::GetFloat("MSS", 0.0f);
-    GoldValue = PlayerPrefs::GetFloat("MS", 0.0f);
-    GemValue = PlayerPrefs::GetFloat("MP", 10.0f);
-    TotalMoneyEarned = PlayerPrefs::GetFloat("MT", 0.0f);
-    TotalMoneyEarnedThisRun = PlayerPrefs::GetFloat("MTR", 0.0f);
-    TotalMoneySpentThisRun = PlayerPrefs::GetFloat("MTSTR", 0.0f);
-    PrestigeFragments = PlayerPrefs::GetFloat("PLC", 0.0f);
+    MoneyValue = SavedKeys::Money.Get();
+    GoldStorageValue = SavedKeys::GoldStorage.Get();
+    GoldValue = SavedKeys::Gold.Get();
+    GemValue = SavedKeys::Gems.Get();
+    TotalMoneyEarned = SavedKeys::TotalMoneyEarned.Get();
+    TotalMoneyEarnedThisRun = SavedKeys::TotalMoneyEarnedThisRun.Get();
+    TotalMoneySpentThisRun = SavedKeys::TotalMoneySpentThisRun.Get();
+    PrestigeFragments = SavedKeys::PrestigeFragments.Get();
     if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeCoinsEarned = PlayerPrefs::GetFloat("LFTM_CE", 0.0f);
-        m_StatisticsManager->LifetimeGemsEarned = PlayerPrefs::GetFloat("LFTM_GE", 0.0f);
+        m_StatisticsManager->LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
+        m_StatisticsManager->LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
     }
 }
 
@@ -104,20 +100,20 @@ float ResourceManager::AddMoney(float value, bool applyModifiers)
 
     MoneyValue += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
+        SavedKeys::Money.Set(MoneyValue);
     if (m_StatisticsManager != nullptr) {
         m_StatisticsManager->LifetimeCoinsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_CE", m_StatisticsManager->LifetimeCoinsEarned);
+        SavedKeys::LifetimeCoinsEarned.Set(m_StatisticsManager->LifetimeCoinsEarned);
     }
     TotalMoneyEarned += value;
-    PlayerPrefs::SetFloat("MT", TotalMoneyEarned);
+    SavedKeys::TotalMoneyEarned.Set(TotalMoneyEarned);
     TotalMoneyEarnedThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTR", TotalMoneyEarnedThisRun);
+        SavedKeys::TotalMoneyEarnedThisRun.Set(TotalMoneyEarnedThisRun);
     if (m_StatisticsManager != nullptr)
         m_StatisticsManager->TotalIncomeInLevel += value;
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsEarnedAchievement, value);
+        m_AchievementManager->UpdateAchievement(AchievementId::CoinsEarned, value);
     // The ball screen refreshes here too once the interface has it.
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
@@ -136,15 +132,15 @@ void ResourceManager::SubstractMoney(float value)
 
     MoneyValue -= value;
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsSpentAchievement, value);
+        m_AchievementManager->UpdateAchievement(AchievementId::CoinsSpent, value);
     TotalMoneySpentThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTSTR", TotalMoneySpentThisRun);
+        SavedKeys::TotalMoneySpentThisRun.Set(TotalMoneySpentThisRun);
     // The ball screen refreshes here too once the interface has it.
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
+        SavedKeys::Money.Set(MoneyValue);
     if (m_ModuleManager != nullptr)
         m_ModuleManager->UpdateCoinModules(0.0f);
     if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
@@ -156,13 +152,13 @@ void ResourceManager::AddGems(float value, bool /*showPopup*/)
     GemValue += value;
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
+    SavedKeys::Gems.Set(GemValue);
     if (m_ModuleManager != nullptr)
         m_ModuleManager->UpdateGemModules(0.0f);
     // The gem purchase popup (when asked for) joins here once the interface has popups.
     if (m_StatisticsManager != nullptr) {
         m_StatisticsManager->LifetimeGemsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_GE", m_StatisticsManager->LifetimeGemsEarned);
+        SavedKeys::LifetimeGemsEarned.Set(m_StatisticsManager->LifetimeGemsEarned);
     }
 }
 
@@ -170,10 +166,10 @@ void ResourceManager::SubstractGems(float value)
 {
     GemValue -= value;
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_GemsSpentAchievement, value);
+        m_AchievementManager->UpdateAchievement(AchievementId::GemsSpent, value);
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
+    SavedKeys::Gems.Set(GemValue);
 }
 
 void ResourceManager::UpdateGoldStorage(float value)
@@ -181,7 +177,7 @@ void ResourceManager::UpdateGoldStorage(float value)
     GoldStorageValue += value;
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MSS", GoldStorageValue);
+    SavedKeys::GoldStorage.Set(GoldStorageValue);
 }
 
 void ResourceManager::PrestigeProgress()
@@ -193,7 +189,7 @@ void ResourceManager::PrestigeProgress()
         if (m_PlayerManager != nullptr)
             m_PlayerManager->PrestigeHint(true);
     }
-    PlayerPrefs::SetFloat("PLC", PrestigeFragments);
+    SavedKeys::PrestigeFragments.Set(PrestigeFragments);
 }
 
 void ResourceManager::TransferGold()
@@ -218,7 +214,7 @@ void ResourceManager::AddGold(float value)
     GoldValue += m_GoldYield.CalculatedValue;
     if (m_UIManager != nullptr)
         m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MS", GoldValue);
+    SavedKeys::Gold.Set(GoldValue);
 }
 
 void ResourceManager::DebugAddResource()

@@ -8,6 +8,7 @@
 // Lifecycle: cloned from its kind's template by the roster (or a skill), which calls
 // InitializeBall with its kind's stats; at start it reads them and shows its graphic; it
 // flies every frame until the roster destroys it or the scene ends.
+#include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -30,13 +31,14 @@ namespace Vantor::Gameplay::Balls {
 // hundreds of balls then reads two lines of each.
 class alignas(64) Ball : public Engine::Component {
 public:
-    static constexpr int c_ObstacleLayer = 7;
-    static constexpr int c_BallLayer = 6;
-    static constexpr int c_BlockLayer = 3;
+    // The layers a ball's contacts tell apart.
+    static constexpr int c_ObstacleLayer = LayerNumber(PhysicsLayer::Obstacles);
+    static constexpr int c_BallLayer = LayerNumber(PhysicsLayer::Balls);
+    static constexpr int c_BlockLayer = LayerNumber(PhysicsLayer::Blocks);
 
     float m_MovementSpeed = 0.0f;
     float m_CollisionRadius = 0.38f;
-    std::uint32_t m_CollisionMask = (1u << c_BlockLayer) | (1u << c_ObstacleLayer);
+    std::uint32_t m_CollisionMask = LayerMask(PhysicsLayer::Blocks, PhysicsLayer::Obstacles);
 
 private:
     // The heading of the last rotation seen: a ball turns only when it reflects, so the

@@ -4,6 +4,7 @@
 // completed level; a wave started while one runs replaces it. The radius grows on physics
 // steps; the frame ticks reveal what it covers. Its last pass covers the full end radius,
 // so no block inside it stays hidden.
+#include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -19,7 +20,7 @@ public:
     Engine::Transform* FX_SpawnPoint = nullptr;
     float m_EndRadius = 0.0f;
     float m_Timer = 0.0f; // seconds
-    std::uint32_t m_CollMask = 1u << 3;
+    std::uint32_t m_CollMask = LayerMask(PhysicsLayer::Blocks);
 
     float m_CollRadius = 0.0f;
     bool IsActive = false;

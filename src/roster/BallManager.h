@@ -17,6 +17,8 @@
 // spawning), BallManagerPurchases.cpp (prices, summons, removals, upgrades) and
 // BallManagerUnlocks.cpp (unlocks, the unlock order, the locked kinds on offer).
 #include "content/RosterData.h"
+#include "foundation/FixedKey.h"
+#include "foundation/ItemKey.h"
 #include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
 #include "foundation/StatPublication.h"
@@ -26,6 +28,8 @@
 #include "playfield/BallStats.h"
 #include "playfield/IBallRoster.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct BallData;
@@ -181,7 +185,10 @@ private:
     void UpdateLockedBallSelection();
     void Refuse(const char* text);
     Engine::Routine DelayedStart();
-    static int LoadInRange(const std::string& key, int fallback, int lowest, int highest);
+    // A saved int that a damaged save may hold out of range: loaded into [lowest, highest],
+    // with one log line when it had to be moved.
+    static int LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest);
+    static int LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest);
 
     int m_BallCount = 0;
 
