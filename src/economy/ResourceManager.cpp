@@ -3,28 +3,20 @@
 #include "foundation/Wiring.h"
 #include "economy/PlayerManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
-#include "platform/PlayerPrefs.h"
 #include "rewards/AchievementManager.h"
 #include "tutorial/Tutorial.h"
 
 #include <cmath>
 
-using Engine::PlayerPrefs;
-
-Stat* ResourceManager::CoinYield = nullptr;
-Stat* ResourceManager::GoldYield = nullptr;
-Stat* ResourceManager::GoldTransferYield = nullptr;
 
 namespace {
-// Achievement counters fed from here.
-constexpr int c_CoinsEarnedAchievement = 2;
-constexpr int c_CoinsSpentAchievement = 6;
-constexpr int c_GemsSpentAchievement = 12;
 constexpr float c_DebugGems = 100.0f;
 constexpr const char* c_DebugCommand = "DebugAddResource";
 } // namespace
@@ -33,16 +25,16 @@ constexpr const char* c_DebugCommand = "DebugAddResource";
 // loader exists.
 void ResourceManager::LoadSavedValues()
 {
-    MoneyValue = PlayerPrefs::GetFloat("MB", 0.0f);
-    GoldStorageValue = PlayerPrefs::GetFloat("MSS", 0.0f);
-    GoldValue = PlayerPrefs::GetFloat("MS", 0.0f);
-    GemValue = PlayerPrefs::GetFloat("MP", 10.0f);
-    TotalMoneyEarned = PlayerPrefs::GetFloat("MT", 0.0f);
-    TotalMoneyEarnedThisRun = PlayerPrefs::GetFloat("MTR", 0.0f);
-    TotalMoneySpentThisRun = PlayerPrefs::GetFloat("MTSTR", 0.0f);
-    PrestigeFragments = PlayerPrefs::GetFloat("PLC", 0.0f);
-    m_StatisticsManager->LifetimeCoinsEarned = PlayerPrefs::GetFloat("LFTM_CE", 0.0f);
-    m_StatisticsManager->LifetimeGemsEarned = PlayerPrefs::GetFloat("LFTM_GE", 0.0f);
+    MoneyValue = SavedKeys::Money.Get();
+    GoldStorageValue = SavedKeys::GoldStorage.Get();
+    GoldValue = SavedKeys::Gold.Get();
+    GemValue = SavedKeys::Gems.Get();
+    TotalMoneyEarned = SavedKeys::TotalMoneyEarned.Get();
+    TotalMoneyEarnedThisRun = SavedKeys::TotalMoneyEarnedThisRun.Get();
+    TotalMoneySpentThisRun = SavedKeys::TotalMoneySpentThisRun.Get();
+    PrestigeFragments = SavedKeys::PrestigeFragments.Get();
+    m_StatisticsManager->LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
+    m_StatisticsManager->LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
 }
 
 void ResourceManager::Awake()
@@ -61,22 +53,12 @@ void ResourceManager::Awake()
     m_DebugRegistered = true;
 }
 
-void ResourceManager::OnEnable()
-{
-    CoinYield = &m_CoinYield;
-    GoldYield = &m_GoldYield;
-    GoldTransferYield = &m_GoldTransferYield;
-}
+void ResourceManager::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void ResourceManager::Start() { CalculatePrestigeFragments(); }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
 void ResourceManager::OnDestroy()
 {
-    Stat::Withdraw(CoinYield, m_CoinYield);
-    Stat::Withdraw(GoldYield, m_GoldYield);
-    Stat::Withdraw(GoldTransferYield, m_GoldTransferYield);
     if (m_DebugRegistered)
         Engine::DevCommands::Unregister(c_DebugCommand);
 }
@@ -109,7 +91,7 @@ void ResourceManager::CalculatePrestigeFragments()
     FragmentsToPrestige = FragmentsRequirementBase + GoldValue * FragmentsRequirementModifierPerGold;
 }
 
-void ResourceManager::AddMoney(float value, bool applyModifiers)
+float ResourceManager::AddMoney(float value, bool applyModifiers)
 {
     if (applyModifiers)
         value = CalculateCoinGain(value);
@@ -117,22 +99,23 @@ void ResourceManager::AddMoney(float value, bool applyModifiers)
 
     MoneyValue += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
+        SavedKeys::Money.Set(MoneyValue);
     m_StatisticsManager->LifetimeCoinsEarned += value;
-    PlayerPrefs::SetFloat("LFTM_CE", m_StatisticsManager->LifetimeCoinsEarned);
+    SavedKeys::LifetimeCoinsEarned.Set(m_StatisticsManager->LifetimeCoinsEarned);
     TotalMoneyEarned += value;
-    PlayerPrefs::SetFloat("MT", TotalMoneyEarned);
+    SavedKeys::TotalMoneyEarned.Set(TotalMoneyEarned);
     TotalMoneyEarnedThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTR", TotalMoneyEarnedThisRun);
+        SavedKeys::TotalMoneyEarnedThisRun.Set(TotalMoneyEarnedThisRun);
     m_StatisticsManager->TotalIncomeInLevel += value;
-    m_AchievementManager->UpdateAchievement(c_CoinsEarnedAchievement, value);
+    m_AchievementManager->UpdateAchievement(AchievementId::CoinsEarned, value);
     // The ball screen refreshes here too once the interface has it.
     m_UIManager->UpdateResources();
     if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
         m_Tutorial->TutorialSequence(TotalMoneyEarnedThisRun);
     m_ModuleManager->UpdateCoinModules(0.0f);
     m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
+    return value;
 }
 
 void ResourceManager::SubstractMoney(float value)
@@ -140,14 +123,14 @@ void ResourceManager::SubstractMoney(float value)
     const bool resetting = IsProgressBeingReset();
 
     MoneyValue -= value;
-    m_AchievementManager->UpdateAchievement(c_CoinsSpentAchievement, value);
+    m_AchievementManager->UpdateAchievement(AchievementId::CoinsSpent, value);
     TotalMoneySpentThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTSTR", TotalMoneySpentThisRun);
+        SavedKeys::TotalMoneySpentThisRun.Set(TotalMoneySpentThisRun);
     // The ball screen refreshes here too once the interface has it.
     m_UIManager->UpdateResources();
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
+        SavedKeys::Money.Set(MoneyValue);
     m_ModuleManager->UpdateCoinModules(0.0f);
     if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
         m_Tutorial->TutorialSequence(TotalMoneySpentThisRun);
@@ -157,26 +140,26 @@ void ResourceManager::AddGems(float value, bool /*showPopup*/)
 {
     GemValue += value;
     m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
+    SavedKeys::Gems.Set(GemValue);
     m_ModuleManager->UpdateGemModules(0.0f);
     // The gem purchase popup (when asked for) joins here once the interface has popups.
     m_StatisticsManager->LifetimeGemsEarned += value;
-    PlayerPrefs::SetFloat("LFTM_GE", m_StatisticsManager->LifetimeGemsEarned);
+    SavedKeys::LifetimeGemsEarned.Set(m_StatisticsManager->LifetimeGemsEarned);
 }
 
 void ResourceManager::SubstractGems(float value)
 {
     GemValue -= value;
-    m_AchievementManager->UpdateAchievement(c_GemsSpentAchievement, value);
+    m_AchievementManager->UpdateAchievement(AchievementId::GemsSpent, value);
     m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
+    SavedKeys::Gems.Set(GemValue);
 }
 
 void ResourceManager::UpdateGoldStorage(float value)
 {
     GoldStorageValue += value;
     m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MSS", GoldStorageValue);
+    SavedKeys::GoldStorage.Set(GoldStorageValue);
 }
 
 void ResourceManager::PrestigeProgress()
@@ -187,7 +170,7 @@ void ResourceManager::PrestigeProgress()
         UpdateGoldStorage(1.0f);
         m_PlayerManager->PrestigeHint(true);
     }
-    PlayerPrefs::SetFloat("PLC", PrestigeFragments);
+    SavedKeys::PrestigeFragments.Set(PrestigeFragments);
 }
 
 void ResourceManager::TransferGold()
@@ -211,7 +194,7 @@ void ResourceManager::AddGold(float value)
     ModifierManager::CalculateStat(m_GoldYield);
     GoldValue += m_GoldYield.CalculatedValue;
     m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MS", GoldValue);
+    SavedKeys::Gold.Set(GoldValue);
 }
 
 void ResourceManager::DebugAddResource()

@@ -6,7 +6,8 @@
 //
 // Lifecycle: the scene builder sets the tables, anchors, the floating-text template, the
 // status-bar labels and the managers it reads; at wake it publishes the sprite set
-// class-wide and creates the floating-text pool; at start it fills the status bar.
+// class-wide and creates the floating-text pool; at start it fills the status bar's
+// balances. The level label it only holds: the level manager writes it.
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
@@ -44,7 +45,8 @@ public:
     // The manager whose balances the status bar shows.
     ResourceManager* m_ResourceManager = nullptr;
 
-    // The status bar: coins, gold, gems (two labels) and the level.
+    // The status bar: coins, gold, gems (two labels) and the level (written by the level
+    // manager only).
     Engine::TextLabel* MoneyValue = nullptr;
     Engine::TextLabel* GoldValue = nullptr;
     Engine::TextLabel* GemValue = nullptr;

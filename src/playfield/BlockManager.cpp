@@ -10,10 +10,6 @@
 
 namespace Vantor::Gameplay::Balls {
 
-Stat* BlockManager::CoinBlockChance = nullptr;
-Stat* BlockManager::CoinBlockYield = nullptr;
-Stat* BlockManager::BasicBlockCoinYield = nullptr;
-
 namespace {
 constexpr std::size_t c_BasicIndex = 0;
 constexpr std::size_t c_MoneyIndex = 1;
@@ -40,9 +36,7 @@ std::unique_ptr<ObjectPool<Block>> BlockManager::MakePool(Block* blockTemplate, 
 
 void BlockManager::OnEnable()
 {
-    CoinBlockChance = &m_CoinBlockChance;
-    CoinBlockYield = &m_CoinBlockYield;
-    BasicBlockCoinYield = &m_BasicBlockCoinYield;
+    m_PublishedStats.Publish(*this);
     if (m_CalculationListener == 0)
         m_CalculationListener = ModifierManager::OnCalculationEvent.Add([this] { AssignRollTableWeights(); });
 }
@@ -59,15 +53,10 @@ void BlockManager::Start()
     CalculateCoinYieldOfBlocks();
 }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
 void BlockManager::OnDestroy()
 {
     if (m_CalculationListener != 0)
         OnDisable();
-    Stat::Withdraw(CoinBlockChance, m_CoinBlockChance);
-    Stat::Withdraw(CoinBlockYield, m_CoinBlockYield);
-    Stat::Withdraw(BasicBlockCoinYield, m_BasicBlockCoinYield);
 }
 
 void BlockManager::AssignRollTableWeights()

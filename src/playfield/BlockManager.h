@@ -12,8 +12,10 @@
 #include "foundation/IPoolableObject.h"
 #include "foundation/Notification.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
 #include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "playfield/Block.h"
 
@@ -33,9 +35,9 @@ public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
 
-    static Stat* CoinBlockChance;
-    static Stat* CoinBlockYield;
-    static Stat* BasicBlockCoinYield;
+    static constexpr PublishedStat CoinBlockChance{StatEffect::e_StatType::CoinBlockChance};
+    static constexpr PublishedStat CoinBlockYield{StatEffect::e_StatType::CoinBlockYield};
+    static constexpr PublishedStat BasicBlockCoinYield{StatEffect::e_StatType::BasicBlockCoinYield};
 
     // Authored.
     LevelManager* m_LevelManager = nullptr;
@@ -98,6 +100,11 @@ private:
     Stat m_CoinBlockChance;
     Stat m_CoinBlockYield;
     Stat m_BasicBlockCoinYield;
+    StatPublication m_PublishedStats{
+        {CoinBlockChance, &m_CoinBlockChance},
+        {CoinBlockYield, &m_CoinBlockYield},
+        {BasicBlockCoinYield, &m_BasicBlockCoinYield},
+    };
     Notification::Id m_CalculationListener = 0;
     int m_Level = 1;
 };

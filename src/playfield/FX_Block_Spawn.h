@@ -5,6 +5,7 @@
 // steps; the frame ticks reveal what it covers. Its last pass covers the full end radius,
 // so no block inside it stays hidden.
 #include "foundation/IWired.h"
+#include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -23,7 +24,7 @@ public:
     Engine::Transform* FX_SpawnPoint = nullptr;
     float m_EndRadius = 0.0f;
     float m_Timer = 0.0f; // seconds
-    std::uint32_t m_CollMask = 1u << 3;
+    std::uint32_t m_CollMask = LayerMask(PhysicsLayer::Blocks);
 
     float m_CollRadius = 0.0f;
     bool IsActive = false;

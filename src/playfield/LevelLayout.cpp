@@ -3,6 +3,7 @@
 #include "foundation/Wiring.h"
 #include "content/TutorialStep.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/AchievementId.h"
 #include "platform/GameObject.h"
 #include "playfield/BlockManager.h"
 #include "playfield/DummyBlock.h"
@@ -11,10 +12,6 @@
 #include "tutorial/Tutorial.h"
 
 namespace Vantor::Gameplay::Balls {
-
-namespace {
-constexpr int c_BlocksDestroyedAchievement = 0;
-} // namespace
 
 void LevelLayout::Start()
 {
@@ -30,7 +27,7 @@ void LevelLayout::BlockDestroyed()
     if (LevelBlocks <= 0 && m_LevelManager != nullptr)
         m_LevelManager->LevelUP();
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_BlocksDestroyedAchievement, 1.0f);
+        m_AchievementManager->UpdateAchievement(AchievementId::BlocksDestroyed, 1.0f);
     if (m_StatisticsManager == nullptr)
         return;
     const float lifetime = m_StatisticsManager->AddBlockDestroyed();

@@ -2,9 +2,9 @@
 
 #include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/TweenService.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
@@ -14,7 +14,6 @@
 using namespace Engine;
 
 namespace {
-constexpr const char* c_BalanceKey = "PB";
 constexpr const char* c_GemIcon = "<sprite=0>";
 constexpr float c_NoticeSeconds = 0.25f;
 constexpr float c_NoticeShown = 2.25f;
@@ -23,7 +22,7 @@ constexpr float c_ValuePerMultiple = 60.0f; // a total of 60 gems is "1x" value
 
 void PiggyBank::Start()
 {
-    Balance = PlayerPrefs::GetFloat(c_BalanceKey, 0.0f);
+    Balance = SavedKeys::PiggyBankBalance.Get();
     InitializePiggyBank();
 }
 
@@ -55,7 +54,7 @@ void PiggyBank::AddGems(int sum)
 {
     if (Balance < Cap()) {
         Balance = std::min(Balance + static_cast<float>(sum), Cap());
-        PlayerPrefs::SetFloat(c_BalanceKey, Balance);
+        SavedKeys::PiggyBankBalance.Set(Balance);
     }
     UpdateUI();
     // The notice names the amount passed, even when the cap cut the addition short.
@@ -86,7 +85,7 @@ void PiggyBank::BreakBank()
 {
     m_ResourceManager->AddGems(StartGems + Balance, true);
     Balance = 0.0f;
-    PlayerPrefs::SetFloat(c_BalanceKey, 0.0f);
+    SavedKeys::PiggyBankBalance.Set(0.0f);
     UpdateUI();
 }
 

@@ -2,14 +2,14 @@
 
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
 #include "rewards/AchievementManager.h"
-#include "roster/RosterKeys.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -18,11 +18,6 @@
 
 // The roster's prices and the purchases of the ball screen: summons, removals and upgrades.
 namespace Vantor::Gameplay::Balls {
-
-namespace {
-using Engine::PlayerPrefs;
-using namespace RosterKeys;
-} // namespace
 
 // A locked kind prices at entry 0; the k-th kind unlocked at entry k.
 float BallManager::CostModifier(int id) const
@@ -110,10 +105,10 @@ int BallManager::DebugSpawnBalls(int id, int count)
     if (made == 0)
         return 0;
     SpawnLevel[i] += made;
-    m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, static_cast<float>(made));
-    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallsSummoned, static_cast<float>(made));
+    SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
-    PlayerPrefs::SetInt("BC", m_BallCount);
+    SavedKeys::BallCount.Set(m_BallCount);
     return made;
 }
 
@@ -122,13 +117,13 @@ void BallManager::UpdateSpawnLevel(int id, bool addingBall)
     const auto i = static_cast<std::size_t>(id);
     if (addingBall) {
         ++SpawnLevel[i];
-        m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
+        m_AchievementManager->UpdateAchievement(AchievementId::BallsSummoned, 1.0f);
     } else {
         SpawnLevel[i] = std::max(0, SpawnLevel[i] - 1);
     }
-    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
-    PlayerPrefs::SetInt("BC", m_BallCount);
+    SavedKeys::BallCount.Set(m_BallCount);
     // Ball screen: m_UIManager->UpdateBallUI() and m_UIManager->UpdateSpecificBallCount(id).
 }
 
@@ -168,10 +163,10 @@ void BallManager::UpgradeSpeed(int id)
         return Refuse(c_NotEnoughCoins);
     m_ResourceManager->SubstractMoney(CalculateSpeedUpgradeCost(id));
     ++SpeedLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "SPD"), SpeedLevel[i]);
+    SavedKeys::BallSpeedLevel.Set(i, SpeedLevel[i]);
     CalculateBallSpeed(id);
     UpdateAllBallStats();
-    m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 
@@ -186,13 +181,13 @@ void BallManager::UpgradeDamage(int id)
         return Refuse(c_NotEnoughCoins);
     m_ResourceManager->SubstractMoney(CalculateDamageUpgradeCost(id));
     ++DamageLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "DMG"), DamageLevel[i]);
+    SavedKeys::BallDamageLevel.Set(i, DamageLevel[i]);
     if (BallData[i]->damageType == ::BallData::DamageType::Elemental)
         CalculateBallElementalDamage(id);
     else
         CalculateBallPhysicalDamage(id);
     UpdateAllBallStats();
-    m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/BlockData.h"
 #include "foundation/IPoolableObject.h"
+#include "foundation/PhysicsLayer.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -23,7 +24,6 @@
 using namespace Engine;
 
 namespace {
-constexpr int c_BlockLayer = 3;
 constexpr int c_Triangle = 2;
 constexpr int c_Hexagon = 3;
 constexpr Color c_Ice{0.5f, 0.84f, 1.0f, 0.74f};
@@ -144,7 +144,7 @@ Template BlockTemplates::Block(const BlockData& shape)
         const Sprite picture = PictureOf(*data, art);
         const Face face = FaceOf(*data);
         GameObject& root = scene.CreateObject(data->Name + "Block", parent);
-        root.SetLayer(c_BlockLayer);
+        root.SetLayer(LayerNumber(PhysicsLayer::Blocks));
         AddCollider(root, *data);
         auto& block = root.AddComponent<Vantor::Gameplay::Balls::Block>();
         block.m_BlockData = data;

@@ -14,6 +14,7 @@
 #include "platform/ui/TextureRegistry.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
+#include "foundation/PhysicsLayer.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
 #include "playfield/Block.h"
@@ -30,8 +31,6 @@
 using namespace Engine;
 
 namespace {
-constexpr int c_BlockLayer = 3;
-
 SpriteRenderer& Picture(GameObject& object, const Sprite& sprite, Vector2 size, Color color)
 {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -73,7 +72,7 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& walls = scene.CreateObject("Walls", result.field);
     for (const WallData& wallData : data.Walls) {
         GameObject& wall = scene.CreateObject(wallData.Name, &walls.transform());
-        wall.SetLayer(PlayFieldData::c_ObstacleLayer);
+        wall.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
         wall.AddComponent<EdgeCollider2D>().SetPoints(wallData.Outline());
         DrawWall(scene, wall.transform(), wallData.Outline(), wallData.Thickness, wallData.Color);
     }
@@ -81,7 +80,7 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& obstacles = scene.CreateObject("Obstacles", result.field);
     for (const ObstacleData& o : data.Obstacles) {
         GameObject& obstacle = scene.CreateObject(o.Name, &obstacles.transform());
-        obstacle.SetLayer(PlayFieldData::c_ObstacleLayer);
+        obstacle.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
         obstacle.transform().SetPosition(o.Position);
         switch (o.Shape) {
         case ObstacleData::e_Shape::Circle:
@@ -180,5 +179,5 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
     spawn.FX_SpawnPoint = &wave.transform();
     spawn.m_EndRadius = levels.WaveEndRadius;
     spawn.m_Timer = levels.WaveSeconds;
-    spawn.m_CollMask = 1u << c_BlockLayer;
+    spawn.m_CollMask = LayerMask(PhysicsLayer::Blocks);
 }

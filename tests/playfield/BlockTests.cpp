@@ -184,6 +184,37 @@ TEST_F(BlockScene, EachKindPaysItsOwnReward)
     }
 }
 
+TEST_F(BlockScene, APaidBlockWorksOutItsCoinGainOnce)
+{
+    // Working out a gain recalculates the coin yield, and every recalculation refreshes all
+    // that listens (the roll weights, the ball screen): the payment and its floating amount
+    // share one.
+    struct Case {
+        const char* name;
+        std::vector<float> weights;
+        Block::BlockType kind;
+    };
+    const Case cases[] = {
+        {"basic", {1, 0, 0, 0, 0}, Block::BlockType::Basic},
+        {"money", {0, 1, 0, 0, 0}, Block::BlockType::Money},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block* block = manager->SquareBlockPool->GetAvailableObject();
+        rolls.BlockRollTable = c.weights;
+        block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+        block->gameObject().SetActive(true);
+        runtime.Frame(0.0);
+        ASSERT_EQ(block->blockType, c.kind);
+        int recalculations = 0;
+        const Notification::Id listener = ModifierManager::OnCalculationEvent.Add([&] { ++recalculations; });
+        block->BlockHit(block->m_BlockLife);
+        ModifierManager::OnCalculationEvent.Remove(listener);
+        EXPECT_FALSE(block->gameObject().activeSelf());
+        EXPECT_EQ(recalculations, 1);
+    }
+}
+
 TEST_F(BlockScene, AFireTicksEverySecondAndFrostPutsItOut)
 {
     Block* block = Placed();
