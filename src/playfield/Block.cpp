@@ -220,9 +220,7 @@ void Block::PayBasic()
         return;
     const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        const float gain = m_ResourceManager->CalculateCoinGain(yield);
-        m_ResourceManager->AddMoney(yield, true);
-        FloatAmount(gain, FloatingTextStyle::e_Style::CoinGain);
+        FloatAmount(m_ResourceManager->AddMoney(yield, true), FloatingTextStyle::e_Style::CoinGain);
     }
     if (m_BlockManager->BlockExplosionPool == nullptr)
         return;
@@ -241,8 +239,7 @@ void Block::PayMoney()
         return;
     const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        m_ResourceManager->AddMoney(amount, true);
-        FloatAmount(m_ResourceManager->CalculateCoinGain(amount), FloatingTextStyle::e_Style::MoneyBlockGain);
+        FloatAmount(m_ResourceManager->AddMoney(amount, true), FloatingTextStyle::e_Style::MoneyBlockGain);
     }
     LeaveBehind(m_ExplosionCoins);
 }

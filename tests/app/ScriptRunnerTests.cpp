@@ -171,9 +171,6 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
 // the runner compares; an answer matches as written or as the same number.
 TEST(ScriptRunner, ExpectActiveAndExpectCallCheckWhatTheHostAndTheOperationSay)
 {
-    DevCommands::Register("half", "halves a number", [](const std::vector<std::string>& args) {
-        return DevCommandResult::Ok(args.empty() ? "" : std::to_string(std::stod(args[0]) / 2.0));
-    });
     const std::pair<const char*, const char*> cases[] = {
         {"expect-active UI/Label\nexpect-call half 5 = 2.5\nexpect-call half 4 = 2", ""},
         {"expect-inactive UI/Label", "t.script:1: expected UI/Label to be inactive, found it active"},
@@ -184,14 +181,16 @@ TEST(ScriptRunner, ExpectActiveAndExpectCallCheckWhatTheHostAndTheOperationSay)
     };
     for (const auto& [script, wanted] : cases) {
         SCOPED_TRACE(script);
-        FakeHost host;
+        FakeHost host; // its runtime keeps the operations registered below
+        DevCommands::Register("half", "halves a number", [](const std::vector<std::string>& args) {
+            return DevCommandResult::Ok(args.empty() ? "" : std::to_string(std::stod(args[0]) / 2.0));
+        });
         std::ostringstream out;
         App::ScriptRunner runner(host, out);
         std::string error;
         EXPECT_EQ(runner.RunText("t.script", script, &error), *wanted == '\0');
         EXPECT_EQ(error, wanted);
     }
-    DevCommands::Unregister("half");
 }
 
 // The parser alone, as the fuzzer drives it: steps with their lines, no game needed.
