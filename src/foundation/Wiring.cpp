@@ -37,3 +37,9 @@ void Wiring::CheckScene(const Engine::Scene& scene)
     if (!wiring.complete())
         throw WiringError("the scene " + scene.name() + " is not wired: " + wiring.Describe());
 }
+
+void Wiring::RequireNow(const char* object, const char* field, const void* reference)
+{
+    if (reference == nullptr)
+        throw WiringError(std::string(object) + "." + field + " is not wired");
+}

@@ -29,6 +29,11 @@ public:
     // a WiringError naming each missing one ("... is not wired: BallManager.m_UIManager").
     static void CheckScene(const Engine::Scene& scene);
 
+    // For what is wired when it is spawned rather than when the scene is built (a block as a
+    // layout places it, a ball as the roster spawns it, a pooled effect's template): throws a
+    // WiringError at once when `reference` is null ("Block.m_LevelLayout is not wired").
+    static void RequireNow(const char* object, const char* field, const void* reference);
+
 private:
     std::vector<std::string> m_Missing;
 };

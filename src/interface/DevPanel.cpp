@@ -155,10 +155,7 @@ void DevPanel::Start()
     SpawnBallButton->RemoveAllListeners();
     SpawnBallButton->AddListener([this] { SpawnBalls(SpawnCount); });
     AddResourcesButton->RemoveAllListeners();
-    AddResourcesButton->AddListener([this] {
-        if (m_ResourceManager != nullptr)
-            m_ResourceManager->DebugAddResource();
-    });
+    AddResourcesButton->AddListener([this] { m_ResourceManager->DebugAddResource(); });
     UnlockAllButton->RemoveAllListeners();
     UnlockAllButton->AddListener([this] { m_BallManager->DebugUnlockAllBalls(); });
 }

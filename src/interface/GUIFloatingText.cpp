@@ -1,6 +1,7 @@
 #include "interface/GUIFloatingText.h"
 
 #include "content/SpriteData.h"
+#include "foundation/Wiring.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -20,8 +21,12 @@ GUIFloatingText* GUIFloatingText::CreateTemplate(Scene& scene, Template blueprin
     root.SetActive(false);
     scene.EndConstruction();
     auto* text = root.GetComponent<GUIFloatingText>();
-    if (text != nullptr)
-        text->m_Blueprint = std::move(blueprint);
+    // Every clone is built by the same blueprint: what the template has, each clone has.
+    Wiring::RequireNow("GUIFloatingText", "its blueprint's root component", text);
+    Wiring::RequireNow("GUIFloatingText", "m_FloatingText", text->m_FloatingText);
+    Wiring::RequireNow("GUIFloatingText", "m_Icon", text->m_Icon);
+    Wiring::RequireNow("GUIFloatingText", "m_CanvasGroup", text->m_CanvasGroup);
+    text->m_Blueprint = std::move(blueprint);
     return text;
 }
 
@@ -98,8 +103,6 @@ Color GUIFloatingText::ColorOf(e_TextColor color) const
 
 void GUIFloatingText::PlaceIcon(bool IsUI)
 {
-    if (m_Icon == nullptr || m_FloatingText == nullptr)
-        return;
     const float size = m_FloatingText->fontSize() * IconScale;
     UIRect& iconRect = UIRect::Of(m_Icon->gameObject());
     iconRect.SetSize({size, size});
@@ -122,18 +125,15 @@ void GUIFloatingText::ShowFloatingText(const std::string& text, e_TextColor colo
     m_FloatingText->SetText(text);
     m_FloatingText->SetFontSize(fontSize);
     m_FloatingText->SetColor(ColorOf(color));
-    if (m_Icon != nullptr) {
-        Sprite sprite;
-        if (m_SpriteData != nullptr)
-            switch (icon) {
-            case e_Icon::Coin: sprite = m_SpriteData->Coin; break;
-            case e_Icon::Gem: sprite = m_SpriteData->Gem; break;
-            case e_Icon::CriticalStrike: sprite = m_SpriteData->CriticalStrike; break;
-            case e_Icon::Info: sprite = m_SpriteData->Info; break;
-            default: sprite = m_SpriteData->TransparentImage; break;
-            }
-        m_Icon->SetSprite(sprite);
+    Sprite sprite;
+    switch (icon) {
+    case e_Icon::Coin: sprite = m_SpriteData->Coin; break;
+    case e_Icon::Gem: sprite = m_SpriteData->Gem; break;
+    case e_Icon::CriticalStrike: sprite = m_SpriteData->CriticalStrike; break;
+    case e_Icon::Info: sprite = m_SpriteData->Info; break;
+    default: sprite = m_SpriteData->TransparentImage; break;
     }
+    m_Icon->SetSprite(sprite);
 
     // 2. Centred over its point in the interface; starting at its point on the play field.
     UIRect& labelRect = UIRect::Of(m_FloatingText->gameObject());

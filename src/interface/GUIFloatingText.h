@@ -22,9 +22,11 @@ public:
     enum class e_TextColor : int { White = 0, Red = 1, Yellow = 2, Purple = 3, LightBlue = 4, Green = 5 };
     enum class e_Icon : int { Coin = 0, Gem = 1, CriticalStrike = 2, Info = 3 };
 
+    // Wired by the blueprint; CreateTemplate checks them on the template.
     Engine::TextLabel* m_FloatingText = nullptr;
     Engine::Image* m_Icon = nullptr;
     Engine::GroupFade* m_CanvasGroup = nullptr;
+    // Set on the template by the interface manager before its pool clones it.
     const SpriteData* m_SpriteData = nullptr;
     Engine::Color m_WhiteColor{1, 1, 1, 1};
     Engine::Color m_RedColor{1, 0, 0, 1};
@@ -37,7 +39,8 @@ public:
     float IconGap = 8.0f;
 
     // Builds the inactive template that the pool clones; `blueprint` builds each clone and
-    // must put a GUIFloatingText (with its label, icon and fade wired) on the root.
+    // must put a GUIFloatingText (with its label, icon and fade wired) on the root; one that
+    // does not is refused at once (a WiringError).
     static GUIFloatingText* CreateTemplate(Engine::Scene& scene, Engine::Template blueprint, Engine::Transform* parent);
     // The standard look: a label with an icon on its left, under one group fade.
     static Engine::GameObject& BuildStandard(Engine::Scene& scene, Engine::Transform* parent);

@@ -1,5 +1,6 @@
 #include "interface/SaveNotice.h"
 
+#include "foundation/Wiring.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Runtime.h"
@@ -57,12 +58,10 @@ SaveNotice& SaveNotice::Build(Scene& scene, Transform& canvas)
 
 std::string SaveNotice::TextFor(const std::string& problem) { return "Progress is not being saved: " + problem; }
 
-bool SaveNotice::shown() const { return m_Panel != nullptr && m_Panel->activeSelf(); }
+bool SaveNotice::shown() const { return m_Panel->activeSelf(); }
 
 void SaveNotice::Update()
 {
-    if (m_Panel == nullptr)
-        return;
     const PrefStore& prefs = scene().runtime().prefs();
     const bool failing = prefs.SavingFails();
     if (failing) {
@@ -77,4 +76,10 @@ void SaveNotice::Update()
     }
     if (failing != m_Panel->activeSelf())
         m_Panel->SetActive(failing);
+}
+
+void SaveNotice::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("SaveNotice", "m_Panel", m_Panel);
+    wiring.Require("SaveNotice", "m_Label", m_Label);
 }

@@ -7,6 +7,7 @@
 //
 // Lifecycle: built once by the interface builder under the canvas; every frame it reads the
 // current runtime's store. Its own object stays active and shows or hides the panel.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -16,8 +17,11 @@ namespace Engine {
 class TextLabel;
 }
 
-class SaveNotice : public Engine::Component {
+class SaveNotice : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     // The notice under `canvas`, hidden until saving fails.
     static SaveNotice& Build(Engine::Scene& scene, Engine::Transform& canvas);
 

@@ -22,8 +22,6 @@ void UIManager::OnDestroy()
 
 void UIManager::InitializeFloatingTextPools()
 {
-    if (m_FloatingText == nullptr)
-        return;
     m_FloatingText->m_SpriteData = &m_SpriteData;
     FloatingTextPool = std::make_unique<ObjectPool<GUIFloatingText>>(*m_FloatingText, m_FloatingTextCount,
                                                                      FloatingTextPositionUI);
@@ -34,14 +32,11 @@ void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transfo
                                   float duration, float alpha, float moveY, float moveX, bool randomMoveX,
                                   bool moveYUpDown, bool scaleDown, bool IsUI)
 {
-    if (FloatingTextPool == nullptr || FloatingTextPositionUI == nullptr)
-        return;
     GUIFloatingText* text = FloatingTextPool->GetAvailableObject();
     if (text == nullptr)
         return;
     Engine::Transform& t = text->transform();
-    Engine::Transform* layer = IsUI || FloatingTextPositionGameplay == nullptr ? FloatingTextPositionUI
-                                                                              : FloatingTextPositionGameplay;
+    Engine::Transform* layer = IsUI ? FloatingTextPositionUI : FloatingTextPositionGameplay;
     t.SetParent(layer);
     const Engine::Transform* at = position != nullptr ? position : FloatingTextPositionUI;
     t.SetPosition(at->position());

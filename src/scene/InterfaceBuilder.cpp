@@ -43,18 +43,16 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     ui.FloatingTextPositionGameplay = &gameplayTexts.transform();
 
     const FloatingTextData& look = content.FloatingText;
-    GUIFloatingText* floating = GUIFloatingText::CreateTemplate(scene, GUIFloatingText::BuildStandard, &uiTexts.transform());
-    if (floating != nullptr) {
-        floating->m_WhiteColor = look.m_WhiteColor;
-        floating->m_RedColor = look.m_RedColor;
-        floating->m_YellowColor = look.m_YellowColor;
-        floating->m_PurpleColor = look.m_PurpleColor;
-        floating->m_LightBlue = look.m_LightBlue;
-        floating->m_Green = look.m_Green;
-        floating->IconScale = look.IconScale;
-        floating->IconGap = look.IconGap;
-    }
-    ui.m_FloatingText = floating;
+    GUIFloatingText& floating = *GUIFloatingText::CreateTemplate(scene, GUIFloatingText::BuildStandard, &uiTexts.transform());
+    floating.m_WhiteColor = look.m_WhiteColor;
+    floating.m_RedColor = look.m_RedColor;
+    floating.m_YellowColor = look.m_YellowColor;
+    floating.m_PurpleColor = look.m_PurpleColor;
+    floating.m_LightBlue = look.m_LightBlue;
+    floating.m_Green = look.m_Green;
+    floating.IconScale = look.IconScale;
+    floating.IconGap = look.IconGap;
+    ui.m_FloatingText = &floating;
     result.ui = &ui;
     return result;
 }

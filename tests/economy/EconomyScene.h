@@ -18,6 +18,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 #include "rewards/AchievementManager.h"
+#include "support/StandIns.h"
 #include "tutorial/Tutorial.h"
 
 #include <map>
@@ -93,6 +94,7 @@ private:
         StatusBar::Build(s, canvas.transform(), *ui);
         topBarGems = &s.CreateObject("TopBarGemValue", &canvas.transform()).AddComponent<TextLabel>();
         ui->TopBarGemValue = topBarGems;
+        TestSupport::WireInterfaceStandIns(s, *ui); // the floating texts
 
         statistics = &s.CreateObject("StatisticsManager").AddComponent<StatisticsManager>();
         players = &s.CreateObject("PlayerManager").AddComponent<PlayerManager>();

@@ -1,5 +1,6 @@
 // Floating texts in a real scene: pooled, placed, animated by tweens and returned on time.
 #include "interface/UIManager.h"
+#include "support/StandIns.h"
 
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -51,6 +52,8 @@ struct FloatingTextScene : ::testing::Test {
             ui->FloatingTextPositionGameplay = fieldAnchor;
             ui->m_FloatingTextCount = 2;
             ui->m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, uiAnchor);
+            TestSupport::WireInterfaceStandIns(s, *ui);
+            TestSupport::WireEconomyStandInsFor(s, *ui);
         });
         runtime.LoadScene("FloatingTextTest");
         runtime.Frame(1.0 / 60.0);

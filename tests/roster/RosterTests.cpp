@@ -128,6 +128,7 @@ private:
         ui->FloatingTextPositionUI = &texts;
         ui->FloatingTextPositionGameplay = &texts;
         ui->m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
+        TestSupport::WireInterfaceStandIns(s, *ui); // the status bar
 
         auto& statistics = s.CreateObject("StatisticsManager").AddComponent<StatisticsManager>();
         auto& players = s.CreateObject("PlayerManager").AddComponent<PlayerManager>();

@@ -54,7 +54,7 @@ inline bool StartShippedGame(Engine::Runtime& runtime)
 }
 
 // The canvas "UI" with the layer "UI/Texts" and the interface manager floating its texts
-// there, with the standard floating-text template.
+// there, with the standard floating-text template (and stand-ins for the status bar).
 inline UIManager& BuildInterface(Engine::Scene& s)
 {
     Engine::GameObject& canvas = s.CreateObject("UI");
@@ -66,6 +66,7 @@ inline UIManager& BuildInterface(Engine::Scene& s)
     ui.FloatingTextPositionUI = &texts;
     ui.FloatingTextPositionGameplay = &texts;
     ui.m_FloatingText = GUIFloatingText::CreateTemplate(s, GUIFloatingText::BuildStandard, &texts);
+    WireInterfaceStandIns(s, ui); // the status bar
     return ui;
 }
 
