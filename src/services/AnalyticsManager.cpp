@@ -37,7 +37,7 @@ void AnalyticsManager::LevelPassed(float time, int level, float incomeInLevel)
     event.Parameters.emplace_back("incomeInLevel", incomeInLevel);
     event.Parameters.emplace_back("prestigePoints", r->GoldValue);
     event.Parameters.emplace_back("unlockedBalls",
-                                  static_cast<std::int32_t>(m_BallManager != nullptr ? m_BallManager->UnlockedBalls : 0));
+                                  static_cast<std::int32_t>(m_BallManager->UnlockedBalls));
     event.Parameters.emplace_back("userLevel", static_cast<std::int32_t>(level));
     Service().RecordEvent(std::move(event));
 }

@@ -3,6 +3,7 @@
 // played survive a reload (the time played only through a quit).
 #include "economy/EconomyScene.h"
 #include "platform/Time.h"
+#include "roster/BallManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsService.h"
 
@@ -18,6 +19,7 @@ TEST(Statistics, TimesFollowGameTimeAndALevelStartsItsCountersAgain)
     analytics.m_Service = &service;
     analytics.m_ResourceManager = scene.resources;
     analytics.m_StatisticsManager = scene.statistics;
+    analytics.m_BallManager = &TestSupport::StandIn<Vantor::Gameplay::Balls::BallManager>(scene.runtime.scene(), "BallManager");
     scene.statistics->m_AnalyticsManager = &analytics;
 
     Engine::Time::SetTimeScale(5.0f); // the developer's fast speed
