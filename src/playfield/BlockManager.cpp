@@ -19,19 +19,16 @@ void BlockManager::Awake()
 {
     AssignRollTableWeights();
     RandomColorData();
-    SquareBlockPool = MakePool(m_SquareBlock, m_SquaresPoolCount);
-    RectangleBlockPool = MakePool(m_RectangleBlock, m_RectanglesPoolCount);
-    TriangleBlockPool = MakePool(m_TriangleBlock, m_TrianglesPoolCount);
-    HexagonBlockPool = MakePool(m_HexagonBlock, m_HexagonsPoolCount);
-    if (m_BlockExplosion != nullptr)
-        BlockExplosionPool = std::make_unique<ObjectPool<IPoolableObject>>(*m_BlockExplosion, m_BlockExplosionCount, &transform());
+    SquareBlockPool = MakePool(*m_SquareBlock, m_SquaresPoolCount);
+    RectangleBlockPool = MakePool(*m_RectangleBlock, m_RectanglesPoolCount);
+    TriangleBlockPool = MakePool(*m_TriangleBlock, m_TrianglesPoolCount);
+    HexagonBlockPool = MakePool(*m_HexagonBlock, m_HexagonsPoolCount);
+    BlockExplosionPool = std::make_unique<ObjectPool<IPoolableObject>>(*m_BlockExplosion, m_BlockExplosionCount, &transform());
 }
 
-std::unique_ptr<ObjectPool<Block>> BlockManager::MakePool(Block* blockTemplate, int count)
+std::unique_ptr<ObjectPool<Block>> BlockManager::MakePool(Block& blockTemplate, int count)
 {
-    if (blockTemplate == nullptr)
-        return nullptr;
-    return std::make_unique<ObjectPool<Block>>(*blockTemplate, count, &transform());
+    return std::make_unique<ObjectPool<Block>>(blockTemplate, count, &transform());
 }
 
 void BlockManager::OnEnable()
@@ -61,8 +58,6 @@ void BlockManager::OnDestroy()
 
 void BlockManager::AssignRollTableWeights()
 {
-    if (BlockRollTable == nullptr)
-        return;
     std::vector<float>& weights = BlockRollTable->BlockRollTable;
     if (weights.size() <= c_MoneyIndex)
         weights.resize(c_MoneyIndex + 1, 0.0f);

@@ -40,7 +40,7 @@ public:
     static constexpr PublishedStat BasicBlockCoinYield{StatEffect::e_StatType::BasicBlockCoinYield};
 
     // Authored.
-    LevelManager* m_LevelManager = nullptr;
+    LevelManager* m_LevelManager = nullptr; // held, not read
     float BasicBlockBaseChance = 0.0f;
     std::vector<const BlockData*> m_BlockData; // entry i has ID i
     float MoneyBlockMultiplier = 1.0f;
@@ -95,7 +95,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<ObjectPool<Block>> MakePool(Block* blockTemplate, int count);
+    std::unique_ptr<ObjectPool<Block>> MakePool(Block& blockTemplate, int count);
 
     Stat m_CoinBlockChance;
     Stat m_CoinBlockYield;

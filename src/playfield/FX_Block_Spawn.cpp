@@ -44,8 +44,6 @@ void FX_Block_Spawn::Update()
 
 void FX_Block_Spawn::Reveal(float radius)
 {
-    if (FX_SpawnPoint == nullptr)
-        return;
     const Vector3 centre = FX_SpawnPoint->position();
     for (Collider2D* collider : Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, m_CollMask))
         if (auto* block = collider->gameObject().GetComponent<Vantor::Gameplay::Balls::Block>())

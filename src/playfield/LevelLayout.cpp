@@ -26,25 +26,18 @@ void LevelLayout::BlockDestroyed()
     // The next layout is laid out before the rest is told and before the block goes home.
     if (LevelBlocks <= 0 && m_LevelManager != nullptr)
         m_LevelManager->LevelUP();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(AchievementId::BlocksDestroyed, 1.0f);
-    if (m_StatisticsManager == nullptr)
-        return;
+    m_AchievementManager->UpdateAchievement(AchievementId::BlocksDestroyed, 1.0f);
     const float lifetime = m_StatisticsManager->AddBlockDestroyed();
-    if (m_Tutorial != nullptr && !m_Tutorial->TutorialIsCompleted &&
-        m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::DestroyBlocks))
+    if (!m_Tutorial->TutorialIsCompleted && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::DestroyBlocks))
         m_Tutorial->TutorialSequence(lifetime);
 }
 
 void LevelLayout::PrepareLayout()
 {
-    if (m_BlockManager == nullptr)
-        return;
-    for (const DummyBlock* slot : DummyBlocks)
-        if (slot != nullptr) {
-            const Engine::Vector3 at = slot->transform().position();
-            Place(slot->ShapeID(), {at.x, at.y});
-        }
+    for (const DummyBlock* slot : DummyBlocks) {
+        const Engine::Vector3 at = slot->transform().position();
+        Place(slot->ShapeID(), {at.x, at.y});
+    }
     for (const Slot& slot : Slots)
         Place(slot.shape, slot.position);
 }
@@ -68,12 +61,13 @@ void LevelLayout::Place(int shape, Engine::Vector2 position)
 void LevelLayout::CheckWiring(Wiring& wiring) const
 {
     wiring.Require("LevelLayout", "m_ResourceManager", m_ResourceManager);
-    wiring.Require("LevelLayout", "m_LevelManager", m_LevelManager);
     wiring.Require("LevelLayout", "m_BlockManager", m_BlockManager);
     wiring.Require("LevelLayout", "m_UIManager", m_UIManager);
     wiring.Require("LevelLayout", "m_AchievementManager", m_AchievementManager);
     wiring.Require("LevelLayout", "m_StatisticsManager", m_StatisticsManager);
     wiring.Require("LevelLayout", "m_Tutorial", m_Tutorial);
+    for (const DummyBlock* slot : DummyBlocks)
+        wiring.Require("LevelLayout", "DummyBlocks", slot);
 }
 
 } // namespace Vantor::Gameplay::Balls

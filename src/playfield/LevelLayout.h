@@ -5,7 +5,7 @@
 //
 // Lifecycle: built by the scene builder with its slots (DummyBlock children, in fill order)
 // and collaborators; it lays itself out only when the level manager picks it. A layout
-// without a level manager (a bench with loose Slots) lays itself out at start.
+// without a level manager (a test's, with loose Slots) lays itself out at start.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
@@ -36,6 +36,9 @@ public:
     };
 
     ResourceManager* m_ResourceManager = nullptr;
+    // Optional by design: a layout without one stands alone (tests of blocks and balls). It
+    // lays itself out at start, its blocks appear at once and its last block completes no
+    // level. Every layout of the game has one (the level manager's wiring check says so).
     LevelManager* m_LevelManager = nullptr;
     BlockManager* m_BlockManager = nullptr;
     UIManager* m_UIManager = nullptr;

@@ -37,8 +37,7 @@ void LevelManager::Awake()
     // The saved-state loader will fill these; until it comes the manager reads them itself.
     Level = std::max(1, SavedKeys::Level.Get());
     TotalLevelsCompleted = SavedKeys::TotalLevelsCompleted.Get();
-    if (m_BlockManager != nullptr)
-        m_BlockManager->SetLevel(Level);
+    m_BlockManager->SetLevel(Level);
 }
 
 void LevelManager::Start()
@@ -46,8 +45,7 @@ void LevelManager::Start()
     ActivateLevel(Level);
     m_PublishedStats.Publish(*this);
     ShowLevel(false);
-    if (m_FX_Block_Spawn != nullptr)
-        m_FX_Block_Spawn->Play(c_FirstWaveDelay);
+    m_FX_Block_Spawn->Play(c_FirstWaveDelay);
 }
 
 void LevelManager::LevelUP()
@@ -55,31 +53,22 @@ void LevelManager::LevelUP()
     ++Level;
     SavedKeys::Level.Set(Level);
     ShowLevel(true);
-    if (m_BlockManager != nullptr) {
-        m_BlockManager->SetLevel(Level);
-        m_BlockManager->RandomColorData();
-        m_BlockManager->CalculateCoinYieldOfBlocks();
-    }
+    m_BlockManager->SetLevel(Level);
+    m_BlockManager->RandomColorData();
+    m_BlockManager->CalculateCoinYieldOfBlocks();
     ActivateLevel(Level);
     LevelCompleteReward();
-    if (m_BallManager != nullptr)
-        m_BallManager->ResetBallsPosition();
-    if (m_FX_Block_Spawn != nullptr)
-        m_FX_Block_Spawn->Play(0.0f);
-    if (m_StatisticsManager != nullptr)
-        m_StatisticsManager->LevelPassed(Level);
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(AchievementId::LevelsCompleted, 1.0f);
+    m_BallManager->ResetBallsPosition();
+    m_FX_Block_Spawn->Play(0.0f);
+    m_StatisticsManager->LevelPassed(Level);
+    m_AchievementManager->UpdateAchievement(AchievementId::LevelsCompleted, 1.0f);
     ++TotalLevelsCompleted;
     SavedKeys::TotalLevelsCompleted.Set(TotalLevelsCompleted);
-    if (m_GoogleLeaderboards != nullptr)
-        m_GoogleLeaderboards->WriteToLeaderboard(TotalLevelsCompleted, GPGSIds::leaderboard_achievement_points);
-    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::CompleteLevel) ||
-                                  (!m_Tutorial->TutorialIsCompleted &&
-                                   m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel))))
+    m_GoogleLeaderboards->WriteToLeaderboard(TotalLevelsCompleted, GPGSIds::leaderboard_achievement_points);
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::CompleteLevel) ||
+        (!m_Tutorial->TutorialIsCompleted && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel)))
         m_Tutorial->TutorialSequence(static_cast<float>(Level));
-    if (m_PiggyBank != nullptr)
-        m_PiggyBank->AddGems(PiggyBankGemsPerLevel);
+    m_PiggyBank->AddGems(PiggyBankGemsPerLevel);
 }
 
 int LevelManager::ChooseLayout(int level) const
@@ -87,7 +76,7 @@ int LevelManager::ChooseLayout(int level) const
     const int count = static_cast<int>(LevelLayouts.size());
     if (level <= 1 || count <= 1)
         return 0;
-    if (m_Tutorial == nullptr || m_Tutorial->TutorialIsCompleted)
+    if (m_Tutorial->TutorialIsCompleted)
         return Random::Range(0, count);
     // While the tutorial runs, only the first layouts; never past the end of the list.
     const int tutorial = std::clamp(static_cast<int>(TutorialLevelLayouts.size()), 1, count);
@@ -99,15 +88,12 @@ void LevelManager::ActivateLevel(int level)
     if (LevelLayouts.empty())
         return;
     const int k = ChooseLayout(level);
-    if (LevelLayouts[k] != nullptr)
-        LevelLayouts[k]->PrepareLayout();
+    LevelLayouts[k]->PrepareLayout();
     ActiveLayoutID = k;
 }
 
 void LevelManager::ShowLevel(bool pulse)
 {
-    if (m_UIManager == nullptr || m_UIManager->LevelValue == nullptr)
-        return;
     TextLabel* label = m_UIManager->LevelValue;
     label->SetText(std::to_string(Level));
     if (!pulse)
@@ -134,13 +120,10 @@ float LevelManager::CalculateLevelReward()
 void LevelManager::LevelCompleteReward()
 {
     const float reward = CalculateLevelReward();
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->AddMoney(reward, true);
-    if (m_UIManager != nullptr)
-        m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
-                                       m_UIManager->FloatingTextPositionGameplay, FloatingTextStyle::e_Style::LevelComplete);
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->PrestigeProgress();
+    m_ResourceManager->AddMoney(reward, true);
+    m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
+                                   m_UIManager->FloatingTextPositionGameplay, FloatingTextStyle::e_Style::LevelComplete);
+    m_ResourceManager->PrestigeProgress();
 }
 
 void LevelManager::CheckWiring(Wiring& wiring) const
@@ -155,4 +138,10 @@ void LevelManager::CheckWiring(Wiring& wiring) const
     wiring.Require("LevelManager", "m_GoogleLeaderboards", m_GoogleLeaderboards);
     wiring.Require("LevelManager", "m_PiggyBank", m_PiggyBank);
     wiring.Require("LevelManager", "m_FX_Block_Spawn", m_FX_Block_Spawn);
+    for (const Vantor::Gameplay::Balls::LevelLayout* layout : LevelLayouts) {
+        wiring.Require("LevelManager", "LevelLayouts", layout);
+        // A layout may stand alone (see LevelLayout), but not one of the level's.
+        if (layout != nullptr)
+            wiring.Require("LevelLayout", "m_LevelManager", layout->m_LevelManager);
+    }
 }

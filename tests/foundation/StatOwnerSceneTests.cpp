@@ -37,7 +37,9 @@ void BuildOwners(Engine::Scene& scene)
     auto& blocks = scene.CreateObject("BlockManager").AddComponent<BlockManager>();
     blocks.SetCoinBlockChanceBase(0.1f);
     blocks.SetCoinBlockYieldBase(3.0f);
-    TestSupport::WireEconomyStandIns(scene, scene.CreateObject("ResourceManager").AddComponent<ResourceManager>());
+    TestSupport::WireBlockSupplyStandIns(scene, blocks);
+    auto& resources = scene.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+    TestSupport::WireEconomyStandIns(scene, resources);
     auto& touch = scene.CreateObject("TouchDamage").AddComponent<TouchDamage>();
     touch.SetTouchDamageBase(1.5f);
     touch.SetTouchRadiusBase(0.75f);
@@ -45,7 +47,11 @@ void BuildOwners(Engine::Scene& scene)
     auto& mana = scene.CreateObject("ManaManager").AddComponent<ManaManager>();
     mana.SetManaPoolBase(100.0f);
     mana.SetManaRechargeRateBase(4.0f);
-    scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    auto& levels = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    levels.m_ResourceManager = &resources;
+    levels.m_BlockManager = &blocks;
+    levels.m_BallManager = &balls;
+    TestSupport::WireLevelStandIns(scene, levels);
 }
 
 // Every class-wide name of a published stat, with the effect type that must address it

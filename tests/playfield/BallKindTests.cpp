@@ -75,6 +75,7 @@ struct SpecialBallScene : ::testing::Test {
             wall.AddComponent<EdgeCollider2D>().SetPoints({{-4, -6}, {4, -6}, {4, 6}, {-4, 6}, {-4, -6}});
             blocks = &s.CreateObject("BlockManager").AddComponent<BlockManager>();
             blocks->FrostMultiplier = 1.5f;
+            TestSupport::WireBlockSupplyStandIns(s, *blocks);
 
             std::vector<const BallData*> records;
             for (const BallData& kind : kinds)

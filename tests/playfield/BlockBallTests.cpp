@@ -80,6 +80,8 @@ struct BlockBallScene : ::testing::Test {
             layout->m_ResourceManager = resources;
             layout->m_UIManager = ui;
             layout->Slots = {{0, {0, 3}}, {7, {0, -3}}}; // the second is no shape: nothing placed
+            TestSupport::WireBlockSupplyStandIns(s, *manager);
+            TestSupport::WireLayoutStandIns(s, *layout);
 
             roster = &TestSupport::BuildRoster(s, {&kind}, ui, {0, -4});
         });

@@ -65,6 +65,8 @@ struct BlockScene : ::testing::Test {
             layout->m_BlockManager = manager;
             layout->m_ResourceManager = resources;
             layout->Slots = {{0, {0, 0}}};
+            TestSupport::WireBlockSupplyStandIns(s, *manager);
+            TestSupport::WireLayoutStandIns(s, *layout);
         });
         runtime.LoadScene("BlockTest");
         runtime.Frame(1.0 / 60.0);

@@ -191,6 +191,7 @@ struct LevelScene : ::testing::Test {
         statistics->m_AnalyticsManager = &analytics;
         levels->m_LevelBaseReward = 50.0f;
         blocks->m_LevelManager = levels;
+        TestSupport::WireBlockSupplyStandIns(s, *blocks);
     }
 
     LevelLayout& Active() const { return *levels->LevelLayouts[static_cast<std::size_t>(levels->ActiveLayoutID)]; }
