@@ -5,6 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
+#include "foundation/Wiring.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -68,6 +69,12 @@ IPoolable* Block::CreateObject(ReturnAction onReturn, Transform* parent)
 void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
                             BlockManager* blockManager, UIManager* uiManager)
 {
+    // Checked once here; from now on the block trusts them (its level manager may stay empty:
+    // that of a layout standing alone).
+    Wiring::RequireNow("Block", "m_ResourceManager", resourceManager);
+    Wiring::RequireNow("Block", "m_LevelLayout", levelLayout);
+    Wiring::RequireNow("Block", "m_BlockManager", blockManager);
+    Wiring::RequireNow("Block", "m_UIManager", uiManager);
     m_ResourceManager = resourceManager;
     m_LevelManager = levelManager;
     m_LevelLayout = levelLayout;
@@ -86,7 +93,7 @@ float Block::CalculateLifeCount() const
 {
     if (m_BlockData == nullptr)
         return MaxLife;
-    const int level = m_BlockManager != nullptr ? m_BlockManager->CurrentLevel() : 1;
+    const int level = m_BlockManager->CurrentLevel();
     return std::floor(m_BlockData->LifeBase + m_BlockData->LifeModifier * static_cast<float>(level - 1));
 }
 
@@ -99,18 +106,16 @@ void Block::SetLifecount()
 void Block::ChanceToSpawnAs()
 {
     blockType = BlockType::Basic;
-    if (m_BlockManager != nullptr && m_BlockManager->RollTable != nullptr && m_BlockManager->BlockRollTable != nullptr) {
-        const std::vector<int> rolled = m_BlockManager->RollTable->RandomRoll(m_BlockManager->BlockRollTable->BlockRollTable, 1);
-        switch (rolled.empty() ? 0 : rolled.front()) {
-        case 1:
-            blockType = BlockType::Money;
-            m_IsShowingCoin = true;
-            break;
-        case 2: blockType = BlockType::Gold; break;
-        case 3: SetOnFire(CalculateLifeCount()); break;
-        case 4: Frozen(); break;
-        default: break;
-        }
+    const std::vector<int> rolled = m_BlockManager->RollTable->RandomRoll(m_BlockManager->BlockRollTable->BlockRollTable, 1);
+    switch (rolled.empty() ? 0 : rolled.front()) {
+    case 1:
+        blockType = BlockType::Money;
+        m_IsShowingCoin = true;
+        break;
+    case 2: blockType = BlockType::Gold; break;
+    case 3: SetOnFire(CalculateLifeCount()); break;
+    case 4: Frozen(); break;
+    default: break;
     }
     UpdateLifeCountText();
 }
@@ -146,7 +151,8 @@ void Block::UpdateLifeCountText()
 
 void Block::RandomColor()
 {
-    if (m_BlockManager == nullptr || m_BlockManager->ColorPalette == nullptr || m_SpriteRenderer == nullptr)
+    // No palette when none is authored.
+    if (m_BlockManager->ColorPalette == nullptr || m_SpriteRenderer == nullptr)
         return;
     const auto& colors = m_BlockManager->ColorPalette->Colors;
     const int i = Random::Range(0, static_cast<int>(colors.size()));
@@ -176,7 +182,7 @@ void Block::BlockHit(float damage)
     // a destroyed one, so it comes back with its full life.
     if (!gameObject().activeInHierarchy())
         return;
-    if (m_IsFrozen && m_BlockManager != nullptr)
+    if (m_IsFrozen)
         damage *= m_BlockManager->FrostMultiplier;
     ++Hits;
     DamageTaken += damage;
@@ -208,22 +214,17 @@ void Block::BlockDestroyed()
         }
         break;
     }
-    if (m_LevelLayout != nullptr)
-        m_LevelLayout->BlockDestroyed();
+    m_LevelLayout->BlockDestroyed();
     m_IsBurning = false;
     ReturnToPool();
 }
 
 void Block::PayBasic()
 {
-    if (m_BlockManager == nullptr || m_BlockData == nullptr)
+    if (m_BlockData == nullptr)
         return;
     const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
-    if (m_ResourceManager != nullptr) {
-        FloatAmount(m_ResourceManager->AddMoney(yield, true), FloatingTextStyle::e_Style::CoinGain);
-    }
-    if (m_BlockManager->BlockExplosionPool == nullptr)
-        return;
+    FloatAmount(m_ResourceManager->AddMoney(yield, true), FloatingTextStyle::e_Style::CoinGain);
     if (IPoolableObject* explosion = m_BlockManager->BlockExplosionPool->GetAvailableObject()) {
         explosion->InitializePoolableObject(m_LevelLayout, m_UIManager);
         explosion->transform().SetPosition(transform().position());
@@ -235,19 +236,15 @@ void Block::PayBasic()
 
 void Block::PayMoney()
 {
-    if (m_BlockManager == nullptr || m_BlockData == nullptr)
+    if (m_BlockData == nullptr)
         return;
     const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
-    if (m_ResourceManager != nullptr) {
-        FloatAmount(m_ResourceManager->AddMoney(amount, true), FloatingTextStyle::e_Style::MoneyBlockGain);
-    }
+    FloatAmount(m_ResourceManager->AddMoney(amount, true), FloatingTextStyle::e_Style::MoneyBlockGain);
     LeaveBehind(m_ExplosionCoins);
 }
 
 void Block::FloatAmount(float coins, FloatingTextStyle::e_Style style)
 {
-    if (m_UIManager == nullptr)
-        return;
     m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(), style);
 }
 
@@ -397,6 +394,9 @@ void Block::Start()
     if (m_BlockData != nullptr)
         SetLifecount();
     RandomImage();
+    // One that no layout placed (the bench's, a test's) also keeps its colour and kind.
+    if (m_LevelLayout == nullptr)
+        return;
     RandomColor();
     UpdateLifeCountText();
     ChanceToSpawnAs();

@@ -33,14 +33,18 @@ class Block : public Engine::Component, public IPoolable {
 public:
     enum class BlockType : int { Basic = 0, Money = 1, Gold = 2, Enemy = 3 };
 
-    // Set by InitializeBlock at each placement.
+    // Set by InitializeBlock at each placement, which checks them (the level manager may stay
+    // empty, as a layout's may). A block that no layout placed (the bench's, a test's) has
+    // none: it keeps its life, colour and kind and must never be destroyed.
     ResourceManager* m_ResourceManager = nullptr;
     LevelManager* m_LevelManager = nullptr;
     LevelLayout* m_LevelLayout = nullptr;
     BlockManager* m_BlockManager = nullptr;
     UIManager* m_UIManager = nullptr;
 
-    // Authored on the shape's template.
+    // Authored on the shape's template. Every one is optional by design: a template without
+    // a shape record keeps the life it is given, one without a part shows less (tests and the
+    // bench build bare blocks).
     const BlockData* m_BlockData = nullptr;
     Engine::GameObject* m_FireIcon = nullptr;
     Engine::GameObject* m_FrozenOverlay = nullptr;

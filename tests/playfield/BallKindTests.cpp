@@ -15,6 +15,7 @@
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
+#include "playfield/LevelLayout.h"
 #include "playfield/balls/ShotgunPellet.h"
 #include "playfield/balls/StaticBall.h"
 #include "roster/BallManager.h"
@@ -45,6 +46,7 @@ struct SpecialBallScene : ::testing::Test {
     UIManager* ui = nullptr;
     ResourceManager* resources = nullptr;
     BlockManager* blocks = nullptr;
+    LevelLayout* layout = nullptr;
     BallManager* roster = nullptr;
     std::vector<std::string> log;
 
@@ -76,6 +78,11 @@ struct SpecialBallScene : ::testing::Test {
             blocks = &s.CreateObject("BlockManager").AddComponent<BlockManager>();
             blocks->FrostMultiplier = 1.5f;
             TestSupport::WireBlockSupplyStandIns(s, *blocks);
+            // The layout the hand-placed blocks count themselves off, standing alone.
+            layout = &TestSupport::StandIn<LevelLayout>(s, "Layout");
+            layout->m_ResourceManager = resources;
+            layout->m_BlockManager = blocks;
+            TestSupport::WireLayoutStandIns(s, *layout);
 
             std::vector<const BallData*> records;
             for (const BallData& kind : kinds)
@@ -104,7 +111,7 @@ struct SpecialBallScene : ::testing::Test {
         object.AddComponent<BoxCollider2D>().SetSize(size);
         Block& block = object.AddComponent<Block>();
         block.m_BlockLife = block.MaxLife = life;
-        block.m_BlockManager = blocks;
+        block.InitializeBlock(resources, nullptr, layout, blocks, ui);
         s.EndConstruction();
         runtime.Frame(0.0); // its start
         return &block;

@@ -142,7 +142,7 @@ TEST_F(BlockScene, AboutOneBlockInTenIsAMoneyBlock)
     ASSERT_NE(block, nullptr);
     int money = 0;
     for (int i = 0; i < 2000; ++i) {
-        block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+        block->InitializeBlock(resources, nullptr, layout, manager, layout->m_UIManager);
         money += block->blockType == Block::BlockType::Money ? 1 : 0;
     }
     EXPECT_NEAR(money, 200, 50);
@@ -175,7 +175,7 @@ TEST_F(BlockScene, EachKindPaysItsOwnReward)
         SCOPED_TRACE(c.name);
         Block* block = manager->SquareBlockPool->GetAvailableObject();
         rolls.BlockRollTable = c.weights;
-        block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+        block->InitializeBlock(resources, nullptr, layout, manager, layout->m_UIManager);
         block->gameObject().SetActive(true);
         runtime.Frame(0.0); // its first activation rolls again, from the same weights
         ASSERT_EQ(block->blockType, c.kind);
@@ -204,7 +204,7 @@ TEST_F(BlockScene, APaidBlockWorksOutItsCoinGainOnce)
         SCOPED_TRACE(c.name);
         Block* block = manager->SquareBlockPool->GetAvailableObject();
         rolls.BlockRollTable = c.weights;
-        block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+        block->InitializeBlock(resources, nullptr, layout, manager, layout->m_UIManager);
         block->gameObject().SetActive(true);
         runtime.Frame(0.0);
         ASSERT_EQ(block->blockType, c.kind);
@@ -242,7 +242,7 @@ TEST_F(BlockScene, AMoneyBlockShowsItsCoinForLongerThanItsLife)
     Block* block = Placed();
     ASSERT_NE(block, nullptr);
     rolls.BlockRollTable = {0, 1, 0, 0, 0};
-    block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+    block->InitializeBlock(resources, nullptr, layout, manager, layout->m_UIManager);
     ASSERT_TRUE(block->IsShowingCoin());
     runtime.Frame(0.02); // both clocks start at 0: the first frame swaps to the life count
     EXPECT_FALSE(block->IsShowingCoin());
