@@ -11,6 +11,7 @@
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TrailRenderer.h"
 #include "foundation/Stat.h"
+#include "foundation/Wiring.h"
 #include "playfield/Block.h"
 
 #include <cmath>
@@ -32,6 +33,10 @@ Vector2 Ball::heading() const
 void Ball::InitializeBall(const BallStats& stats, const Transform* spawnPoint, ResourceManager* resourceManager,
                           UIManager* uiManager)
 {
+    // Checked once here; from now on the ball trusts them.
+    Wiring::RequireNow("Ball", "m_SpawnPoint", spawnPoint);
+    Wiring::RequireNow("Ball", "m_ResourceManager", resourceManager);
+    Wiring::RequireNow("Ball", "m_UIManager", uiManager);
     m_Stats = stats;
     m_SpawnPoint = spawnPoint;
     m_ResourceManager = resourceManager;
@@ -120,17 +125,13 @@ void Ball::Damage(const RaycastHit2D& hit)
 float Ball::CalculateCriticalStrikeChance()
 {
     const float x = Random::Range(0.0f, 1.0f);
-    const float chance = m_Stats.CriticalStrikeChance != nullptr ? m_Stats.CriticalStrikeChance->CalculatedValue : 0.0f;
-    const float multiplier =
-        m_Stats.CriticalStrikeDamage != nullptr ? m_Stats.CriticalStrikeDamage->CalculatedValue : 1.0f;
-    const float critical = m_Damage * multiplier;
-    if (x <= chance) {
-        if (m_UIManager != nullptr)
-            m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
-                                           FloatingTextStyle::e_Style::Critical);
-        return critical;
-    }
-    return m_Damage;
+    // A ball without its kind's stats (one that no roster spawned) never strikes critically.
+    if (m_Stats.CriticalStrikeChance == nullptr || x > m_Stats.CriticalStrikeChance->CalculatedValue)
+        return m_Damage;
+    const float critical = m_Damage * m_Stats.CriticalStrikeDamage->CalculatedValue;
+    m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
+                                   FloatingTextStyle::e_Style::Critical);
+    return critical;
 }
 
 void Ball::DestroyBall() { gameObject().Destroy(); }
@@ -166,8 +167,7 @@ Routine Ball::ResetPosition()
         m_CollisionRadius = m_SavedRadius;
     if (Trail != nullptr)
         Trail->SetEnabled(true);
-    if (m_SpawnPoint != nullptr)
-        transform().SetPosition(m_SpawnPoint->position());
+    transform().SetPosition(m_SpawnPoint->position());
     transform().SetRotationZ(static_cast<float>(Random::Range(-45, 45)));
 }
 

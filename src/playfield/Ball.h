@@ -50,8 +50,11 @@ public:
     Engine::Vector3 m_MoveDirection;
     float m_Damage = 0.0f;
     const ::BallData* BallData = nullptr;
+    // Set and checked by InitializeBall. A ball that no roster spawned (the bench's) has
+    // none: it never strikes critically and is never reset.
     ResourceManager* m_ResourceManager = nullptr;
     UIManager* m_UIManager = nullptr;
+    // Parts of the kind's template, optional by design: a bare ball (the bench's) has none.
     Engine::GameObject* m_BallGraphic = nullptr;
     Engine::TrailRenderer* Trail = nullptr;
 

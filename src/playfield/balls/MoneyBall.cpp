@@ -10,7 +10,7 @@ void MoneyBall::BlockContact(const Engine::RaycastHit2D& hit, float /*damage*/)
 {
     ReflectTrajectory(hit);
     Damage(hit);
-    if (hit.gameObject->GetComponent<Block>() != nullptr && m_ResourceManager != nullptr)
+    if (hit.gameObject->GetComponent<Block>() != nullptr)
         m_ResourceManager->SubstractMoney(m_Damage);
 }
 

@@ -1,6 +1,5 @@
 #include "playfield/balls/StaticBall.h"
 
-#include "interface/NumberFormatter.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -9,15 +8,6 @@
 #include <string>
 
 namespace Vantor::Gameplay::Balls {
-
-namespace {
-// The number as the interface writes it in its general form (up to 7 significant digits).
-std::string General(UIManager* ui, float value)
-{
-    static const NumberFormatter plain;
-    return ui != nullptr ? ui->formatter().General(value) : plain.General(value);
-}
-} // namespace
 
 void StaticBall::ObstacleContact(const Engine::RaycastHit2D& hit)
 {
@@ -32,7 +22,7 @@ void StaticBall::BlockContact(const Engine::RaycastHit2D& hit, float /*damage*/)
     if (auto* block = hit.gameObject->GetComponent<Block>()) {
         const float amount = m_Charge * m_Damage;
         block->BlockHit(amount);
-        Engine::Debug::Log("Block hit for " + General(m_UIManager, amount) + " damage by Static ball");
+        Engine::Debug::Log("Block hit for " + m_UIManager->formatter().General(amount) + " damage by Static ball");
     }
     m_Charge = 1.0f;
 }
