@@ -17,7 +17,7 @@ class FX_Splash : public Engine::Component {
 public:
     float m_Duration = 0.3f;   // seconds
     float m_StartScale = 0.4f; // of the full size, at the start
-    Engine::SpriteRenderer* m_Sprite = nullptr;
+    Engine::SpriteRenderer* m_Sprite = nullptr; // set by its template
 
 protected:
     void Start() override;
