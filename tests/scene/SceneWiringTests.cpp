@@ -1,10 +1,16 @@
 // The scene "Game" checks every reference its managers need once, when it has been built: a
 // reference left out refuses the scene with a message that names the manager and the
-// field, and nothing of the scene runs.
+// field, and nothing of the scene runs. What is wired as it is spawned (a block, a ball, a
+// floating-text template) is checked as it is spawned.
 #include "support/GameSceneSupport.h"
 
 #include "economy/ResourceManager.h"
+#include "foundation/Wiring.h"
+#include "playfield/Ball.h"
+#include "playfield/Block.h"
 #include "playfield/BlockManager.h"
+#include "playfield/DummyBlock.h"
+#include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
 #include "playfield/LevelManager.h"
 #include "playfield/TouchDamage.h"
@@ -18,7 +24,9 @@
 #include <vector>
 
 using namespace Engine;
+using Vantor::Gameplay::Balls::Ball;
 using Vantor::Gameplay::Balls::BallManager;
+using Vantor::Gameplay::Balls::Block;
 using Vantor::Gameplay::Balls::BlockManager;
 using Vantor::Gameplay::Balls::LevelLayout;
 
@@ -30,6 +38,11 @@ T& Manager(Scene& scene, const char* path)
     GameObject* object = scene.Find(path);
     EXPECT_NE(object, nullptr) << path;
     return *object->GetComponent<T>();
+}
+
+LevelLayout& FirstLayout(Scene& s)
+{
+    return *s.Find("PlayField/Layouts")->transform().children().front()->gameObject().GetComponent<LevelLayout>();
 }
 
 struct LeftOut {
@@ -56,6 +69,17 @@ TEST(SceneWiring, AReferenceLeftOutRefusesTheSceneNamingTheManagerAndTheField)
         {"TouchDamage.m_AudioSource", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioSource = nullptr; }},
         {"AnalyticsManager.m_LevelManager",
          [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_LevelManager = nullptr; }},
+        {"AnalyticsManager.m_BallManager",
+         [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_BallManager = nullptr; }},
+        {"LevelManager.LevelLayouts", [](Scene& s) { Manager<LevelManager>(s, "LevelManager").LevelLayouts.back() = nullptr; }},
+        // A layout may stand alone, but not one of the level's: the level manager names it.
+        {"LevelLayout.m_LevelManager", [](Scene& s) { FirstLayout(s).m_LevelManager = nullptr; }},
+        {"LevelLayout.DummyBlocks", [](Scene& s) { FirstLayout(s).DummyBlocks.front() = nullptr; }},
+        {"BlockManager.m_BlockExplosion",
+         [](Scene& s) { Manager<BlockManager>(s, "PlayField/BlockManager").m_BlockExplosion = nullptr; }},
+        {"FX_Block_Spawn.FX_SpawnPoint",
+         [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
+        {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
     };
     for (const LeftOut& c : cases) {
         SCOPED_TRACE(c.named);
@@ -87,4 +111,49 @@ TEST(SceneWiring, TheShippedSceneIsFullyWired)
     });
     EXPECT_TRUE(TestSupport::StartShippedGame(runtime));
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+}
+
+TEST(SceneWiring, WhatIsSpawnedWithoutAReferenceIsRefusedNamingIt)
+{
+    Runtime runtime(TestSupport::HeadlessOptions(1));
+    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+    Scene& s = runtime.scene();
+    auto& blocks = Manager<BlockManager>(s, "PlayField/BlockManager");
+    auto& levels = Manager<LevelManager>(s, "LevelManager");
+    auto& resources = Manager<ResourceManager>(s, "ResourceManager");
+    auto& ui = Manager<UIManager>(s, "UIManager");
+    auto& roster = Manager<BallManager>(s, "BallManager");
+    LevelLayout* layout = &FirstLayout(s);
+    Block* block = blocks.SquareBlockPool->GetAvailableObject();
+    Ball* ball = roster.SpawnBall(0, true);
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(ball, nullptr);
+    const Transform* spawn = roster.BallSpawnPoint;
+    const auto withoutIcon = [](Scene& sc, Transform* parent) -> GameObject& {
+        GameObject& root = GUIFloatingText::BuildStandard(sc, parent);
+        root.GetComponent<GUIFloatingText>()->m_Icon = nullptr;
+        return root;
+    };
+
+    struct Spawned {
+        const char* named;
+        std::function<void()> spawn;
+    };
+    const std::vector<Spawned> cases = {
+        {"Block.m_LevelLayout", [&] { block->InitializeBlock(&resources, &levels, nullptr, &blocks, &ui); }},
+        {"Block.m_BlockManager", [&] { block->InitializeBlock(&resources, &levels, layout, nullptr, &ui); }},
+        {"Block.m_UIManager", [&] { block->InitializeBlock(&resources, &levels, layout, &blocks, nullptr); }},
+        {"Ball.m_SpawnPoint", [&] { ball->InitializeBall({}, nullptr, &resources, &ui); }},
+        {"Ball.m_ResourceManager", [&] { ball->InitializeBall({}, spawn, nullptr, &ui); }},
+        {"GUIFloatingText.m_Icon", [&] { GUIFloatingText::CreateTemplate(s, withoutIcon, nullptr); }},
+    };
+    for (const Spawned& c : cases) {
+        SCOPED_TRACE(c.named);
+        try {
+            c.spawn();
+            ADD_FAILURE() << "spawned without " << c.named;
+        } catch (const WiringError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
 }
