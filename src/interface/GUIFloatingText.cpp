@@ -22,7 +22,8 @@ GUIFloatingText* GUIFloatingText::CreateTemplate(Scene& scene, Template blueprin
     scene.EndConstruction();
     auto* text = root.GetComponent<GUIFloatingText>();
     // Every clone is built by the same blueprint: what the template has, each clone has.
-    Wiring::RequireNow("GUIFloatingText", "its blueprint's root component", text);
+    if (text == nullptr)
+        throw WiringError("a floating-text blueprint puts no GUIFloatingText on its root");
     Wiring::RequireNow("GUIFloatingText", "m_FloatingText", text->m_FloatingText);
     Wiring::RequireNow("GUIFloatingText", "m_Icon", text->m_Icon);
     Wiring::RequireNow("GUIFloatingText", "m_CanvasGroup", text->m_CanvasGroup);

@@ -35,7 +35,7 @@ public:
 
     // Set by InitializeBlock at each placement, which checks them (the level manager may stay
     // empty, as a layout's may). A block that no layout placed (the bench's, a test's) has
-    // none: it keeps its life, colour and kind and must never be destroyed.
+    // none: it keeps the colour and kind it was given, and is not one to be destroyed.
     ResourceManager* m_ResourceManager = nullptr;
     LevelManager* m_LevelManager = nullptr;
     LevelLayout* m_LevelLayout = nullptr;
