@@ -117,8 +117,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     analytics.m_StatisticsManager = resources.m_StatisticsManager;
     analytics.m_BlockManager = levels.m_BlockManager;
     analytics.m_LevelManager = &levels;
-    if (resources.m_StatisticsManager != nullptr)
-        resources.m_StatisticsManager->m_AnalyticsManager = &analytics;
+    resources.m_StatisticsManager->m_AnalyticsManager = &analytics;
 
     const std::size_t tutorial = std::min<std::size_t>(static_cast<std::size_t>(content.Levels.TutorialLayouts),
                                                        levels.LevelLayouts.size());
