@@ -47,6 +47,8 @@ public:
     void BeginFrame() override { m_Atlas.BeginFrame(); }
 
     const GlyphAtlas& atlas() const { return m_Atlas; }
+    // The glyph sizes opened so far (each stays open).
+    std::size_t sizesOpened() const { return m_BySize.size(); }
 
 private:
     static constexpr int ReferenceSize = 256;

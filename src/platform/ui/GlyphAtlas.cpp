@@ -88,6 +88,7 @@ void GlyphAtlas::Recycle(int index)
 {
     Page& page = m_Pages[static_cast<std::size_t>(index)];
     ++page.generation;
+    ++m_Cleared;
     page.penX = page.penY = page.rowHeight = 0;
     TextureRegistry::Shared().Update(page.texture, m_PageSize, m_PageSize, BlankPage());
 }
