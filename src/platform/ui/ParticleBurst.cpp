@@ -11,6 +11,7 @@ namespace Engine {
 
 void ParticleBurst::OnEnable()
 {
+    WorldRenderer::OnEnable();
     if (m_PlayOnEnable)
         Play();
 }

@@ -10,6 +10,7 @@ namespace Engine {
 
 void TrailRenderer::OnEnable()
 {
+    WorldRenderer::OnEnable();
     Clear();
     Note(Time::time());
 }
