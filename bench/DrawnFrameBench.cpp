@@ -24,6 +24,7 @@
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TextureUploads.h"
 #include "platform/ui/UISystem.h"
+#include "playfield/Block.h"
 #include "playfield/BlockManager.h"
 
 #include <SDL.h>
@@ -94,13 +95,14 @@ private:
     std::unique_ptr<SdlRenderer> m_Renderer;
 };
 
-// Floats `count` texts of changing numbers over the play field, the way blocks and critical
-// strikes do.
-void FloatTexts(UIManager& ui, Transform& over, int count, std::uint32_t& serial)
+// Floats `count` texts of changing numbers over the blocks, the way hits and critical strikes
+// do.
+void FloatTexts(UIManager& ui, const std::vector<Transform*>& over, int count, std::uint32_t& serial)
 {
     for (int i = 0; i < count; ++i, ++serial) {
         const bool shrinking = serial % 2 == 0;
-        ui.SpawnFloatingText(ui.FormatNumber(static_cast<float>(serial * 7919u % 100000u), true, 2), &over,
+        Transform* at = over[serial * 31u % over.size()];
+        ui.SpawnFloatingText(ui.FormatNumber(static_cast<float>(serial * 7919u % 100000u), true, 2), at,
                              GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 40.0f + serial % 5 * 10.0f,
                              c_TextDuration, 0.75f, 5.0f, 3.0f, true, true, shrinking, serial % 3 == 0);
     }
@@ -157,14 +159,15 @@ void DrawnFrame(benchmark::State& state)
     Scene& scene = runtime.scene();
     UIManager& ui = *scene.Find("UIManager")->GetComponent<UIManager>();
     auto& blocks = *scene.Find("PlayField/BlockManager")->GetComponent<Vantor::Gameplay::Balls::BlockManager>();
-    Transform& field = scene.Find("PlayField")->transform();
+    std::vector<Transform*> blockPlaces;
     DrawList list;
     std::uint32_t serial = 0;
     long long frame = 0;
     auto step = [&] {
         clock->AdvanceSeconds(c_FrameDelta);
         // 200 texts alive: as many new ones every frame as go back to the pool.
-        FloatTexts(ui, field, static_cast<int>((frame + 1) * c_FloatingTexts / c_TextFrames - frame * c_FloatingTexts / c_TextFrames),
+        if (!blockPlaces.empty())
+            FloatTexts(ui, blockPlaces, static_cast<int>((frame + 1) * c_FloatingTexts / c_TextFrames - frame * c_FloatingTexts / c_TextFrames),
                    serial);
         if (frame % c_ExplosionEvery == 0)
             Explode(blocks, serial, ui);
@@ -175,6 +178,8 @@ void DrawnFrame(benchmark::State& state)
     };
 
     step(); // the starts
+    for (auto* block : scene.Find("PlayField")->GetComponentsInChildren<Vantor::Gameplay::Balls::Block>())
+        blockPlaces.push_back(&block->transform());
     auto& roster = Roster(runtime);
     for (int i = 0; i < c_Balls; ++i)
         roster.SpawnBall(0, false);

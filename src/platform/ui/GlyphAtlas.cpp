@@ -99,6 +99,13 @@ bool GlyphAtlas::Holds(const Region& region) const
            m_Pages[static_cast<std::size_t>(region.page)].generation == region.generation;
 }
 
+void GlyphAtlas::UseTexture(TextureId texture)
+{
+    for (Page& page : m_Pages)
+        if (page.texture == texture)
+            page.lastUsed = m_Frame;
+}
+
 void GlyphAtlas::Use(const Region& region)
 {
     if (region.page >= 0 && static_cast<std::size_t>(region.page) < m_Pages.size())

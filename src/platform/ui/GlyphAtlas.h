@@ -44,6 +44,8 @@ public:
     bool Holds(const Region& region) const;
     // Marks the region's page as drawn from in this frame.
     void Use(const Region& region);
+    // Marks the page of this texture as drawn from in this frame.
+    void UseTexture(TextureId texture);
 
     std::size_t PageCount() const { return m_Pages.size(); }
     // How often a page was wiped for new glyphs (each a copy of a whole page).

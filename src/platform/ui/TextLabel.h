@@ -4,9 +4,15 @@
 // colour and alpha (colour tags replace the colour but keep the label's alpha), inline
 // sprites from its own list. Measures with Fonts::Metrics() and draws glyphs from
 // Fonts::Glyphs(). Not a raycast target unless asked. Layout is redone only when the text or
-// a setting changes.
+// a setting changes; the glyph meshes are kept too, and made again only when the layout
+// changes, the font's glyphs move (GlyphSource::generation) or the label's scale on screen
+// crosses to another of the font's glyph sizes.
+#include "GlyphSource.h"
 #include "Graphic.h"
+#include "Mesh.h"
 #include "TextLayout.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -38,6 +44,13 @@ public:
 
 private:
     void Invalidate() { m_LayoutValid = false; }
+    // The glyphs of the laid-out runs as meshes in the label's space, each on one texture.
+    struct GlyphMesh {
+        std::size_t run = 0; // of the layout
+        TextureId texture = 0;
+        Mesh mesh;
+    };
+    void BuildGlyphMeshes(GlyphSource& glyphs, const Rect& rect, float pixelSize, float base, float pixelScale);
 
     std::string m_Text;
     std::vector<TextRun> m_Runs;
@@ -51,6 +64,14 @@ private:
     bool m_LayoutValid = false;
     Vector2 m_LayoutSize{-1.0f, -1.0f};
     const IFontMetrics* m_LayoutMetrics = nullptr;
+
+    std::vector<GlyphMesh> m_GlyphMeshes;
+    bool m_MeshesValid = false;
+    const GlyphSource* m_MeshSource = nullptr;
+    std::uint64_t m_MeshGeneration = 0;
+    float m_MeshBase = 0.0f;       // the glyph size the quads came from
+    float m_MeshUnitsPerPixel = 0.0f; // label units per pixel of that size
+    Rect m_MeshRect;
 };
 
 } // namespace Engine
