@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace App {
 
@@ -63,6 +65,12 @@ int RunCommandLine(int argc, char** argv)
         ->needs(shot)
         ->type_name("SECONDS");
 
+    const std::vector<std::string> qualities{"low", "medium", "high", "auto"};
+    app.add_option("--quality", play.quality,
+                   "Detail of trails, particles and glows: low, medium, high, or auto to follow the frame time")
+        ->check(CLI::IsMember(qualities))
+        ->type_name("LEVEL");
+
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand(
         "simulate", "Run the game headless as fast as possible with an autoplayer buying balls and upgrades; print a "
@@ -89,6 +97,9 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--seed", script.seed, "Seed of the random generator")->transform(Seeds())->type_name("S");
     scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
+    scr->add_option("--quality", script.quality, "Detail of trails, particles and glows: low, medium, high or auto")
+        ->check(CLI::IsMember(qualities))
+        ->type_name("LEVEL");
     std::string contentDir;
     CLI::App* validate = app.add_subcommand("validate-content", "Check the authored content files and list every problem");
     validate->add_option("dir", contentDir, "The content folder (default: the game's own)")->type_name("DIR");
@@ -119,6 +130,8 @@ int RunCommandLine(int argc, char** argv)
     if (*scr) {
         if (!script.dataDir && play.dataDir)
             script.dataDir = play.dataDir;
+        if (script.quality == "auto" && play.quality != "auto")
+            script.quality = play.quality;
         return RunScript(script);
     }
     return RunPlay(play);

@@ -102,6 +102,27 @@ bool TextureRegistry::RegionsSince(TextureId id, std::uint32_t revision, std::ve
     return true;
 }
 
+void TextureRegistry::SetSmallerVersions(TextureId id, std::vector<TextureId> smaller)
+{
+    if (id != 0 && id <= m_Textures.size())
+        m_Textures[id - 1].smaller = std::move(smaller);
+}
+
+TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr)
+        return id;
+    TextureId best = id;
+    for (TextureId version : t->smaller) {
+        const Texture* v = Get(version);
+        if (v == nullptr || static_cast<float>(v->width) < pixels)
+            break;
+        best = version;
+    }
+    return best;
+}
+
 const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
 {
     if (id == 0 || id > m_Textures.size())

@@ -40,6 +40,7 @@ public:
         // holds revision regionsFrom or later needs only those newer than its own.
         std::uint32_t regionsFrom = 0;
         std::vector<RegionChange> regions;
+        std::vector<TextureId> smaller; // see SetSmallerVersions
     };
 
     static TextureRegistry& Shared();
@@ -67,6 +68,12 @@ public:
     std::vector<TextureId> Ids() const;
     std::size_t Count() const { return m_Textures.size(); }
     void Clear();
+
+    // Smaller pictures of a texture (each of the whole picture, largest first), for drawing it
+    // at sizes of few pixels; and the one to draw it `pixels` wide with: the smallest at least
+    // that wide, else the texture itself.
+    void SetSmallerVersions(TextureId id, std::vector<TextureId> smaller);
+    TextureId VersionFor(TextureId id, float pixels) const;
 
     // A sprite of the whole texture, or of a pixel region of it (x, y from the top left).
     Sprite MakeSprite(TextureId id) const;
