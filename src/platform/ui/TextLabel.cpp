@@ -10,13 +10,35 @@
 
 namespace Engine {
 
-void TextLabel::SetText(std::string text)
+void TextLabel::Assign(std::string text) const
 {
     if (text == m_Text)
         return;
     m_Text = std::move(text);
     m_Runs = Markup::Parse(m_Text);
-    Invalidate();
+    m_LayoutValid = false;
+}
+
+void TextLabel::SetText(std::string text)
+{
+    m_Source = nullptr;
+    m_SourceStale = false;
+    Assign(std::move(text));
+}
+
+void TextLabel::SetTextLater(std::function<std::string()> source)
+{
+    m_Source = std::move(source);
+    m_SourceStale = m_Source != nullptr;
+}
+
+const std::string& TextLabel::text() const
+{
+    if (m_SourceStale) {
+        m_SourceStale = false;
+        Assign(m_Source());
+    }
+    return m_Text;
 }
 
 void TextLabel::SetFontSize(float size)
@@ -48,6 +70,7 @@ void TextLabel::SetInlineSprites(std::vector<Sprite> sprites)
 
 const TextLayoutResult& TextLabel::layout()
 {
+    text(); // a text worked out later is worked out now
     const Vector2 size = rectTransform().size();
     const IFontMetrics* metrics = &Fonts::Metrics();
     if (m_LayoutValid && size == m_LayoutSize && metrics == m_LayoutMetrics)
@@ -69,6 +92,7 @@ const TextLayoutResult& TextLabel::layout()
 
 Vector2 TextLabel::preferredSize()
 {
+    text();
     TextLayoutSettings s;
     s.fontSize = m_FontSize;
     const TextLayoutResult unwrapped = TextLayout::Build(m_Runs, Fonts::Metrics(), s, m_Sprites);

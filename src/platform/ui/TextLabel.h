@@ -13,6 +13,7 @@
 #include "TextLayout.h"
 
 #include <cstdint>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@ class TextLabel : public Graphic {
 public:
     TextLabel() : Graphic(false) {}
 
-    const std::string& text() const { return m_Text; }
+    const std::string& text() const;
     void SetText(std::string text);
+    // A text worked out only when it is read or drawn, and then once until it is marked stale
+    // again (what changes often but is seldom seen: a block's life while nothing is drawn).
+    // SetText drops the source.
+    void SetTextLater(std::function<std::string()> source);
     float fontSize() const { return m_FontSize; }
     void SetFontSize(float size);
     HorizontalAlignment horizontalAlignment() const { return m_Horizontal; }
@@ -52,8 +57,12 @@ private:
     };
     void BuildGlyphMeshes(GlyphSource& glyphs, const Rect& rect, float pixelSize, float base, float pixelScale);
 
-    std::string m_Text;
-    std::vector<TextRun> m_Runs;
+    void Assign(std::string text) const;
+
+    mutable std::string m_Text;
+    mutable std::vector<TextRun> m_Runs;
+    std::function<std::string()> m_Source;
+    mutable bool m_SourceStale = false;
     std::vector<Sprite> m_Sprites;
     float m_FontSize = 36.0f;
     HorizontalAlignment m_Horizontal = HorizontalAlignment::Left;
@@ -61,7 +70,7 @@ private:
     bool m_WordWrap = false;
 
     TextLayoutResult m_Layout;
-    bool m_LayoutValid = false;
+    mutable bool m_LayoutValid = false;
     Vector2 m_LayoutSize{-1.0f, -1.0f};
     const IFontMetrics* m_LayoutMetrics = nullptr;
 
