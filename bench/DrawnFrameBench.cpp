@@ -8,6 +8,10 @@
 //                  nothing: the game's own part of the frame (target 1.5 ms or less).
 //   SdlSoftware    SDL's software renderer on a memory surface, as the headless screenshots
 //                  draw: the whole cost on a machine without a GPU.
+//   SdlOpenGl      a window of SDL's offscreen video driver (unless SDL_VIDEODRIVER says
+//                  otherwise, e.g. x11 under Xvfb) drawn by SDL's OpenGL renderer, presented
+//                  and read back: with Mesa's software OpenGL (llvmpipe), what a player's
+//                  window costs on a machine without a GPU (target 12 ms or less).
 // Counters: "draw_calls" and "triangles" per frame; "font_sizes" opened and "atlas_copies"
 // (whole glyph-atlas pages copied again, by the font or by an upload) during the
 // measurement, which text whose size or numbers change must not cause; "glyph_uploads",
@@ -31,6 +35,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,6 +99,60 @@ private:
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Sdl = nullptr;
     std::unique_ptr<SdlRenderer> m_Renderer;
+};
+
+// An SDL window drawn with OpenGL; every frame is presented and a pixel read back, so that
+// the frame's rasterising is finished within the iteration.
+class SdlOpenGl {
+public:
+    SdlOpenGl()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        m_Window = SDL_CreateWindow("bench", 0, 0, c_Width, c_Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (m_Window == nullptr)
+            return;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "opengl")
+                m_Sdl = SDL_CreateRenderer(m_Window, i, SDL_RENDERER_ACCELERATED);
+        }
+        if (m_Sdl == nullptr)
+            return;
+        m_Renderer = std::make_unique<SdlRenderer>(m_Sdl);
+        using GetString = const unsigned char* (*)(unsigned int);
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* name = get(0x1F01 /* GL_RENDERER */))
+                m_Name = reinterpret_cast<const char*>(name);
+    }
+    ~SdlOpenGl()
+    {
+        m_Renderer.reset();
+        if (m_Sdl != nullptr)
+            SDL_DestroyRenderer(m_Sdl);
+        if (m_Window != nullptr)
+            SDL_DestroyWindow(m_Window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool ok() const { return m_Renderer != nullptr; }
+    const std::string& name() const { return m_Name; }
+    void Draw(const DrawList& list)
+    {
+        m_Renderer->Draw(list);
+        SDL_RenderPresent(m_Sdl);
+        const SDL_Rect one{0, 0, 1, 1};
+        std::uint32_t pixel = 0;
+        SDL_RenderReadPixels(m_Sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    }
+    std::size_t DrawCallsLastFrame() const { return m_Renderer->DrawCallsLastFrame(); }
+    const TextureUploads& uploads() const { return m_Renderer->uploads(); }
+
+private:
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Sdl = nullptr;
+    std::unique_ptr<SdlRenderer> m_Renderer;
+    std::string m_Name;
 };
 
 // Floats `count` texts of changing numbers over the blocks, the way hits and critical strikes
@@ -209,7 +269,10 @@ void DrawnFrame(benchmark::State& state)
         static_cast<double>(uploads.wholeAgain - uploadsBefore.wholeAgain + font.atlas().pagesCleared() - pagesBefore);
     state.counters["glyph_uploads"] = static_cast<double>(uploads.regions - uploadsBefore.regions) / frames;
     state.counters["floating_texts"] = AliveTexts(ui);
-    state.SetLabel(content.Layouts.front().Name + ", " + std::to_string(content.Layouts.front().Slots.size()) + " blocks");
+    std::string label = content.Layouts.front().Name + ", " + std::to_string(content.Layouts.front().Slots.size()) + " blocks";
+    if constexpr (requires { renderer.name(); })
+        label += ", " + renderer.name();
+    state.SetLabel(label);
     runtime.Quit();
     Fonts::SetCurrent(nullptr, nullptr);
 }
@@ -226,7 +289,22 @@ void BM_DrawnFrame_SdlSoftware(benchmark::State& state)
     DrawnFrame<SdlSoftware>(state);
 }
 
+void BM_DrawnFrame_SdlOpenGl(benchmark::State& state)
+{
+    bool ok = false;
+    {
+        SdlOpenGl probe;
+        ok = probe.ok();
+    }
+    if (!ok) {
+        state.SkipWithError("no OpenGL renderer for an SDL window");
+        return;
+    }
+    DrawnFrame<SdlOpenGl>(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_DrawnFrame_NullRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_DrawnFrame_SdlSoftware)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DrawnFrame_SdlOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
