@@ -35,14 +35,14 @@ public:
         : m_Runtime(runtime), m_Clock(clock), m_Window(window)
     {
         if (m_Window == nullptr) {
-            Engine::InputState::SetCurrent(&m_Input);
+            m_Runtime.devices().input = &m_Input;
             m_Input.SetScreenSize(PictureWidth, PictureHeight);
         }
     }
     ~GameScriptHost() override
     {
         if (m_Window == nullptr)
-            Engine::InputState::SetCurrent(nullptr);
+            m_Runtime.devices().input = nullptr;
     }
 
     Engine::Runtime& runtime() override { return m_Runtime; }

@@ -12,9 +12,6 @@
 class ContentReader;
 
 struct PlayFieldData {
-    // The layer of every wall and obstacle; a ball reflects off what it meets on this layer.
-    static constexpr int c_ObstacleLayer = 7;
-
     Engine::Vector2 FieldSize{9.0f, 16.0f}; // world width and height of the screen, centred on the origin
     float CameraSize = 8.0f;                // the camera's orthographic size: half the visible height
     Engine::Color BackgroundColor;

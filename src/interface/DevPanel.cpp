@@ -1,5 +1,6 @@
 #include "interface/DevPanel.h"
 
+#include "foundation/Wiring.h"
 #include "platform/DevCommands.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -160,4 +161,14 @@ void DevPanel::Update()
         return;
     m_ShownCount = count;
     BallCountLabel->SetText("Balls: " + std::to_string(count));
+}
+
+void DevPanel::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("DevPanel", "m_BallManager", m_BallManager);
+    wiring.Require("DevPanel", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("DevPanel", "BallCountLabel", BallCountLabel);
+    wiring.Require("DevPanel", "SpawnBallButton", SpawnBallButton);
+    wiring.Require("DevPanel", "AddResourcesButton", AddResourcesButton);
+    wiring.Require("DevPanel", "UnlockAllButton", UnlockAllButton);
 }

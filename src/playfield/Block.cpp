@@ -221,9 +221,7 @@ void Block::PayBasic()
         return;
     const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        const float gain = m_ResourceManager->CalculateCoinGain(yield);
-        m_ResourceManager->AddMoney(yield, true);
-        FloatAmount(gain, 0.0f);
+        FloatAmount(m_ResourceManager->AddMoney(yield, true), 0.0f);
     }
     if (m_BlockManager->BlockExplosionPool == nullptr)
         return;
@@ -242,8 +240,7 @@ void Block::PayMoney()
         return;
     const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        m_ResourceManager->AddMoney(amount, true);
-        FloatAmount(m_ResourceManager->CalculateCoinGain(amount), 5.0f);
+        FloatAmount(m_ResourceManager->AddMoney(amount, true), 5.0f);
     }
     LeaveBehind(m_ExplosionCoins);
 }

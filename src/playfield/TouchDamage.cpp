@@ -1,5 +1,6 @@
 #include "playfield/TouchDamage.h"
 
+#include "foundation/Wiring.h"
 #include "foundation/ModifierManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -15,27 +16,12 @@
 using namespace Engine;
 using Vantor::Gameplay::Balls::Block;
 
-Stat* TouchDamage::TouchDamageValue = nullptr;
-Stat* TouchDamage::TouchRadius = nullptr;
-
-void TouchDamage::OnEnable()
-{
-    TouchDamageValue = &m_TouchDamage;
-    TouchRadius = &m_TouchRadius;
-}
+void TouchDamage::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void TouchDamage::Start()
 {
     ModifierManager::CalculateStat(m_TouchDamage);
     ModifierManager::CalculateStat(m_TouchRadius);
-}
-
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
-void TouchDamage::OnDestroy()
-{
-    Stat::Withdraw(TouchDamageValue, m_TouchDamage);
-    Stat::Withdraw(TouchRadius, m_TouchRadius);
 }
 
 void TouchDamage::Update()
@@ -44,7 +30,7 @@ void TouchDamage::Update()
         IsTouching = false;
         return;
     }
-    if (IsTouching || (m_UIManager != nullptr && m_UIManager->IsUIActive))
+    if (IsTouching || m_UIManager->IsUIActive)
         return;
     Camera* camera = Camera::main();
     if (camera == nullptr)
@@ -71,7 +57,7 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         IsBlockHit = true;
         ++struck;
         // Each block struck sounds its own impact, over the others.
-        if (m_AudioSource != nullptr && !BasicBlockImpact.empty())
+        if (!BasicBlockImpact.empty())
             m_AudioSource->PlayOneShot(
                 BasicBlockImpact[static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())))],
                 1.0f);
@@ -88,4 +74,10 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         scene().Instantiate(m_EmptyTouchFX, nullptr).transform().SetPosition(point);
     }
     return struck;
+}
+
+void TouchDamage::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("TouchDamage", "m_UIManager", m_UIManager);
+    wiring.Require("TouchDamage", "m_AudioSource", m_AudioSource);
 }

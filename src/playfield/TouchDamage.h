@@ -11,7 +11,10 @@
 // its enable phase it publishes the two stats for the ModifierManager, at start it
 // calculates both; every frame tick it looks at the touches. Drones, which a touch also
 // shoots down, come with the drone events.
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/Vector.h"
@@ -25,10 +28,13 @@ namespace Engine {
 class AudioSource;
 }
 
-class TouchDamage : public Engine::Component {
+class TouchDamage : public Engine::Component, public IWired {
 public:
-    static Stat* TouchDamageValue;
-    static Stat* TouchRadius;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    static constexpr PublishedStat TouchDamageValue{StatEffect::e_StatType::TouchDamage};
+    static constexpr PublishedStat TouchRadius{StatEffect::e_StatType::TouchRadius};
 
     UIManager* m_UIManager = nullptr;
     std::uint32_t m_CollMask = 0;
@@ -51,9 +57,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Stat m_TouchDamage;
     Stat m_TouchRadius;
+    StatPublication m_PublishedStats{{TouchDamageValue, &m_TouchDamage}, {TouchRadius, &m_TouchRadius}};
 };

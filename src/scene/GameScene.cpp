@@ -4,7 +4,9 @@
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/PhysicsLayer.h"
 #include "foundation/TimeManager.h"
+#include "foundation/Wiring.h"
 #include "interface/DevPanel.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
@@ -21,7 +23,6 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
-#include "playfield/Ball.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -69,8 +70,8 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     return resources;
 }
 
-// The level manager over the layouts that the play field builder laid down; built after
-// the interface so that its start shows the saved level over the status bar's first text.
+// The level manager over the layouts that the play field builder laid down; it alone writes
+// the status bar's level.
 void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& resources, UIManager& ui, BallManager& balls)
 {
     using namespace Vantor::Gameplay::Balls;
@@ -147,7 +148,7 @@ void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
     GameObject& object = scene.CreateObject("TouchDamage");
     auto& touch = object.AddComponent<TouchDamage>();
     touch.m_UIManager = &ui;
-    touch.m_CollMask = 1u << Vantor::Gameplay::Balls::Ball::c_BlockLayer;
+    touch.m_CollMask = LayerMask(PhysicsLayer::Blocks);
     touch.SetTouchDamageBase(content.PlayField.TouchDamage);
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
     touch.m_SplashAnimation = TapEffect(2.0f, {1.0f, 0.93f, 0.75f, 0.55f});
@@ -187,10 +188,15 @@ void Build(Scene& scene, const GameContent& content)
 }
 } // namespace
 
-void Register(const GameContent& content)
+void Register(const GameContent& content, Adjust adjust)
 {
     const GameContent* shared = &content;
-    SceneRegistry::Register(Name, [shared](Scene& scene) { Build(scene, *shared); });
+    SceneRegistry::Register(Name, [shared, adjust = std::move(adjust)](Scene& scene) {
+        Build(scene, *shared);
+        if (adjust)
+            adjust(scene);
+        Wiring::CheckScene(scene);
+    });
 }
 
 } // namespace GameScene

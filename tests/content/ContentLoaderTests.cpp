@@ -170,6 +170,38 @@ TEST(ContentLoader, ValidateListsEveryProblemAndCountsThem)
                              file + ":2:12: suffixes must have one entry per size (2), found 1\n" + "2 problems in content\n");
 }
 
+// The texts need not be on disk: a source that hands them over (as the content fuzzer does)
+// is checked exactly as the folder would be, and a file it cannot give is named with its reason.
+TEST(ContentLoader, ReadsTextsHandedOverFromMemory)
+{
+    ContentFolder folder;
+    const std::string badNumbers = "sizes = [1e3, 1e6]\nsuffixes = [\"K\"]\n";
+    folder.Write("numbers.toml", badNumbers);
+    folder.Remove("economy.toml");
+    const ContentLoadResult fromDisk = ContentLoader::Load(folder.Path());
+
+    std::vector<std::string> asked;
+    const ContentLoadResult fromMemory =
+        ContentLoader::Load(folder.Path(), [&](const std::string& path, std::string& reason) -> std::optional<std::string> {
+            asked.push_back(path);
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (name == "numbers.toml")
+                return badNumbers;
+            if (name == "economy.toml") {
+                reason = "No such file or directory";
+                return std::nullopt;
+            }
+            return ContentLoader::ReadFromDisk(ContentLoader::DefaultDirectory() + "/" + name, reason);
+        });
+
+    EXPECT_EQ(asked.size(), 8u);
+    EXPECT_EQ(fromMemory.FilesRead, 7);
+    EXPECT_EQ(fromMemory.FilesRead, fromDisk.FilesRead);
+    EXPECT_EQ(fromMemory.Errors, fromDisk.Errors);
+    ASSERT_EQ(fromMemory.Errors.size(), 3u);
+    EXPECT_EQ(fromMemory.Errors.back(), folder.Path() + "/economy.toml: cannot read: No such file or directory");
+}
+
 TEST(ContentLoader, DefaultDirectoryFollowsTheEnvironment)
 {
     const char* previous = std::getenv("SHATTERFIELD_CONTENT_DIR");

@@ -1,5 +1,6 @@
 // The glyph atlas never overwrites what the current frame draws from: full pages are
 // recycled only when the frame has not used them, otherwise another page opens.
+#include "platform/Runtime.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TextureUploads.h"
@@ -42,6 +43,7 @@ bool Shows(const GlyphAtlas::Region& r, std::uint8_t shade)
 
 TEST(UiGlyphAtlas, NothingTheFrameDrawsIsOverwritten)
 {
+    Runtime runtime; // whose texture registry holds the pages
     GlyphAtlas atlas("test-glyph-atlas", 32);
     std::vector<GlyphAtlas::Region> first;
     for (int i = 0; i < 12; ++i)
@@ -84,6 +86,7 @@ TEST(UiGlyphAtlas, NewGlyphsGoUpAsTheirRectanglesAlone)
 {
     // What a renderer sends of an atlas page: the page once whole, then only the rectangle of
     // each glyph placed since (never the whole page again), until the page is wiped.
+    Runtime runtime; // whose texture registry holds the pages
     GlyphAtlas atlas("uploads-test", 64);
     TextureUploads uploads;
     const TextureRegistry& registry = TextureRegistry::Shared();

@@ -7,7 +7,8 @@
 // replaced whole are kept (the latest MostRegions of them), so that a backend holding a
 // recent revision sends only those (see TextureUploads). Id 0 is never used: it means "no
 // texture".
-// One registry serves the whole process (Shared()); it outlives scenes.
+// Each runtime owns one (Shared() is the current runtime's); it outlives the runtime's scenes
+// and goes with the runtime.
 #include "Sprite.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
         std::vector<TextureId> smaller; // see SetSmallerVersions
     };
 
+    // The current runtime's registry (a current runtime is needed).
     static TextureRegistry& Shared();
 
     // Adds a texture, or replaces the pixels of the one already registered under that name

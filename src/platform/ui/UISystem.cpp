@@ -22,24 +22,6 @@
 namespace Engine {
 
 namespace {
-// The UISystem of every scene that has one, so that the many renderers that come and go find
-// theirs at once.
-std::vector<std::pair<const Scene*, UISystem*>>& Systems()
-{
-    static std::vector<std::pair<const Scene*, UISystem*>> systems;
-    return systems;
-}
-
-void Publish(const Scene& scene, UISystem& system)
-{
-    for (auto& [s, known] : Systems())
-        if (s == &scene) {
-            known = &system;
-            return;
-        }
-    Systems().emplace_back(&scene, &system);
-}
-
 ClipRect ToClip(const Rect& viewport)
 {
     ClipRect clip;
@@ -146,29 +128,24 @@ void UISystem::Erase(std::vector<T*>& list, T& item)
 
 UISystem::~UISystem()
 {
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+    if (scene().interfaceSystem() == this)
+        scene().SetInterfaceSystem(nullptr);
 }
 
-UISystem* UISystem::Find(const Scene& scene)
-{
-    for (const auto& [s, system] : Systems())
-        if (s == &scene)
-            return system;
-    return nullptr;
-}
+UISystem* UISystem::Find(const Scene& scene) { return scene.interfaceSystem(); }
 
 UISystem& UISystem::Of(Scene& scene)
 {
     if (UISystem* system = Find(scene))
         return *system;
     UISystem& system = scene.CreateObject("UISystem").AddComponent<UISystem>();
-    Publish(scene, system);
+    scene.SetInterfaceSystem(&system);
     return system;
 }
 
 void UISystem::Awake()
 {
-    Publish(scene(), *this);
+    scene().SetInterfaceSystem(this);
     // What was enabled before this system existed: one walk, at its wake only.
     for (GameObject* root : scene().RootObjects())
         ListEnabled(*root);
@@ -193,7 +170,8 @@ void UISystem::ListEnabled(GameObject& object)
 
 void UISystem::OnDestroy()
 {
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+    if (scene().interfaceSystem() == this)
+        scene().SetInterfaceSystem(nullptr);
 }
 
 void UISystem::Add(WorldRenderer& renderer) { Insert(m_Renderers, renderer); }

@@ -1,5 +1,6 @@
 #pragma once
-// The scene's interface service, one per scene (found, or created by the first Canvas).
+// The scene's interface service, one per scene (found, or created by the first Canvas; the
+// scene keeps a pointer to it).
 // Every frame tick it routes the frame's pointer events from the current InputState to the
 // buttons under them; on request it builds the frame's draw list.
 //
