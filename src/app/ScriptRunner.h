@@ -2,7 +2,8 @@
 // Runs a script against the running scene: ScriptParser reads the whole script first (a bad
 // line stops it before anything runs), then each step runs in turn. The first failed
 // command or expectation stops the script with "FILE:LINE: what was expected, what was
-// found". The commands are listed in ScriptParser.h and README.md.
+// found". The commands are listed in ScriptParser.h and README.md. A `call` whose operation
+// answers prints "NAME ARGS... = ANSWER" on the output, the form `expect-call` checks.
 // Since it knows the whole script, it tells the host which frames will be seen: only those
 // of the last DrawnBeforeScreenshot game seconds before a screenshot, so that a screenshot
 // shows the trails as a player sees them while the rest of the run pays nothing for them.
@@ -39,6 +40,12 @@ private:
     void RunFrames(long long frames, long long framesAfter);
     void SeenWithin(long long framesLeft);
     bool ExpectPref(const ScriptStep& step, std::string* problem);
+    bool ExpectActive(const ScriptStep& step, std::string* problem);
+    bool ExpectCall(const ScriptStep& step, std::string* problem);
+    // Calls the step's developer operation; its answer in *answer.
+    bool Call(const ScriptStep& step, std::string* answer, std::string* problem);
+    // "NAME ARGS...", as `call` prints it before " = ANSWER".
+    static std::string CallText(const ScriptStep& step);
 
     ScriptHost& m_Host;
     std::ostream& m_Out;

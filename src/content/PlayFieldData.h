@@ -4,6 +4,7 @@
 // obstacles that they reflect off. Read once at start and shared read-only by the play field.
 #include "content/FieldBounds.h"
 #include "content/ObstacleData.h"
+#include "content/TapEffectData.h"
 #include "content/WallData.h"
 #include "platform/Vector.h"
 
@@ -20,6 +21,8 @@ struct PlayFieldData {
     std::vector<ObstacleData> Obstacles;
     float TouchDamage = 1.0f; // the tap attack: damage to every block within the radius
     float TouchRadius = 0.6f; // world units
+    TapEffectData StrikeEffect = TapEffectData::Strike(); // where a tap struck blocks
+    TapEffectData MissEffect = TapEffectData::Miss();     // where a tap struck nothing
 
     FieldBounds Bounds() const { return FieldBounds::Centred(FieldSize); }
 

@@ -10,6 +10,7 @@
 #include "modules/ModuleManager.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
+#include "platform/PlayerPrefs.h"
 #include "rewards/AchievementManager.h"
 #include "tutorial/Tutorial.h"
 
@@ -28,7 +29,8 @@ void ResourceManager::LoadSavedValues()
     MoneyValue = SavedKeys::Money.Get();
     GoldStorageValue = SavedKeys::GoldStorage.Get();
     GoldValue = SavedKeys::Gold.Get();
-    GemValue = SavedKeys::Gems.Get();
+    // A new player's gems are authored in the content, not the key table's default.
+    GemValue = Engine::PlayerPrefs::GetFloat(SavedKeys::Gems.name(), StartingGems);
     TotalMoneyEarned = SavedKeys::TotalMoneyEarned.Get();
     TotalMoneyEarnedThisRun = SavedKeys::TotalMoneyEarnedThisRun.Get();
     TotalMoneySpentThisRun = SavedKeys::TotalMoneySpentThisRun.Get();

@@ -48,7 +48,7 @@ public:
     float MoneyValue = 0.0f;              // "MB"
     float GoldValue = 0.0f;               // "MS"
     float GoldStorageValue = 0.0f;        // "MSS": gold of this run, waiting for the prestige
-    float GemValue = 0.0f;                // "MP" (a new player starts with 10)
+    float GemValue = 0.0f;                // "MP" (a new player starts with StartingGems)
     float TotalMoneyEarned = 0.0f;        // "MT": over all runs
     float TotalMoneyEarnedThisRun = 0.0f; // "MTR"
     float TotalMoneySpentThisRun = 0.0f;  // "MTSTR"
@@ -58,6 +58,7 @@ public:
     // Authored.
     float FragmentsRequirementBase = 0.0f;
     float FragmentsRequirementModifierPerGold = 0.0f;
+    float StartingGems = 10.0f; // the gems of a new player
 
     // Adds `value` coins, through the coin gain when `applyModifiers`; returns the coins added.
     float AddMoney(float value, bool applyModifiers);

@@ -20,6 +20,9 @@ public:
     static void RemoveEffect(StatEffect& newEffect);
     // (BaseValue + every Add) x every (1 + Multiply); then raises OnCalculationEvent.
     static void CalculateStat(Stat& stat);
+    // The stat that an effect of this type would change now, or null: for the read-outs of
+    // development builds, which change nothing.
+    static const Stat* PublishedStat(StatEffect::e_StatType type) { return GetStatByType(type); }
 
 private:
     static float Calculation(float baseValue, const StatEffect& effect);

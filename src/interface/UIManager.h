@@ -8,6 +8,7 @@
 // status-bar labels and the managers it reads; at wake it publishes the sprite set
 // class-wide and creates the floating-text pool; at start it fills the status bar's
 // balances. The level label it only holds: the level manager writes it.
+#include "content/FloatingTextStyle.h"
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> m_NumberShortcuts;
     GUIFloatingText* m_FloatingText = nullptr; // the template
     int m_FloatingTextCount = 30;
+    FloatingTextStyle::Table m_FloatingTextStyles = FloatingTextStyle::Defaults();
     Engine::Transform* FloatingTextPositionUI = nullptr;
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
 
@@ -74,6 +76,8 @@ public:
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
                            float duration, float alpha, float moveY, float moveX, bool randomMoveX, bool moveYUpDown,
                            bool scaleDown, bool IsUI);
+    // The same in one of the authored styles: what every message of the game calls.
+    void SpawnFloatingText(const std::string& textString, Engine::Transform* position, FloatingTextStyle::e_Style style);
 
 protected:
     void Awake() override;

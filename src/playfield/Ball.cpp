@@ -127,9 +127,7 @@ float Ball::CalculateCriticalStrikeChance()
     if (x <= chance) {
         if (m_UIManager != nullptr)
             m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
-                                           GUIFloatingText::e_TextColor::Yellow,
-                                           GUIFloatingText::e_Icon::CriticalStrike, 40.0f, 0.5f, 0.75f, 0.0f, 0.0f,
-                                           true, true, false, true);
+                                           FloatingTextStyle::e_Style::Critical);
         return critical;
     }
     return m_Damage;

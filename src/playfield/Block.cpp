@@ -221,7 +221,7 @@ void Block::PayBasic()
         return;
     const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        FloatAmount(m_ResourceManager->AddMoney(yield, true), 0.0f);
+        FloatAmount(m_ResourceManager->AddMoney(yield, true), FloatingTextStyle::e_Style::CoinGain);
     }
     if (m_BlockManager->BlockExplosionPool == nullptr)
         return;
@@ -240,18 +240,16 @@ void Block::PayMoney()
         return;
     const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        FloatAmount(m_ResourceManager->AddMoney(amount, true), 5.0f);
+        FloatAmount(m_ResourceManager->AddMoney(amount, true), FloatingTextStyle::e_Style::MoneyBlockGain);
     }
     LeaveBehind(m_ExplosionCoins);
 }
 
-void Block::FloatAmount(float coins, float moveY)
+void Block::FloatAmount(float coins, FloatingTextStyle::e_Style style)
 {
     if (m_UIManager == nullptr)
         return;
-    m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(),
-                                   GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 50.0f, 0.5f, 0.75f,
-                                   moveY, 0.0f, true, true, false, false);
+    m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(), style);
 }
 
 // The effect is cloned where the block stands and stays there, on its own.

@@ -30,7 +30,6 @@ namespace {
 constexpr float c_FirstWaveDelay = 0.25f;
 constexpr float c_LabelPulse = 1.15f;
 constexpr float c_LabelPulseSeconds = 0.25f;
-constexpr int c_PiggyBankGemsPerLevel = 3;
 } // namespace
 
 void LevelManager::Awake()
@@ -80,7 +79,7 @@ void LevelManager::LevelUP()
                                    m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel))))
         m_Tutorial->TutorialSequence(static_cast<float>(Level));
     if (m_PiggyBank != nullptr)
-        m_PiggyBank->AddGems(c_PiggyBankGemsPerLevel);
+        m_PiggyBank->AddGems(PiggyBankGemsPerLevel);
 }
 
 int LevelManager::ChooseLayout(int level) const
@@ -139,9 +138,7 @@ void LevelManager::LevelCompleteReward()
         m_ResourceManager->AddMoney(reward, true);
     if (m_UIManager != nullptr)
         m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
-                                       m_UIManager->FloatingTextPositionGameplay, GUIFloatingText::e_TextColor::Yellow,
-                                       GUIFloatingText::e_Icon::Coin, 60.0f, 1.5f, 0.75f, 0.0f, 0.0f, true, true, false,
-                                       true);
+                                       m_UIManager->FloatingTextPositionGameplay, FloatingTextStyle::e_Style::LevelComplete);
     if (m_ResourceManager != nullptr)
         m_ResourceManager->PrestigeProgress();
 }

@@ -56,6 +56,8 @@ public:
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> TutorialLevelLayouts; // only its length is read
     FX_Block_Spawn* m_FX_Block_Spawn = nullptr;
     float m_LevelBaseReward = 0.0f;
+    // Authored: the gems each completed level adds to the piggy bank.
+    int PiggyBankGemsPerLevel = 3;
 
     int ActiveLayoutID = 0;
 

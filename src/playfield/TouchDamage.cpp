@@ -13,6 +13,8 @@
 #include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
 
+#include <optional>
+
 using namespace Engine;
 using Vantor::Gameplay::Balls::Block;
 
@@ -24,9 +26,23 @@ void TouchDamage::Start()
     ModifierManager::CalculateStat(m_TouchRadius);
 }
 
+namespace {
+// The first finger on the screen, if any. A finger that came up this frame is still
+// reported, in its Ended phase, but it is off the screen: the next touch-down, even in the
+// very next frame, strikes again.
+std::optional<Touch> FirstFingerDown()
+{
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (const Touch touch = Input::GetTouch(i); touch.phase != TouchPhase::Ended)
+            return touch;
+    return std::nullopt;
+}
+} // namespace
+
 void TouchDamage::Update()
 {
-    if (Input::touchCount() == 0) {
+    const std::optional<Touch> touch = FirstFingerDown();
+    if (!touch) {
         IsTouching = false;
         return;
     }
@@ -38,7 +54,7 @@ void TouchDamage::Update()
     IsTouching = true;
     // A press on a button or panel over the field belongs to the interface alone; the
     // finger is still counted as down, so sliding it off the element strikes nothing.
-    const Vector2 at = Input::GetTouch(0).position;
+    const Vector2 at = touch->position;
     if (UISystem* interface = UISystem::Find(scene()); interface != nullptr && interface->IsPointerOverInterface(at))
         return;
     SpawnDamageToPosition(camera->ScreenToWorldPoint(at));

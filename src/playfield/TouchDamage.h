@@ -2,10 +2,11 @@
 // The tap attack on the play field: every touch-down strikes all blocks within a radius of
 // the touched point for a fixed damage, shows a splash where it struck blocks (or a small
 // puff where it struck nothing) and plays an impact sound per block struck, each on a voice
-// of its own. A held finger strikes once; nothing strikes while an interface layer is
-// active, nor where the finger comes down on an interface element (a button, the status
-// bar) over the field. Damage and radius are
-// stats, so cards, modules and boosters raise them. One per scene.
+// of its own. A held finger strikes once; a finger lifted in one frame and put down in the
+// next strikes again (a lifted finger counts as off the screen in the frame it ends in).
+// Nothing strikes while an interface layer is active, nor where the finger comes down on an
+// interface element (a button, the status bar) over the field. Damage and radius are stats,
+// so cards, modules and boosters raise them. One per scene.
 //
 // Lifecycle: the scene builder sets the mask, the effects, the sound and the base values; in
 // its enable phase it publishes the two stats for the ModifierManager, at start it

@@ -73,8 +73,7 @@ bool BallManager::CanIUnlockBall() const
 
 void BallManager::Refuse(const char* text)
 {
-    m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
-                                   40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
+    m_UIManager->SpawnFloatingText(text, nullptr, FloatingTextStyle::e_Style::Refusal);
 }
 
 void BallManager::PurchaseBall(int id)

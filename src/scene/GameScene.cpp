@@ -66,6 +66,7 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.m_IAPStoreManager = &store;
     resources.FragmentsRequirementBase = content.Economy.FragmentsRequirementBase;
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
+    resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
     return resources;
 }
@@ -89,6 +90,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     piggy.StartGems = content.Economy.PiggyBankStartGems;
     piggy.MaxGems = content.Economy.PiggyBankMaxGems;
     levels.m_PiggyBank = &piggy;
+    levels.PiggyBankGemsPerLevel = content.Economy.PiggyBankGemsPerLevel;
     levels.m_LevelBaseReward = content.Levels.LevelBaseReward;
     if (GameObject* manager = scene.Find("PlayField/BlockManager"))
         levels.m_BlockManager = manager->GetComponent<BlockManager>();
@@ -123,26 +125,25 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
-// A soft glow that swells and fades where a tap struck: `diameter` world units across at
-// scale 1, in `color`.
-Template TapEffect(float diameter, Color color)
+// A soft glow that swells and fades where a tap struck, as authored.
+Template TapEffect(const TapEffectData& look)
 {
-    return [diameter, color](Scene& scene, Transform* parent) -> GameObject& {
+    return [look](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("TapEffect", parent);
         auto& sprite = root.AddComponent<SpriteRenderer>();
         sprite.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).glow);
-        sprite.SetSize({diameter, diameter});
-        sprite.SetColor(color);
+        sprite.SetSize({look.Diameter, look.Diameter});
+        sprite.SetColor(look.Color);
         sprite.SetSortingOrder(5); // over the blocks
         auto& fx = root.AddComponent<FX_Splash>();
         fx.m_Sprite = &sprite;
-        fx.m_Duration = 0.25f;
+        fx.m_Duration = look.Duration;
+        fx.m_StartScale = look.StartScale;
         return root;
     };
 }
 
-// The tap attack over the blocks' layer; its splash is two units across at scale 1, so the
-// radius it is scaled to is the radius it shows.
+// The tap attack over the blocks' layer; its splash is scaled to the tap radius.
 void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
 {
     GameObject& object = scene.CreateObject("TouchDamage");
@@ -151,8 +152,8 @@ void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
     touch.m_CollMask = LayerMask(PhysicsLayer::Blocks);
     touch.SetTouchDamageBase(content.PlayField.TouchDamage);
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
-    touch.m_SplashAnimation = TapEffect(2.0f, {1.0f, 0.93f, 0.75f, 0.55f});
-    touch.m_EmptyTouchFX = TapEffect(0.5f, {0.7f, 0.78f, 1.0f, 0.35f});
+    touch.m_SplashAnimation = TapEffect(content.PlayField.StrikeEffect);
+    touch.m_EmptyTouchFX = TapEffect(content.PlayField.MissEffect);
     auto& audio = object.AddComponent<AudioSource>();
     touch.m_AudioSource = &audio;
     touch.BasicBlockImpact = {SoundSynth::Make("tap")};
