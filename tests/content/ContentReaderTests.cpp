@@ -95,7 +95,8 @@ TEST(ContentSpriteNames, AreThePicturesTheGamePaints)
     Engine::ProceduralArt::Ensure(registry);
     std::vector<std::string> painted;
     for (Engine::TextureId id : registry.Ids())
-        painted.push_back(registry.Get(id)->name);
+        if (registry.Get(id)->name.find('@') == std::string::npos) // not a smaller version of one
+            painted.push_back(registry.Get(id)->name);
     std::vector<std::string> named;
     for (std::string_view name : SpriteNames::All())
         named.push_back("art/" + std::string(name));

@@ -184,8 +184,14 @@ void SdlWindow::Render()
 
 void SdlWindow::Step(double delta)
 {
+    // The frame's work, drawing included (not the wait for the screen), sets the visual quality.
+    const Uint64 start = SDL_GetPerformanceCounter();
     m_Runtime.Frame(delta);
-    Render();
+    UISystem::Of(m_Runtime.scene()).BuildDrawList(m_DrawList, drawableSize());
+    m_Renderer->Draw(m_DrawList);
+    m_Runtime.quality().ReportFrame(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+    SDL_RenderPresent(m_SdlRenderer);
 }
 
 void SdlWindow::Run()
