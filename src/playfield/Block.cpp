@@ -124,7 +124,7 @@ void Block::UpdateLifeCountText()
 {
     // Formatted when the life is read or drawn, not at every hit.
     auto lifeText = [this] {
-        if (m_LifeValueText != nullptr && m_UIManager != nullptr)
+        if (m_LifeValueText != nullptr)
             m_LifeValueText->SetTextLater([this] { return m_UIManager->FormatNumber(std::ceil(m_BlockLife), false, 2); });
     };
     // Each kind shows its own icon and no other: a block rolled again at its first start,
