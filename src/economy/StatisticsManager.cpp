@@ -2,7 +2,7 @@
 
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
-#include "services/AnalyticsManager.h"
+#include "services/IAnalyticsManager.h"
 
 using Engine::PlayerPrefs;
 

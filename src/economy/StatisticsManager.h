@@ -11,11 +11,11 @@
 // only when the application quits.
 #include "platform/Component.h"
 
-class AnalyticsManager;
+class IAnalyticsManager;
 
 class StatisticsManager : public Engine::Component {
 public:
-    AnalyticsManager* m_AnalyticsManager = nullptr;
+    IAnalyticsManager* m_AnalyticsManager = nullptr;
 
     float TimePlayed = 0.0f;             // seconds since the first start, saved under "TP" at quit
     float LifetimeCoinsEarned = 0.0f;    // saved under "LFTM_CE"

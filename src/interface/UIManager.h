@@ -10,6 +10,7 @@
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
+#include "interface/IUIManager.h"
 #include "interface/NumberFormatter.h"
 #include "platform/Component.h"
 
@@ -23,7 +24,7 @@ class TextLabel;
 } // namespace Engine
 class ResourceManager;
 
-class UIManager : public Engine::Component {
+class UIManager : public Engine::Component, public IUIManager {
 public:
     // The shared sprite set, published at wake (the last published one stays readable).
     static const ::SpriteData* SpriteData;
@@ -35,39 +36,36 @@ public:
     GUIFloatingText* m_FloatingText = nullptr; // the template
     int m_FloatingTextCount = 30;
     Engine::Transform* FloatingTextPositionUI = nullptr;
-    Engine::Transform* FloatingTextPositionGameplay = nullptr;
+    // FloatingTextPositionGameplay: see IUIManager.
 
     // The manager whose balances the status bar shows.
     ResourceManager* m_ResourceManager = nullptr;
 
-    // The status bar: coins, gold, gems (two labels) and the level.
+    // The status bar: coins, gold, gems (two labels) and the level (LevelValue and
+    // IsUIActive are in IUIManager, as the managers below read them).
     Engine::TextLabel* MoneyValue = nullptr;
     Engine::TextLabel* GoldValue = nullptr;
     Engine::TextLabel* GemValue = nullptr;
     Engine::TextLabel* TopBarGemValue = nullptr;
-    Engine::TextLabel* LevelValue = nullptr;
-
-    // True while a screen or popup holds the player's attention.
-    bool IsUIActive = false;
 
     std::unique_ptr<ObjectPool<GUIFloatingText>> FloatingTextPool;
 
     // Formatting of amounts (see NumberFormatter).
-    std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const;
+    std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const override;
     std::string RoundNumber(float value) const;
     std::string FormatModifiers(float value) const;
     std::string FormatBallUpgrades(float value) const;
     std::string Duration(float value) const;
-    NumberFormatter& formatter() { return m_Formatter; }
+    NumberFormatter& formatter() override { return m_Formatter; }
 
     // Shows the current coins, gold and gems in the status bar.
-    void UpdateResources();
+    void UpdateResources() override;
 
     void InitializeFloatingTextPools();
     void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
                            float duration, float alpha, float moveY, float moveX, bool randomMoveX, bool moveYUpDown,
-                           bool scaleDown, bool IsUI);
+                           bool scaleDown, bool IsUI) override;
 
 protected:
     void Awake() override;

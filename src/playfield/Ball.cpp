@@ -1,7 +1,7 @@
 #include "playfield/Ball.h"
 
 #include "content/BallData.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -29,7 +29,7 @@ Vector2 Ball::heading() const
     return m_Heading;
 }
 
-void Ball::InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager)
+void Ball::InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, IUIManager* uiManager)
 {
     m_BallManager = ballManager;
     m_ResourceManager = resourceManager;

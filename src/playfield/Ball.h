@@ -20,7 +20,7 @@ class TrailRenderer;
 } // namespace Engine
 struct BallData;
 class ResourceManager;
-class UIManager;
+class IUIManager;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -50,7 +50,7 @@ public:
     const ::BallData* BallData = nullptr;
     BallManager* m_BallManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     Engine::GameObject* m_BallGraphic = nullptr;
     Engine::TrailRenderer* Trail = nullptr;
 
@@ -64,7 +64,7 @@ public:
 
     void ReflectTrajectory(const Engine::RaycastHit2D& hit);
     void DestroyBall();
-    void InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager);
+    void InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, IUIManager* uiManager);
     // The level-completed reset: shrink, keep flying without a radius for 0.75 s, then
     // reappear at the spawn point with a random heading.
     Engine::Routine ResetPosition();

@@ -3,7 +3,7 @@
 #include "content/TutorialStep.h"
 #include "economy/ResourceManager.h"
 #include "foundation/ModifierManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
@@ -13,11 +13,12 @@
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
 #include "economy/StatisticsManager.h"
-#include "rewards/AchievementManager.h"
-#include "rewards/PiggyBank.h"
-#include "services/GoogleLeaderboards.h"
-#include "roster/BallManager.h"
-#include "tutorial/Tutorial.h"
+#include "rewards/IAchievementManager.h"
+#include "rewards/IPiggyBank.h"
+#include "services/GPGSIds.h"
+#include "services/IGoogleLeaderboards.h"
+#include "roster/IBallManager.h"
+#include "tutorial/ITutorial.h"
 
 #include <algorithm>
 #include <string>

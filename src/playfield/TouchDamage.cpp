@@ -1,7 +1,7 @@
 #include "playfield/TouchDamage.h"
 
 #include "foundation/ModifierManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioSource.h"

@@ -6,11 +6,12 @@
 // Lifecycle: at wake the saved counters are read; every report adds to one counter and
 // saves it at once.
 #include "platform/Component.h"
+#include "rewards/IAchievementManager.h"
 
 #include <string>
 #include <vector>
 
-class AchievementManager : public Engine::Component {
+class AchievementManager : public Engine::Component, public IAchievementManager {
 public:
     static constexpr int c_AchievementCount = 14;
 
@@ -19,7 +20,7 @@ public:
 
     // Adds `value` to the counter of achievement `id` and saves it; an unknown id changes
     // nothing.
-    void UpdateAchievement(int id, float value);
+    void UpdateAchievement(int id, float value) override;
 
     // Reads every saved counter (0 when missing).
     void LoadSavedValues();

@@ -1,7 +1,7 @@
 #include "rewards/PiggyBank.h"
 
 #include "economy/ResourceManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/TweenService.h"

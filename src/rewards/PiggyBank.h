@@ -7,22 +7,23 @@
 // Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the balance
 // is read from "PB" at start and saved at every change.
 #include "platform/Component.h"
+#include "rewards/IPiggyBank.h"
 
 #include <string>
 #include <vector>
 
 class ResourceManager;
-class UIManager;
+class IUIManager;
 namespace Engine {
 class GameObject;
 class ProgressBar;
 class TextLabel;
 } // namespace Engine
 
-class PiggyBank : public Engine::Component {
+class PiggyBank : public Engine::Component, public IPiggyBank {
 public:
     ResourceManager* m_ResourceManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     float Balance = 0.0f;    // gems collected since the last payout, 0 .. MaxGems - StartGems
     float StartGems = 0.0f;  // always held on top of the balance
     float MaxGems = 0.0f;    // the total at which the bank is full
@@ -37,7 +38,7 @@ public:
     Engine::ProgressBar* Slider = nullptr;
 
     // Adds `sum` gems, never past the cap, and shows the notice of the amount passed.
-    void AddGems(int sum);
+    void AddGems(int sum) override;
     // Pays the whole total out as gems (the store's piggy bank product).
     void BreakBank();
 

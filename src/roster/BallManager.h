@@ -21,20 +21,21 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "roster/IBallManager.h"
 
 #include <vector>
 
 struct BallData;
 class ResourceManager;
-class UIManager;
-class Tutorial;
-class AchievementManager;
+class IUIManager;
+class ITutorial;
+class IAchievementManager;
 
 namespace Vantor::Gameplay::Balls {
 
 class Ball;
 
-class BallManager : public Engine::Component {
+class BallManager : public Engine::Component, public IBallManager {
 public:
     static Stat* CriticalStrikeChance;
     static Stat* CriticalStrikeDamage;
@@ -47,9 +48,9 @@ public:
     // Wired by the scene builder.
     ResourceManager* m_ResourceManager = nullptr;
     BallManager* m_BallManager = this;
-    UIManager* m_UIManager = nullptr;
-    Tutorial* m_Tutorial = nullptr;
-    AchievementManager* m_AchievementManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
+    ITutorial* m_Tutorial = nullptr;
+    IAchievementManager* m_AchievementManager = nullptr;
     // Per kind: the template that builds a ball of that kind (its root carries the Ball).
     std::vector<Engine::Template> m_Ball;
     Engine::Transform* BallSpawnPoint = nullptr;
@@ -135,7 +136,7 @@ public:
     // The sum of the spawn levels, kept in the saved ball count; returns it.
     float CalculateBallCount();
     int SavedBallCount() const { return m_BallCount; }
-    void ResetBallsPosition();
+    void ResetBallsPosition() override;
     void RollNewBallUnlockOrder();
     bool CanIUnlockBall() const;
     void DebugUnlockAllBalls();

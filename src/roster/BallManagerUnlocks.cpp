@@ -3,14 +3,14 @@
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
 #include "foundation/ModifierManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
-#include "rewards/AchievementManager.h"
+#include "rewards/IAchievementManager.h"
 #include "roster/RosterKeys.h"
-#include "tutorial/Tutorial.h"
+#include "tutorial/ITutorial.h"
 
 #include <algorithm>
 #include <array>

@@ -14,8 +14,9 @@ class StatisticsManager;
 class AnalyticsService;
 
 #include "platform/Component.h"
+#include "services/IAnalyticsManager.h"
 
-class AnalyticsManager : public Engine::Component {
+class AnalyticsManager : public Engine::Component, public IAnalyticsManager {
 public:
     Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
@@ -25,9 +26,9 @@ public:
     AnalyticsService* m_Service = nullptr; // the shared service unless a test gives its own
 
     // Tutorial step `phase` (0 is the first) was completed after `time` seconds in it.
-    void Tutorial(float time, int phase);
+    void Tutorial(float time, int phase) override;
     // A level was passed after `time` seconds in it; `level` is the level now being played.
-    void LevelPassed(float time, int level, float incomeInLevel);
+    void LevelPassed(float time, int level, float incomeInLevel) override;
 
 protected:
     void Start() override;
