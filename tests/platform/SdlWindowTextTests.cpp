@@ -115,7 +115,7 @@ TEST(SdlWindowText, LabelsAnimatingTheirSizesLookAsEachDoesAlone)
     std::vector<Box> boxes;
     for (int i = 0; i < Columns * Rows; ++i) {
         const int column = i % Columns, row = i / Columns;
-        const Vector2 centre{270.0f * (column + 0.5f), 1920.0f - 160.0f * (row + 0.5f)};
+        const Vector2 centre{270.0f * (static_cast<float>(column) + 0.5f), 1920.0f - 160.0f * (static_cast<float>(row) + 0.5f)};
         GameObject& cell = ui.Box("Label" + std::to_string(i), centre, {270.0f, 160.0f});
         TextLabel& label = cell.AddComponent<TextLabel>();
         label.SetText(std::string(words[i % 8]) + std::to_string(i));
