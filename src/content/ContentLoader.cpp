@@ -15,10 +15,7 @@
 #include <optional>
 #include <ostream>
 
-namespace {
-
-// The whole file, or the reason it cannot be had.
-std::optional<std::string> ReadText(const std::string& path, std::string& reason)
+std::optional<std::string> ContentLoader::ReadFromDisk(const std::string& path, std::string& reason)
 {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -41,12 +38,15 @@ std::optional<std::string> ReadText(const std::string& path, std::string& reason
     return text;
 }
 
+namespace {
+
 // Parses one file and hands its top table to `read`; returns false when the file could not
 // be read or parsed (the problem is reported).
-bool ReadFile(const std::string& path, ContentErrors& errors, const std::function<void(ContentReader&)>& read)
+bool ReadFile(const ContentLoader::TextSource& source, const std::string& path, ContentErrors& errors,
+              const std::function<void(ContentReader&)>& read)
 {
     std::string reason;
-    const std::optional<std::string> text = ReadText(path, reason);
+    const std::optional<std::string> text = source(path, reason);
     if (!text) {
         errors.AddFile(path, "cannot read: " + reason);
         return false;
@@ -67,7 +67,9 @@ bool ReadFile(const std::string& path, ContentErrors& errors, const std::functio
 
 } // namespace
 
-ContentLoadResult ContentLoader::Load(const std::string& directory)
+ContentLoadResult ContentLoader::Load(const std::string& directory) { return Load(directory, ReadFromDisk); }
+
+ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSource& source)
 {
     ContentLoadResult result;
     ContentErrors errors;
@@ -75,30 +77,30 @@ ContentLoadResult ContentLoader::Load(const std::string& directory)
     auto path = [&directory](const char* file) { return (std::filesystem::path(directory) / file).string(); };
     auto count = [&result](bool read) { result.FilesRead += read ? 1 : 0; };
 
-    count(ReadFile(path(c_PlayFieldFile), errors, [&](ContentReader& r) { content.PlayField = PlayFieldData::Read(r); }));
+    count(ReadFile(source, path(c_PlayFieldFile), errors, [&](ContentReader& r) { content.PlayField = PlayFieldData::Read(r); }));
     const std::size_t beforeBalls = errors.Count();
-    const bool ballsRead = ReadFile(path(c_BallsFile), errors, [&](ContentReader& r) { content.Balls = BallData::ReadAll(r); });
+    const bool ballsRead = ReadFile(source, path(c_BallsFile), errors, [&](ContentReader& r) { content.Balls = BallData::ReadAll(r); });
     count(ballsRead);
     // The roster's lists and orders must fit the kinds of balls.toml. While that file has
     // problems of its own its kinds are not to be trusted, so the roster is then checked
     // only against itself rather than buried under follow-on complaints.
     const bool kindsKnown = ballsRead && errors.Count() == beforeBalls;
-    count(ReadFile(path(c_RosterFile), errors, [&](ContentReader& r) {
+    count(ReadFile(source, path(c_RosterFile), errors, [&](ContentReader& r) {
         content.Roster = kindsKnown ? RosterData::Read(r, content.Balls.size()) : RosterData::Read(r);
     }));
-    count(ReadFile(path(c_NumbersFile), errors, [&](ContentReader& r) { content.NumberFormat = NumberFormatData::Read(r); }));
-    count(ReadFile(path(c_FloatingTextFile), errors,
+    count(ReadFile(source, path(c_NumbersFile), errors, [&](ContentReader& r) { content.NumberFormat = NumberFormatData::Read(r); }));
+    count(ReadFile(source, path(c_FloatingTextFile), errors,
                    [&](ContentReader& r) { content.FloatingText = FloatingTextData::Read(r); }));
-    count(ReadFile(path(c_BlocksFile), errors, [&](ContentReader& r) {
+    count(ReadFile(source, path(c_BlocksFile), errors, [&](ContentReader& r) {
         content.Blocks = BlockData::ReadAll(r);
         content.Palettes = ColorData::ReadAll(r);
         content.BlockSupply = BlockSupplyData::Read(r);
     }));
-    count(ReadFile(path(c_LayoutsFile), errors, [&](ContentReader& r) {
+    count(ReadFile(source, path(c_LayoutsFile), errors, [&](ContentReader& r) {
         content.Layouts = LayoutData::ReadAll(r);
         content.Levels = LayoutData::ReadTuning(r, content.Layouts.size());
     }));
-    count(ReadFile(path(c_EconomyFile), errors, [&](ContentReader& r) { content.Economy = EconomyData::Read(r); }));
+    count(ReadFile(source, path(c_EconomyFile), errors, [&](ContentReader& r) { content.Economy = EconomyData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

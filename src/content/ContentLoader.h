@@ -6,7 +6,9 @@
 // Stateless: every call reads the files afresh.
 #include "content/GameContent.h"
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,17 @@ public:
     static constexpr const char* c_LayoutsFile = "layouts.toml";
     static constexpr const char* c_EconomyFile = "economy.toml";
 
+    // Where the texts of the files come from: given a file's path, its whole text, or
+    // nothing with the reason it cannot be had in `reason`.
+    using TextSource = std::function<std::optional<std::string>(const std::string& path, std::string& reason)>;
+
     // Files are named in messages as `directory` + "/" + file name.
     static ContentLoadResult Load(const std::string& directory);
+    // The same check on texts that need not be on disk (the content fuzzer hands files
+    // over from memory): `source` is asked for each file under its path in `directory`.
+    static ContentLoadResult Load(const std::string& directory, const TextSource& source);
+    // Reads a file from the disk, as Load(directory) does.
+    static std::optional<std::string> ReadFromDisk(const std::string& path, std::string& reason);
 
     // Writes every problem, one per line, then "content OK: N files" or "N problems in
     // content"; returns the process exit code (0 when the content is good, 1 otherwise).

@@ -1,5 +1,6 @@
 #include "foundation/TimeSystem.h"
 
+#include "foundation/SavedKeys.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Runtime.h"
 
@@ -34,18 +35,18 @@ int TimeSystem::GetTimeDifferenceInHours(std::string_view key) { return WholeUni
 bool TimeSystem::IsNewDay()
 {
     const int day = DayOfYear(CurrentTime());
-    if (day == Engine::PlayerPrefs::GetInt(c_DayKey, 0))
+    if (day == SavedKeys::LastStartDay.Get())
         return false;
-    Engine::PlayerPrefs::SetInt(c_DayKey, day);
+    SavedKeys::LastStartDay.Set(day);
     return true;
 }
 
 TimeSystem::Ticks TimeSystem::TicksOf(TimePoint instant)
 {
     // Limits checked in microseconds, where every instant of the wall clock fits.
-    constexpr auto first = time_point_cast<microseconds>(c_FirstDay);
-    constexpr auto last = first + duration_cast<microseconds>(c_LastTick);
-    const TimePoint clamped = std::clamp(instant, TimePoint{first}, TimePoint{last});
+    constexpr auto earliest = time_point_cast<microseconds>(c_FirstDay);
+    constexpr auto latest = earliest + duration_cast<microseconds>(c_LastTick);
+    const TimePoint clamped = std::clamp(instant, TimePoint{earliest}, TimePoint{latest});
     return duration_cast<Ticks>(clamped - c_FirstDay);
 }
 

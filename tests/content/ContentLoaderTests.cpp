@@ -170,6 +170,38 @@ TEST(ContentLoader, ValidateListsEveryProblemAndCountsThem)
                              file + ":2:12: suffixes must have one entry per size (2), found 1\n" + "2 problems in content\n");
 }
 
+// The texts need not be on disk: a source that hands them over (as the content fuzzer does)
+// is checked exactly as the folder would be, and a file it cannot give is named with its reason.
+TEST(ContentLoader, ReadsTextsHandedOverFromMemory)
+{
+    ContentFolder folder;
+    const std::string badNumbers = "sizes = [1e3, 1e6]\nsuffixes = [\"K\"]\n";
+    folder.Write("numbers.toml", badNumbers);
+    folder.Remove("economy.toml");
+    const ContentLoadResult fromDisk = ContentLoader::Load(folder.Path());
+
+    std::vector<std::string> asked;
+    const ContentLoadResult fromMemory =
+        ContentLoader::Load(folder.Path(), [&](const std::string& path, std::string& reason) -> std::optional<std::string> {
+            asked.push_back(path);
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (name == "numbers.toml")
+                return badNumbers;
+            if (name == "economy.toml") {
+                reason = "No such file or directory";
+                return std::nullopt;
+            }
+            return ContentLoader::ReadFromDisk(ContentLoader::DefaultDirectory() + "/" + name, reason);
+        });
+
+    EXPECT_EQ(asked.size(), 8u);
+    EXPECT_EQ(fromMemory.FilesRead, 7);
+    EXPECT_EQ(fromMemory.FilesRead, fromDisk.FilesRead);
+    EXPECT_EQ(fromMemory.Errors, fromDisk.Errors);
+    ASSERT_EQ(fromMemory.Errors.size(), 3u);
+    EXPECT_EQ(fromMemory.Errors.back(), folder.Path() + "/economy.toml: cannot read: No such file or directory");
+}
+
 TEST(ContentLoader, DefaultDirectoryFollowsTheEnvironment)
 {
     const char* previous = std::getenv("SHATTERFIELD_CONTENT_DIR");
@@ -242,6 +274,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {"floatingtext.toml:1:13: pool_size must be a whole number, found \"30\""}},
         BadContent{"UnknownColourName", "floatingtext.toml", c_FloatingTextStart + "[colors]\norange = \"#FF8800\"\n",
                    {"floatingtext.toml:6:1: colors: unknown key 'orange'"}},
+        BadContent{"UnknownStyleColour", "floatingtext.toml", c_FloatingTextStart + "[styles.coin_gain]\ncolor = \"orange\"\n",
+                   {"floatingtext.toml:6:9: styles: coin_gain: color must be one of \"white\", \"red\", \"yellow\", \"purple\", "
+                    "\"light_blue\" or \"green\", found \"orange\""}},
+        BadContent{"UnknownStyle", "floatingtext.toml", c_FloatingTextStart + "[styles.coins]\nfont_size = 50\n",
+                   {"floatingtext.toml:5:9: styles: unknown key 'coins'"}},
+        BadContent{"StyleOfNoSize", "floatingtext.toml",
+                   c_FloatingTextStart + "[styles.critical]\nfont_size = 0\nlayer = \"popup\"\n",
+                   {"floatingtext.toml:6:13: styles: critical: font_size must be > 0 and <= 400, found 0",
+                    "floatingtext.toml:7:9: styles: critical: layer must be \"field\" or \"interface\", found \"popup\""}},
+        BadContent{"TapPuffOfNoSize", "playfield.toml", c_FieldStart + "[touch.miss]\ndiameter = 0\nshade = 1\n",
+                   {"playfield.toml:10:12: touch: miss: diameter must be > 0 and <= 20, found 0",
+                    "playfield.toml:11:1: touch: miss: unknown key 'shade'"}},
+        BadContent{"NegativeGemsPerLevel", "economy.toml",
+                   "[prestige]\nfragments_base = 10\nfragments_per_gold = 2\nincome_bonus_percent_per_gold = 10\n"
+                   "[new_player]\ngems = -5\n[piggy_bank]\nstart_gems = 60\nmax_gems = 300\ngems_per_level = -1\n",
+                   {"economy.toml:6:8: new_player: gems must be in [0, 1000000], found -5",
+                    "economy.toml:10:18: piggy_bank: gems_per_level must be in [0, 1000000], found -1"}},
         BadContent{"MissingTopKey", "playfield.toml", c_FieldStart.substr(c_FieldStart.find('\n') + 1),
                    {"playfield.toml:1:1: missing required key 'field_size'"}},
         BadContent{"MissingRequiredField", "playfield.toml",
