@@ -5,7 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -66,7 +66,7 @@ IPoolable* Block::CreateObject(ReturnAction onReturn, Transform* parent)
 }
 
 void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
-                            BlockManager* blockManager, UIManager* uiManager)
+                            BlockManager* blockManager, IUIManager* uiManager)
 {
     m_ResourceManager = resourceManager;
     m_LevelManager = levelManager;
