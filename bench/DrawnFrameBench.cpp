@@ -163,7 +163,7 @@ void FloatTexts(UIManager& ui, const std::vector<Transform*>& over, int count, s
         const bool shrinking = serial % 2 == 0;
         Transform* at = over[serial * 31u % over.size()];
         ui.SpawnFloatingText(ui.FormatNumber(static_cast<float>(serial * 7919u % 100000u), true, 2), at,
-                             GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 40.0f + serial % 5 * 10.0f,
+                             GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 40.0f + static_cast<float>(serial % 5) * 10.0f,
                              c_TextDuration, 0.75f, 5.0f, 3.0f, true, true, shrinking, serial % 3 == 0);
     }
 }

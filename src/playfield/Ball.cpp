@@ -1,7 +1,7 @@
 #include "playfield/Ball.h"
 
 #include "content/BallData.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -31,7 +31,7 @@ Vector2 Ball::heading() const
 }
 
 void Ball::InitializeBall(const BallStats& stats, const Transform* spawnPoint, ResourceManager* resourceManager,
-                          UIManager* uiManager)
+                          IUIManager* uiManager)
 {
     // Checked once here; from now on the ball trusts them.
     Wiring::RequireNow("Ball", "m_SpawnPoint", spawnPoint);

@@ -23,7 +23,7 @@ class Transform;
 } // namespace Engine
 struct BallData;
 class ResourceManager;
-class UIManager;
+class IUIManager;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -53,7 +53,7 @@ public:
     // Set and checked by InitializeBall. A ball that no roster spawned (the bench's) has
     // none: it never strikes critically and is never reset.
     ResourceManager* m_ResourceManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     // Parts of the kind's template, optional by design: a bare ball (the bench's) has none.
     Engine::GameObject* m_BallGraphic = nullptr;
     Engine::TrailRenderer* Trail = nullptr;
@@ -70,7 +70,7 @@ public:
     void DestroyBall();
     // The kind's stats and the point the level-completed reset brings the ball back to.
     void InitializeBall(const BallStats& stats, const Engine::Transform* spawnPoint, ResourceManager* resourceManager,
-                        UIManager* uiManager);
+                        IUIManager* uiManager);
     // The level-completed reset: shrink, keep flying without a radius for 0.75 s, then
     // reappear at the spawn point with a random heading.
     Engine::Routine ResetPosition();

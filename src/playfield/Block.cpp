@@ -6,7 +6,7 @@
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
 #include "foundation/Wiring.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -67,7 +67,7 @@ IPoolable* Block::CreateObject(ReturnAction onReturn, Transform* parent)
 }
 
 void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
-                            BlockManager* blockManager, UIManager* uiManager)
+                            BlockManager* blockManager, IUIManager* uiManager)
 {
     // Checked once here; from now on the block trusts them (its level manager may stay empty:
     // that of a layout standing alone).

@@ -116,7 +116,7 @@ TEST(SdlWindowText, LabelsAnimatingTheirSizesLookAsEachDoesAlone)
     std::vector<Box> boxes;
     for (int i = 0; i < Columns * Rows; ++i) {
         const int column = i % Columns, row = i / Columns;
-        const Vector2 centre{270.0f * (column + 0.5f), 1920.0f - 160.0f * (row + 0.5f)};
+        const Vector2 centre{270.0f * (static_cast<float>(column) + 0.5f), 1920.0f - 160.0f * (static_cast<float>(row) + 0.5f)};
         GameObject& cell = ui.Box("Label" + std::to_string(i), centre, {270.0f, 160.0f});
         TextLabel& label = cell.AddComponent<TextLabel>();
         label.SetText(std::string(words[i % 8]) + std::to_string(i));
@@ -169,10 +169,10 @@ TEST(SdlWindowText, LabelsKeepingTheirGlyphsDrawWhatNewLabelsDraw)
     ASSERT_TRUE(window.Open("Text", 540, 960, &error)) << error;
     std::vector<TextLabel*> labels;
     for (int i = 0; i < 24; ++i) {
-        GameObject& cell = ui.Box("Label" + std::to_string(i), {200.0f + 30.0f * i, 300.0f + 60.0f * i}, {400.0f, 80.0f});
+        GameObject& cell = ui.Box("Label" + std::to_string(i), {200.0f + 30.0f * static_cast<float>(i), 300.0f + 60.0f * static_cast<float>(i)}, {400.0f, 80.0f});
         TextLabel& label = cell.AddComponent<TextLabel>();
         label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-        label.SetFontSize(30.0f + i);
+        label.SetFontSize(30.0f + static_cast<float>(i));
         labels.push_back(&label);
     }
     auto drawAlone = [](TextLabel& label, float scale) {
@@ -186,7 +186,7 @@ TEST(SdlWindowText, LabelsKeepingTheirGlyphsDrawWhatNewLabelsDraw)
             TextLabel& label = *labels[static_cast<std::size_t>(i)];
             if ((frame + i) % 3 == 0)
                 label.SetText("+" + std::to_string((frame * 37 + i * 11) % 1000) + (i % 2 ? "K" : ""));
-            UIRect::Of(label.gameObject()).SetPivot({(frame % 5) * 0.25f, 0.5f});
+            UIRect::Of(label.gameObject()).SetPivot({static_cast<float>(frame % 5) * 0.25f, 0.5f});
             label.transform().SetLocalScale(0.5f + static_cast<float>((frame + i) % 20) * 0.1f);
         }
         window.Step(1.0 / 60.0);

@@ -67,9 +67,11 @@ inline void WireEconomyStandIns(Engine::Scene& s, ResourceManager& resources)
     }
     if (resources.m_UIManager == nullptr)
         resources.m_UIManager = &StandIn<UIManager>(s, "UIManager");
-    if (resources.m_UIManager->m_ResourceManager == nullptr)
-        resources.m_UIManager->m_ResourceManager = &resources;
-    WireInterfaceStandIns(s, *resources.m_UIManager);
+    if (auto* ui = dynamic_cast<UIManager*>(resources.m_UIManager)) {
+        if (ui->m_ResourceManager == nullptr)
+            ui->m_ResourceManager = &resources;
+        WireInterfaceStandIns(s, *ui);
+    }
     if (resources.m_Tutorial == nullptr) {
         resources.m_Tutorial = &StandIn<Tutorial>(s, "Tutorial");
         resources.m_Tutorial->TutorialIsCompleted = true;
@@ -157,9 +159,10 @@ inline void WireLevelStandIns(Engine::Scene& s, LevelManager& levels)
     if (levels.m_GoogleLeaderboards == nullptr)
         levels.m_GoogleLeaderboards = &StandIn<GoogleLeaderboards>(s, "GoogleLeaderboards");
     if (levels.m_PiggyBank == nullptr) {
-        levels.m_PiggyBank = &StandIn<PiggyBank>(s, "PiggyBank");
-        levels.m_PiggyBank->m_ResourceManager = &resources;
-        levels.m_PiggyBank->m_UIManager = levels.m_UIManager;
+        auto& piggy = StandIn<PiggyBank>(s, "PiggyBank");
+        piggy.m_ResourceManager = &resources;
+        piggy.m_UIManager = levels.m_UIManager;
+        levels.m_PiggyBank = &piggy;
     }
     if (levels.m_FX_Block_Spawn == nullptr) {
         levels.m_FX_Block_Spawn = &StandIn<FX_Block_Spawn>(s, "BlockSpawnWave");

@@ -141,15 +141,15 @@ bool SdlWindow::PumpEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                m_Input.PointerDown(0, event.button.x * scale, event.button.y * scale);
+                m_Input.PointerDown(0, static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale);
             break;
         case SDL_MOUSEMOTION:
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-                m_Input.PointerMove(0, event.motion.x * scale, event.motion.y * scale);
+                m_Input.PointerMove(0, static_cast<float>(event.motion.x) * scale, static_cast<float>(event.motion.y) * scale);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                m_Input.PointerUp(0, event.button.x * scale, event.button.y * scale);
+                m_Input.PointerUp(0, static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -161,10 +161,10 @@ Sprite TextureRegistry::MakeSprite(TextureId id, int x, int y, int width, int he
         return {};
     Sprite s;
     s.texture = id;
-    s.u0 = static_cast<float>(x) / t->width;
-    s.v0 = static_cast<float>(y) / t->height;
-    s.u1 = static_cast<float>(x + width) / t->width;
-    s.v1 = static_cast<float>(y + height) / t->height;
+    s.u0 = static_cast<float>(x) / static_cast<float>(t->width);
+    s.v0 = static_cast<float>(y) / static_cast<float>(t->height);
+    s.u1 = static_cast<float>(x + width) / static_cast<float>(t->width);
+    s.v1 = static_cast<float>(y + height) / static_cast<float>(t->height);
     s.width = static_cast<float>(width);
     s.height = static_cast<float>(height);
     return s;

@@ -1,6 +1,7 @@
 #include "playfield/balls/StaticBall.h"
 
-#include "interface/UIManager.h"
+#include "interface/NumberFormatter.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "playfield/Block.h"
