@@ -119,7 +119,9 @@ private:
     OpenResult CheckSchema(bool* isNew, std::string* problem);
     OpenResult CreateSchema(std::string* problem);
     OpenResult LoadAll(std::string* problem);
-    OpenResult CheckIntegrity(std::string* problem);
+    OpenResult CheckIntegrity(bool mayRebuildIndex, std::string* problem);
+    // Damaged or Unusable, by what the failed call answered.
+    OpenResult Verdict(int sqliteCode) const;
     bool RepairKeyIndex();
     bool SetUpJournal(std::string* problem);
     bool PrepareStatements(std::string* problem);
