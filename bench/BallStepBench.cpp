@@ -15,6 +15,7 @@
 //                  game's Block), a whole engine frame per iteration: the cost of the
 //                  component layer on top of the Broadphase figure.
 // The "per_step" counter reads as seconds per ball-step.
+#include "foundation/PhysicsLayer.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -46,7 +47,7 @@ constexpr float Width = 18.0f;
 constexpr float Height = 32.0f;
 constexpr float BallRadius = 0.38f;
 constexpr float FrameDelta = 1.0f / 60.0f;
-constexpr std::uint32_t Mask = (1u << 3) | (1u << 7);
+constexpr std::uint32_t Mask = LayerMask(PhysicsLayer::Blocks, PhysicsLayer::Obstacles);
 
 struct Shape {
     enum Kind { Box, Disc, Hexagon, Walls } kind = Box;
@@ -115,19 +116,19 @@ public:
                 o.transform().SetRotationZ(s.rotation);
                 switch (s.kind) {
                 case Shape::Box:
-                    o.SetLayer(3);
+                    o.SetLayer(LayerNumber(PhysicsLayer::Blocks));
                     o.AddComponent<BoxCollider2D>().SetSize(s.size);
                     break;
                 case Shape::Disc:
-                    o.SetLayer(7);
+                    o.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
                     o.AddComponent<CircleCollider2D>().SetRadius(s.radius);
                     break;
                 case Shape::Hexagon:
-                    o.SetLayer(7);
+                    o.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
                     o.AddComponent<PolygonCollider2D>().SetPoints(HexagonPoints(s.radius));
                     break;
                 case Shape::Walls:
-                    o.SetLayer(7);
+                    o.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
                     o.AddComponent<EdgeCollider2D>().SetPoints(WallPoints());
                     break;
                 }
@@ -350,7 +351,7 @@ void BM_BallStep_Component(benchmark::State& state)
             GameObject& o = scene.CreateObject("shape");
             o.transform().SetPosition(s.position);
             o.transform().SetRotationZ(s.rotation);
-            o.SetLayer(s.kind == Shape::Box ? 3 : 7);
+            o.SetLayer(LayerNumber(s.kind == Shape::Box ? PhysicsLayer::Blocks : PhysicsLayer::Obstacles));
             switch (s.kind) {
             case Shape::Box:
                 o.AddComponent<BoxCollider2D>().SetSize(s.size);
@@ -363,7 +364,7 @@ void BM_BallStep_Component(benchmark::State& state)
         }
         for (const Ball& b : starts) {
             GameObject& o = scene.CreateObject("ball");
-            o.SetLayer(6);
+            o.SetLayer(LayerNumber(PhysicsLayer::Balls));
             o.transform().SetPosition(b.position);
             o.transform().SetRotationZ(std::atan2(b.heading.y, b.heading.x) * Mathf::Rad2Deg - 90.0f);
             auto& ball = o.AddComponent<Vantor::Gameplay::Balls::Ball>();

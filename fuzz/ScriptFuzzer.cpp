@@ -1,8 +1,8 @@
 // Fuzzes the reading of scripts: the input is a script's text, run by the script runner
 // against a host that plays no game (frames advance a bare runtime, taps and screenshots
-// succeed without doing anything, one label and one developer operation exist), so what
-// is exercised is the splitting into words, the reading of numbers and the checks of every
-// command. A script may ask for more frames than a fuzz input can afford; the host stops
+// succeed without doing anything, one label (shown) and one developer operation exist),
+// so what is exercised is the splitting into words, the reading of numbers and scene
+// paths, and the checks of every command. A script may ask for more frames than a fuzz input can afford; the host stops
 // such a script after a fixed number of frames, as that is the command doing what it says.
 #include "FuzzFailure.h"
 #include "app/ScriptHost.h"
@@ -60,6 +60,15 @@ public:
             return true;
         }
         *error = "no label at " + path;
+        return false;
+    }
+    bool ReadActive(const std::string& path, bool* active, std::string*, std::string* error) override
+    {
+        if (path == "UI/Label") {
+            *active = true;
+            return true;
+        }
+        *error = "no object at " + path;
         return false;
     }
     bool Screenshot(const std::string&, std::string*) override { return true; }

@@ -6,6 +6,7 @@
 #include "app/ScriptCommand.h"
 #include "content/ContentLoader.h"
 #include "app/SimulateCommand.h"
+#include "app/UtcTime.h"
 #include "app/WordQuote.h"
 #include "platform/Application.h"
 
@@ -33,6 +34,29 @@ CLI::Validator Within(NumberWord::Real range, const std::string& what)
             return std::string();
         },
         NumberWord::Describe(range));
+}
+
+CLI::Validator ClockStart()
+{
+    return CLI::Validator(
+        [](std::string& word) {
+            Engine::WallClock::TimePoint at;
+            std::string problem;
+            if (!UtcTime::Read(word, &at, &problem))
+                return problem + ", found " + WordQuote::Quote(word);
+            return std::string();
+        },
+        "a date and time with its zone, such as 2026-03-01T09:30:00Z");
+}
+
+// The moment of a --clock-start already checked by ClockStart(), if one was given.
+std::optional<Engine::WallClock::TimePoint> ClockStartOf(const std::string& word)
+{
+    Engine::WallClock::TimePoint at;
+    std::string problem;
+    if (word.empty() || !UtcTime::Read(word, &at, &problem))
+        return std::nullopt;
+    return at;
 }
 
 CLI::Validator Seeds()
@@ -81,6 +105,10 @@ int RunCommandLine(int argc, char** argv)
     bool idle = false;
     sim->add_flag("--idle", idle, "Buy nothing: no autoplayer, the balls in play fly alone");
     sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
+    std::string simulateClock;
+    sim->add_option("--clock-start", simulateClock, "Start the game's clock at this UTC time (default: now)")
+        ->check(ClockStart())
+        ->type_name("ISO-8601");
 
     ScriptOptions script;
     CLI::App* scr = app.add_subcommand("script", "Run the game and play a script of commands against it");
@@ -89,6 +117,10 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--seed", script.seed, "Seed of the random generator")->transform(Seeds())->type_name("S");
     scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
+    std::string scriptClock;
+    scr->add_option("--clock-start", scriptClock, "Start the game's clock at this UTC time (default: now)")
+        ->check(ClockStart())
+        ->type_name("ISO-8601");
     std::string contentDir;
     CLI::App* validate = app.add_subcommand("validate-content", "Check the authored content files and list every problem");
     validate->add_option("dir", contentDir, "The content folder (default: the game's own)")->type_name("DIR");
@@ -110,6 +142,7 @@ int RunCommandLine(int argc, char** argv)
 
     if (*sim) {
         simulate.autoplay = !idle;
+        simulate.clockStart = ClockStartOf(simulateClock);
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;
         return RunSimulate(simulate);
@@ -119,6 +152,7 @@ int RunCommandLine(int argc, char** argv)
     if (*scr) {
         if (!script.dataDir && play.dataDir)
             script.dataDir = play.dataDir;
+        script.clockStart = ClockStartOf(scriptClock);
         return RunScript(script);
     }
     return RunPlay(play);

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of `shatterfield`: parses the arguments and runs what they ask for
 // (play, simulate). Wrong arguments print the usage on stderr and give exit code 2.
+#include "platform/WallClock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ struct SimulateOptions {
     bool verbose = false;
     bool autoplay = true;              // --idle turns the autoplayer off
     std::optional<std::string> csv;    // the minute table, also written to this file
+    std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };
 
 // Parses and runs; returns the process exit code.

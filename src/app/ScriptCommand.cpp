@@ -2,9 +2,11 @@
 
 #include "app/ContentStartup.h"
 
+#include "app/GameCalls.h"
 #include "app/ScenePaths.h"
 #include "app/ScriptHost.h"
 #include "app/ScriptRunner.h"
+#include "platform/Application.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace App {
 
@@ -34,14 +37,14 @@ public:
         : m_Runtime(runtime), m_Clock(clock), m_Window(window)
     {
         if (m_Window == nullptr) {
-            Engine::InputState::SetCurrent(&m_Input);
+            m_Runtime.devices().input = &m_Input;
             m_Input.SetScreenSize(PictureWidth, PictureHeight);
         }
     }
     ~GameScriptHost() override
     {
         if (m_Window == nullptr)
-            Engine::InputState::SetCurrent(nullptr);
+            m_Runtime.devices().input = nullptr;
     }
 
     Engine::Runtime& runtime() override { return m_Runtime; }
@@ -87,6 +90,15 @@ public:
         if (label == nullptr)
             return false;
         *text = label->text();
+        return true;
+    }
+
+    bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) override
+    {
+        Engine::GameObject* object = ScenePaths::FindObject(m_Runtime.scene(), path, error);
+        if (object == nullptr)
+            return false;
+        *active = ScenePaths::IsActive(*object, why);
         return true;
     }
 
@@ -149,7 +161,8 @@ int RunScript(const ScriptOptions& options)
     const std::unique_ptr<GameContent> content = ContentStartup::Load();
     if (content == nullptr)
         return 1;
-    auto clock = std::make_shared<Engine::FakeWallClock>(Engine::SystemWallClock{}.UtcNow());
+    // Set before the scene is built: its managers read the clock as they wake.
+    auto clock = std::make_shared<Engine::FakeWallClock>(options.clockStart.value_or(Engine::SystemWallClock{}.UtcNow()));
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.seed = options.seed;
@@ -175,8 +188,13 @@ int RunScript(const ScriptOptions& options)
         return 1;
 
     GameScriptHost host(runtime, *clock, window.get());
+    // Development builds let the script reach the roster, the stats and the blocks.
+    std::optional<GameCalls> calls;
+    if (Engine::Application::isDevelopmentBuild())
+        calls.emplace(runtime);
     ScriptRunner runner(host, std::cout);
     const bool ok = runner.RunFile(options.file, &error);
+    calls.reset();
     runtime.Quit();
     if (!ok)
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -1,6 +1,8 @@
 #pragma once
 // `shatterfield script FILE [--window]`: runs the scene (headless, or in a window) and
 // executes the script against it; exit code 0 when every line passed, 1 otherwise.
+#include "platform/WallClock.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@ struct ScriptOptions {
     bool window = false;
     std::optional<std::string> dataDir; // none: a fresh game in memory
     std::uint64_t seed = 1;
+    std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };
 
 int RunScript(const ScriptOptions& options);

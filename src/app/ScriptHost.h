@@ -1,6 +1,7 @@
 #pragma once
 // What the script runner needs from the running game: frames, the clock, taps, button
-// presses, label texts and screenshots. The window and headless runners implement it.
+// presses, label texts, whether objects are shown, and screenshots. The window and headless
+// runners implement it.
 #include <string>
 
 namespace Engine {
@@ -24,6 +25,9 @@ public:
     virtual bool Press(const std::string& path, std::string* error) = 0;
     // The text of the label found at a scene path.
     virtual bool ReadText(const std::string& path, std::string* text, std::string* error) = 0;
+    // Whether the object found at a scene path is shown (active with all its parents); when
+    // it is not, *why names what is switched off.
+    virtual bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ScriptParser.h"
 
 #include "app/CommandLimits.h"
+#include "app/ScenePaths.h"
 #include "app/WordQuote.h"
 
 #include <cctype>
@@ -16,19 +17,37 @@ using Command = ScriptStep::Command;
 
 bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// The text after the first `skip` words of a line, as written (for texts with spaces).
-std::string Rest(std::string_view line, std::size_t skip)
+// Where the first `words` words of a line end.
+std::size_t AfterWords(std::string_view line, std::size_t words)
 {
     std::size_t i = 0;
-    for (std::size_t word = 0; word < skip; ++word) {
+    for (std::size_t word = 0; word < words; ++word) {
         while (i < line.size() && Space(line[i]))
             ++i;
         while (i < line.size() && !Space(line[i]))
             ++i;
     }
-    while (i < line.size() && Space(line[i]))
-        ++i;
-    std::string_view rest = line.substr(i);
+    return i;
+}
+
+// The text after the first `skip` words of a line and the one space after them, exactly as
+// written: inner and trailing spaces stay, only the '\r' of a CRLF line end goes.
+std::string AsWritten(std::string_view line, std::size_t skip)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    std::size_t i = AfterWords(line, skip);
+    if (i < line.size())
+        ++i; // the separator
+    return std::string(line.substr(i));
+}
+
+// The text after the first `skip` words, without the spaces around it.
+std::string Trimmed(std::string_view line, std::size_t skip)
+{
+    std::string_view rest = line.substr(AfterWords(line, skip));
+    while (!rest.empty() && Space(rest.front()))
+        rest.remove_prefix(1);
     while (!rest.empty() && Space(rest.back()))
         rest.remove_suffix(1);
     return std::string(rest);
@@ -69,18 +88,19 @@ public:
             return Tap(step);
         if (command == "press") {
             step->command = Command::Press;
-            if (!Needs(2, "press PATH"))
-                return false;
-            step->target = m_Words[1];
-            return true;
+            return Needs(2, "press PATH") && Path(m_Words[1], step);
         }
         if (command == "expect-text") {
             step->command = Command::ExpectText;
-            if (!AtLeast(2, "expect-text PATH TEXT"))
+            if (!AtLeast(2, "expect-text PATH TEXT") || !Path(m_Words[1], step))
                 return false;
-            step->target = m_Words[1];
-            step->text = Rest(m_Line, 2);
+            step->text = AsWritten(m_Line, 2);
             return true;
+        }
+        if (command == "expect-active" || command == "expect-inactive") {
+            const bool active = command == "expect-active";
+            step->command = active ? Command::ExpectActive : Command::ExpectInactive;
+            return Needs(2, active ? "expect-active PATH" : "expect-inactive PATH") && Path(m_Words[1], step);
         }
         if (command == "pref")
             return Pref(step);
@@ -107,6 +127,8 @@ public:
             step->args.assign(m_Words.begin() + 2, m_Words.end());
             return true;
         }
+        if (command == "expect-call")
+            return ExpectCall(step);
         if (command == "seed") {
             step->command = Command::Seed;
             if (!Needs(2, "seed N"))
@@ -152,6 +174,31 @@ private:
     bool Whole(const std::string& word, NumberWord::Whole range, const std::string& wanted, long long* value)
     {
         return NumberWord::Read(word, range, value) || Fail(wanted + " " + NumberWord::Describe(range) + Found(word));
+    }
+
+    bool Path(const std::string& path, ScriptStep* step)
+    {
+        std::string problem;
+        if (!ScenePaths::Check(path, &problem))
+            return Fail(problem + " in the scene path " + WordQuote::Quote(path, WordQuote::c_LongestKept));
+        step->target = path;
+        return true;
+    }
+
+    // expect-call NAME ARGS... = VALUE: the answer is everything after the first "=".
+    bool ExpectCall(ScriptStep* step)
+    {
+        step->command = Command::ExpectCall;
+        const char* usage = "usage: expect-call NAME ARGS... = VALUE";
+        std::size_t equals = 2;
+        while (equals < m_Words.size() && m_Words[equals] != "=")
+            ++equals;
+        if (m_Words.size() < 2 || m_Words[1] == "=" || equals >= m_Words.size())
+            return Fail(usage);
+        step->target = m_Words[1];
+        step->args.assign(m_Words.begin() + 2, m_Words.begin() + static_cast<std::ptrdiff_t>(equals));
+        step->text = Trimmed(m_Line, equals + 1);
+        return !step->text.empty() || Fail(usage);
     }
 
     bool Tap(ScriptStep* step)

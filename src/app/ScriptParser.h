@@ -2,9 +2,13 @@
 // Reads a script into its steps without running anything, one command a line:
 //   wait SECONDS | frames N | tap X Y | press PATH | pref get KEY
 //   pref set KEY int|float|string VALUE | expect-pref KEY VALUE | expect-text PATH TEXT
-//   screenshot FILE | call NAME ARGS... | seed N | clock +SECONDS
+//   expect-active PATH | expect-inactive PATH | screenshot FILE | call NAME ARGS...
+//   expect-call NAME ARGS... = VALUE | seed N | clock +SECONDS
 // Blank lines and lines starting with '#' are skipped. Every number is checked against the
-// ranges of CommandLimits. The first bad line ends the reading with
+// ranges of CommandLimits and every scene path against ScenePaths::Check. The TEXT of
+// expect-text is kept as written: everything after the one space that follows the path,
+// inner and trailing spaces included (only the '\r' of a CRLF line end is left off). The
+// first bad line ends the reading with
 // "FILE:LINE: what was expected, what was found", a bad word quoted short.
 #include "app/ScriptStep.h"
 

@@ -11,6 +11,7 @@
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -108,16 +109,19 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string* problem)
         return ExpectPref(step, problem);
     case Command::Screenshot:
         return m_Host.Screenshot(step.target, problem);
+    case Command::ExpectActive:
+    case Command::ExpectInactive:
+        return ExpectActive(step, problem);
     case Command::Call: {
-        const Engine::DevCommandResult result = Engine::DevCommands::Call(step.target, step.args);
-        if (!result.ok) {
-            *problem = "call " + step.target + " failed: " + result.text;
+        std::string answer;
+        if (!Call(step, &answer, problem))
             return false;
-        }
-        if (!result.text.empty())
-            m_Out << result.text << '\n';
+        if (!answer.empty())
+            m_Out << CallText(step) << " = " << answer << '\n';
         return true;
     }
+    case Command::ExpectCall:
+        return ExpectCall(step, problem);
     case Command::Seed:
         m_Host.runtime().random().Seed(step.seed);
         return true;
@@ -126,6 +130,56 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string* problem)
         return true;
     }
     *problem = "a command this runner does not know";
+    return false;
+}
+
+bool ScriptRunner::ExpectActive(const ScriptStep& step, std::string* problem)
+{
+    bool active = false;
+    std::string why;
+    if (!m_Host.ReadActive(step.target, &active, &why, problem))
+        return false;
+    const bool wanted = step.command == Command::ExpectActive;
+    if (active == wanted)
+        return true;
+    *problem = "expected " + step.target + " to be " + (wanted ? "active" : "inactive") + ", found it " +
+               (active ? "active" : "inactive (switched off: " + why + ")");
+    return false;
+}
+
+bool ScriptRunner::Call(const ScriptStep& step, std::string* answer, std::string* problem)
+{
+    const Engine::DevCommandResult result = Engine::DevCommands::Call(step.target, step.args);
+    if (!result.ok) {
+        *problem = "call " + step.target + " failed: " + result.text;
+        return false;
+    }
+    *answer = result.text;
+    return true;
+}
+
+std::string ScriptRunner::CallText(const ScriptStep& step)
+{
+    std::string text = step.target;
+    for (const std::string& arg : step.args)
+        text += " " + arg;
+    return text;
+}
+
+// The answer as written, or the same number written otherwise ("3" for "3.0"): read-outs
+// answer in 32-bit floats, so both sides are compared as such.
+bool ScriptRunner::ExpectCall(const ScriptStep& step, std::string* problem)
+{
+    std::string answer;
+    if (!Call(step, &answer, problem))
+        return false;
+    double wanted = 0.0, found = 0.0;
+    const NumberWord::Real any{-DBL_MAX, DBL_MAX};
+    if (answer == step.text || (NumberWord::Read(step.text, any, &wanted) && NumberWord::Read(answer, any, &found) &&
+                                static_cast<float>(wanted) == static_cast<float>(found)))
+        return true;
+    *problem = "expected " + CallText(step) + " to be " + WordQuote::Quote(step.text, WordQuote::c_LongestKept) +
+               ", found " + WordQuote::Quote(answer, WordQuote::c_LongestKept);
     return false;
 }
 

@@ -2,7 +2,8 @@
 // Runs a script against the running scene: ScriptParser reads the whole script first (a bad
 // line stops it before anything runs), then each step runs in turn. The first failed
 // command or expectation stops the script with "FILE:LINE: what was expected, what was
-// found". The commands are listed in ScriptParser.h and README.md.
+// found". The commands are listed in ScriptParser.h and README.md. A `call` whose operation
+// answers prints "NAME ARGS... = ANSWER" on the output, the form `expect-call` checks.
 #include "app/ScriptHost.h"
 #include "app/ScriptStep.h"
 
@@ -26,6 +27,12 @@ public:
 private:
     bool RunStep(const ScriptStep& step, std::string* problem);
     bool ExpectPref(const ScriptStep& step, std::string* problem);
+    bool ExpectActive(const ScriptStep& step, std::string* problem);
+    bool ExpectCall(const ScriptStep& step, std::string* problem);
+    // Calls the step's developer operation; its answer in *answer.
+    bool Call(const ScriptStep& step, std::string* answer, std::string* problem);
+    // "NAME ARGS...", as `call` prints it before " = ANSWER".
+    static std::string CallText(const ScriptStep& step);
 
     ScriptHost& m_Host;
     std::ostream& m_Out;

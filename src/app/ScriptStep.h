@@ -17,11 +17,14 @@ struct ScriptStep {
         Tap,        // x, y
         Press,      // target: scene path
         ExpectText, // target: scene path, text: the wanted text
+        ExpectActive,   // target: scene path
+        ExpectInactive, // target: scene path
         PrefGet,    // target: key
         PrefSet,    // target: key, value
         ExpectPref, // target: key, text: the wanted value as written
         Screenshot, // target: file
         Call,       // target: operation name, args
+        ExpectCall, // target: operation name, args, text: the wanted answer
         Seed,       // seed
         Clock,      // seconds
     };

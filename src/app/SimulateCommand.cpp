@@ -35,8 +35,8 @@ int RunSimulate(const SimulateOptions& options)
     const std::unique_ptr<GameContent> content = ContentStartup::Load();
     if (content == nullptr)
         return 1;
-    // The game's clock moves with the simulated frames, starting from now.
-    auto clock = std::make_shared<Engine::FakeWallClock>(Engine::SystemWallClock{}.UtcNow());
+    // The game's clock moves with the simulated frames, starting from now or the given time.
+    auto clock = std::make_shared<Engine::FakeWallClock>(options.clockStart.value_or(Engine::SystemWallClock{}.UtcNow()));
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.seed = options.seed;

@@ -1,15 +1,18 @@
 #pragma once
 // The economy's tuning as authored in content/economy.toml: how many completed levels fill
 // the prestige fragment bar and how much longer each gold makes it, how much each gold
-// raises every coin gain, and the piggy bank's starting amount and cap. Read once at start.
+// raises every coin gain, the gems of a new player, and the piggy bank's starting amount, cap
+// and gems per completed level. Read once at start.
 class ContentReader;
 
 struct EconomyData {
     float FragmentsRequirementBase = 10.0f;            // levels that fill the first bar
     float FragmentsRequirementModifierPerGold = 2.0f;  // levels added to the bar per gold owned
     int IncomeBonusPerPrestigeItem = 10;               // percent of coin income per gold owned
+    float StartingGems = 10.0f;                        // what a new player starts with
     float PiggyBankStartGems = 0.0f;                   // held by the bank on top of its balance
     float PiggyBankMaxGems = 0.0f;                     // the total at which the bank is full
+    int PiggyBankGemsPerLevel = 3;                     // added by each completed level
 
     static EconomyData Read(ContentReader& reader);
 };

@@ -18,5 +18,14 @@ FloatingTextData FloatingTextData::Read(ContentReader& reader)
     text.m_LightBlue = colors.OptionalColor("light_blue", text.m_LightBlue);
     text.m_Green = colors.OptionalColor("green", text.m_Green);
     colors.RejectUnknownKeys();
+
+    ContentReader styles = reader.Table("styles");
+    const auto& names = FloatingTextStyle::Names();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (styles.Has(names[i])) {
+            ContentReader style = styles.Table(names[i]);
+            text.Styles[i] = FloatingTextStyle::Read(style, text.Styles[i]);
+        }
+    styles.RejectUnknownKeys();
     return text;
 }

@@ -2,8 +2,10 @@
 // The authored values of the floating texts (content/floatingtext.toml): the six text
 // colours of GUIFloatingText.e_TextColor, how many texts the pool makes at start, and the
 // template's layout: its default font size, the icon's size as a share of the font size,
-// and the gap between icon and text (canvas units). Read once at start; the interface
-// builds the template and the pool from it.
+// and the gap between icon and text (canvas units); and the styles of the game's messages
+// (see FloatingTextStyle). Read once at start; the interface builds the template and the
+// pool from it and floats every message in its style.
+#include "content/FloatingTextStyle.h"
 #include "platform/Vector.h"
 
 class ContentReader;
@@ -19,7 +21,8 @@ struct FloatingTextData {
     float DefaultFontSize = 48.0f;
     float IconScale = 1.1f;
     float IconGap = 8.0f;
+    FloatingTextStyle::Table Styles = FloatingTextStyle::Defaults();
 
-    // Colours the file leaves out keep the defaults above.
+    // Colours and styles the file leaves out keep the defaults above.
     static FloatingTextData Read(ContentReader& reader);
 };

@@ -30,6 +30,10 @@ PlayFieldData PlayFieldData::Read(ContentReader& reader)
     // Left out, a tap strikes for 1 within a fingertip's reach.
     field.TouchDamage = touch.Optional<float>("damage", 1.0f, Range::Above(0));
     field.TouchRadius = touch.Optional<float>("radius", 0.6f, Range::Between(0.05, 5));
+    ContentReader strike = touch.Table("strike");
+    field.StrikeEffect = TapEffectData::Read(strike, field.StrikeEffect);
+    ContentReader miss = touch.Table("miss");
+    field.MissEffect = TapEffectData::Read(miss, field.MissEffect);
     touch.RejectUnknownKeys();
 
     // Walls and obstacles become scene objects by name, so a name is used once.

@@ -4,6 +4,7 @@
 // obstacles that they reflect off. Read once at start and shared read-only by the play field.
 #include "content/FieldBounds.h"
 #include "content/ObstacleData.h"
+#include "content/TapEffectData.h"
 #include "content/WallData.h"
 #include "platform/Vector.h"
 
@@ -12,9 +13,6 @@
 class ContentReader;
 
 struct PlayFieldData {
-    // The layer of every wall and obstacle; a ball reflects off what it meets on this layer.
-    static constexpr int c_ObstacleLayer = 7;
-
     Engine::Vector2 FieldSize{9.0f, 16.0f}; // world width and height of the screen, centred on the origin
     float CameraSize = 8.0f;                // the camera's orthographic size: half the visible height
     Engine::Color BackgroundColor;
@@ -23,6 +21,8 @@ struct PlayFieldData {
     std::vector<ObstacleData> Obstacles;
     float TouchDamage = 1.0f; // the tap attack: damage to every block within the radius
     float TouchRadius = 0.6f; // world units
+    TapEffectData StrikeEffect = TapEffectData::Strike(); // where a tap struck blocks
+    TapEffectData MissEffect = TapEffectData::Miss();     // where a tap struck nothing
 
     FieldBounds Bounds() const { return FieldBounds::Centred(FieldSize); }
 

@@ -1,18 +1,22 @@
 #include "economy/PlayerManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
-#include "platform/PlayerPrefs.h"
-
-using Engine::PlayerPrefs;
+#include "foundation/SavedKeys.h"
 
 // Until the player has once opened the prestige popup with gold stored ("PRSTG" 1), every
 // gold that reaches the storage shows the hint again.
 void PlayerManager::PrestigeHint(bool activate)
 {
-    if (activate && PlayerPrefs::GetInt("PRSTG", 0) == 0) {
+    if (activate && SavedKeys::PrestigeHintSeen.Get() == 0) {
         ++PrestigeHintsShown;
         return;
     }
-    if (m_ResourceManager != nullptr && m_ResourceManager->GoldStorageValue > 0.0f)
-        PlayerPrefs::SetInt("PRSTG", 1);
+    if (m_ResourceManager->GoldStorageValue > 0.0f)
+        SavedKeys::PrestigeHintSeen.Set(1);
+}
+
+void PlayerManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("PlayerManager", "m_ResourceManager", m_ResourceManager);
 }

@@ -1,8 +1,11 @@
 #include "economy/ResourceManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/PlayerManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/Application.h"
@@ -13,17 +16,8 @@
 
 #include <cmath>
 
-using Engine::PlayerPrefs;
-
-Stat* ResourceManager::CoinYield = nullptr;
-Stat* ResourceManager::GoldYield = nullptr;
-Stat* ResourceManager::GoldTransferYield = nullptr;
 
 namespace {
-// Achievement counters fed from here.
-constexpr int c_CoinsEarnedAchievement = 2;
-constexpr int c_CoinsSpentAchievement = 6;
-constexpr int c_GemsSpentAchievement = 12;
 constexpr float c_DebugGems = 100.0f;
 constexpr const char* c_DebugCommand = "DebugAddResource";
 } // namespace
@@ -32,18 +26,17 @@ constexpr const char* c_DebugCommand = "DebugAddResource";
 // loader exists.
 void ResourceManager::LoadSavedValues()
 {
-    MoneyValue = PlayerPrefs::GetFloat("MB", 0.0f);
-    GoldStorageValue = PlayerPrefs::GetFloat("MSS", 0.0f);
-    GoldValue = PlayerPrefs::GetFloat("MS", 0.0f);
-    GemValue = PlayerPrefs::GetFloat("MP", 10.0f);
-    TotalMoneyEarned = PlayerPrefs::GetFloat("MT", 0.0f);
-    TotalMoneyEarnedThisRun = PlayerPrefs::GetFloat("MTR", 0.0f);
-    TotalMoneySpentThisRun = PlayerPrefs::GetFloat("MTSTR", 0.0f);
-    PrestigeFragments = PlayerPrefs::GetFloat("PLC", 0.0f);
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeCoinsEarned = PlayerPrefs::GetFloat("LFTM_CE", 0.0f);
-        m_StatisticsManager->LifetimeGemsEarned = PlayerPrefs::GetFloat("LFTM_GE", 0.0f);
-    }
+    MoneyValue = SavedKeys::Money.Get();
+    GoldStorageValue = SavedKeys::GoldStorage.Get();
+    GoldValue = SavedKeys::Gold.Get();
+    // A new player's gems are authored in the content, not the key table's default.
+    GemValue = Engine::PlayerPrefs::GetFloat(SavedKeys::Gems.name(), StartingGems);
+    TotalMoneyEarned = SavedKeys::TotalMoneyEarned.Get();
+    TotalMoneyEarnedThisRun = SavedKeys::TotalMoneyEarnedThisRun.Get();
+    TotalMoneySpentThisRun = SavedKeys::TotalMoneySpentThisRun.Get();
+    PrestigeFragments = SavedKeys::PrestigeFragments.Get();
+    m_StatisticsManager->LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
+    m_StatisticsManager->LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
 }
 
 void ResourceManager::Awake()
@@ -62,34 +55,24 @@ void ResourceManager::Awake()
     m_DebugRegistered = true;
 }
 
-void ResourceManager::OnEnable()
-{
-    CoinYield = &m_CoinYield;
-    GoldYield = &m_GoldYield;
-    GoldTransferYield = &m_GoldTransferYield;
-}
+void ResourceManager::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void ResourceManager::Start() { CalculatePrestigeFragments(); }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
 void ResourceManager::OnDestroy()
 {
-    Stat::Withdraw(CoinYield, m_CoinYield);
-    Stat::Withdraw(GoldYield, m_GoldYield);
-    Stat::Withdraw(GoldTransferYield, m_GoldTransferYield);
     if (m_DebugRegistered)
         Engine::DevCommands::Unregister(c_DebugCommand);
 }
 
 bool ResourceManager::IsProgressBeingReset() const
 {
-    return m_PlayerManager != nullptr && m_PlayerManager->IsProgressBeingReset;
+    return m_PlayerManager->IsProgressBeingReset;
 }
 
 int ResourceManager::IncomeBonusPerPrestigeItem() const
 {
-    return m_PlayerManager != nullptr ? m_PlayerManager->IncomeBonusPerPrestigeItem : 0;
+    return m_PlayerManager->IncomeBonusPerPrestigeItem;
 }
 
 float ResourceManager::CalculateCoinGain(float value)
@@ -110,7 +93,7 @@ void ResourceManager::CalculatePrestigeFragments()
     FragmentsToPrestige = FragmentsRequirementBase + GoldValue * FragmentsRequirementModifierPerGold;
 }
 
-void ResourceManager::AddMoney(float value, bool applyModifiers)
+float ResourceManager::AddMoney(float value, bool applyModifiers)
 {
     if (applyModifiers)
         value = CalculateCoinGain(value);
@@ -118,29 +101,23 @@ void ResourceManager::AddMoney(float value, bool applyModifiers)
 
     MoneyValue += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeCoinsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_CE", m_StatisticsManager->LifetimeCoinsEarned);
-    }
+        SavedKeys::Money.Set(MoneyValue);
+    m_StatisticsManager->LifetimeCoinsEarned += value;
+    SavedKeys::LifetimeCoinsEarned.Set(m_StatisticsManager->LifetimeCoinsEarned);
     TotalMoneyEarned += value;
-    PlayerPrefs::SetFloat("MT", TotalMoneyEarned);
+    SavedKeys::TotalMoneyEarned.Set(TotalMoneyEarned);
     TotalMoneyEarnedThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTR", TotalMoneyEarnedThisRun);
-    if (m_StatisticsManager != nullptr)
-        m_StatisticsManager->TotalIncomeInLevel += value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsEarnedAchievement, value);
+        SavedKeys::TotalMoneyEarnedThisRun.Set(TotalMoneyEarnedThisRun);
+    m_StatisticsManager->TotalIncomeInLevel += value;
+    m_AchievementManager->UpdateAchievement(AchievementId::CoinsEarned, value);
     // The ball screen refreshes here too once the interface has it.
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
+    m_UIManager->UpdateResources();
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
         m_Tutorial->TutorialSequence(TotalMoneyEarnedThisRun);
-    if (m_ModuleManager != nullptr) {
-        m_ModuleManager->UpdateCoinModules(0.0f);
-        m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
-    }
+    m_ModuleManager->UpdateCoinModules(0.0f);
+    m_ModuleManager->UpdateUpgradeScreenNotification(0.0f, true);
+    return value;
 }
 
 void ResourceManager::SubstractMoney(float value)
@@ -148,53 +125,43 @@ void ResourceManager::SubstractMoney(float value)
     const bool resetting = IsProgressBeingReset();
 
     MoneyValue -= value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_CoinsSpentAchievement, value);
+    m_AchievementManager->UpdateAchievement(AchievementId::CoinsSpent, value);
     TotalMoneySpentThisRun += value;
     if (!resetting)
-        PlayerPrefs::SetFloat("MTSTR", TotalMoneySpentThisRun);
+        SavedKeys::TotalMoneySpentThisRun.Set(TotalMoneySpentThisRun);
     // The ball screen refreshes here too once the interface has it.
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
+    m_UIManager->UpdateResources();
     if (!resetting)
-        PlayerPrefs::SetFloat("MB", MoneyValue);
-    if (m_ModuleManager != nullptr)
-        m_ModuleManager->UpdateCoinModules(0.0f);
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
+        SavedKeys::Money.Set(MoneyValue);
+    m_ModuleManager->UpdateCoinModules(0.0f);
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SpendCoins))
         m_Tutorial->TutorialSequence(TotalMoneySpentThisRun);
 }
 
 void ResourceManager::AddGems(float value, bool /*showPopup*/)
 {
     GemValue += value;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
-    if (m_ModuleManager != nullptr)
-        m_ModuleManager->UpdateGemModules(0.0f);
+    m_UIManager->UpdateResources();
+    SavedKeys::Gems.Set(GemValue);
+    m_ModuleManager->UpdateGemModules(0.0f);
     // The gem purchase popup (when asked for) joins here once the interface has popups.
-    if (m_StatisticsManager != nullptr) {
-        m_StatisticsManager->LifetimeGemsEarned += value;
-        PlayerPrefs::SetFloat("LFTM_GE", m_StatisticsManager->LifetimeGemsEarned);
-    }
+    m_StatisticsManager->LifetimeGemsEarned += value;
+    SavedKeys::LifetimeGemsEarned.Set(m_StatisticsManager->LifetimeGemsEarned);
 }
 
 void ResourceManager::SubstractGems(float value)
 {
     GemValue -= value;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_GemsSpentAchievement, value);
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MP", GemValue);
+    m_AchievementManager->UpdateAchievement(AchievementId::GemsSpent, value);
+    m_UIManager->UpdateResources();
+    SavedKeys::Gems.Set(GemValue);
 }
 
 void ResourceManager::UpdateGoldStorage(float value)
 {
     GoldStorageValue += value;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MSS", GoldStorageValue);
+    m_UIManager->UpdateResources();
+    SavedKeys::GoldStorage.Set(GoldStorageValue);
 }
 
 void ResourceManager::PrestigeProgress()
@@ -203,10 +170,9 @@ void ResourceManager::PrestigeProgress()
     if (FragmentsToPrestige <= PrestigeFragments) {
         PrestigeFragments = 0.0f;
         UpdateGoldStorage(1.0f);
-        if (m_PlayerManager != nullptr)
-            m_PlayerManager->PrestigeHint(true);
+        m_PlayerManager->PrestigeHint(true);
     }
-    PlayerPrefs::SetFloat("PLC", PrestigeFragments);
+    SavedKeys::PrestigeFragments.Set(PrestigeFragments);
 }
 
 void ResourceManager::TransferGold()
@@ -229,9 +195,8 @@ void ResourceManager::AddGold(float value)
     m_GoldYield.BaseValue = value;
     ModifierManager::CalculateStat(m_GoldYield);
     GoldValue += m_GoldYield.CalculatedValue;
-    if (m_UIManager != nullptr)
-        m_UIManager->UpdateResources();
-    PlayerPrefs::SetFloat("MS", GoldValue);
+    m_UIManager->UpdateResources();
+    SavedKeys::Gold.Set(GoldValue);
 }
 
 void ResourceManager::DebugAddResource()
@@ -239,4 +204,15 @@ void ResourceManager::DebugAddResource()
     AddMoney(MoneyValue, true);
     PrestigeProgress();
     AddGems(c_DebugGems, false);
+}
+
+void ResourceManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("ResourceManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("ResourceManager", "m_PlayerManager", m_PlayerManager);
+    wiring.Require("ResourceManager", "m_UIManager", m_UIManager);
+    wiring.Require("ResourceManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("ResourceManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("ResourceManager", "m_ModuleManager", m_ModuleManager);
+    wiring.Require("ResourceManager", "m_IAPStoreManager", m_IAPStoreManager);
 }

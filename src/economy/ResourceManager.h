@@ -11,7 +11,10 @@
 // calculators: each amount overwrites the base and is recalculated), at start the fragment
 // requirement is fixed for the run. In development builds "DebugAddResource" is offered to
 // scripts from wake until destroy.
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 
 class StatisticsManager;
@@ -24,11 +27,14 @@ namespace Vantor::Core::Monetization {
 class IAPStoreManager;
 }
 
-class ResourceManager : public Engine::Component {
+class ResourceManager : public Engine::Component, public IWired {
 public:
-    static Stat* CoinYield;
-    static Stat* GoldYield;
-    static Stat* GoldTransferYield;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    static constexpr PublishedStat CoinYield{StatEffect::e_StatType::CoinYield};
+    static constexpr PublishedStat GoldYield{StatEffect::e_StatType::GoldAll};
+    static constexpr PublishedStat GoldTransferYield{StatEffect::e_StatType::BonusGoldTransfered};
 
     // Collaborators, wired by the scene builder.
     StatisticsManager* m_StatisticsManager = nullptr;
@@ -42,7 +48,7 @@ public:
     float MoneyValue = 0.0f;              // "MB"
     float GoldValue = 0.0f;               // "MS"
     float GoldStorageValue = 0.0f;        // "MSS": gold of this run, waiting for the prestige
-    float GemValue = 0.0f;                // "MP" (a new player starts with 10)
+    float GemValue = 0.0f;                // "MP" (a new player starts with StartingGems)
     float TotalMoneyEarned = 0.0f;        // "MT": over all runs
     float TotalMoneyEarnedThisRun = 0.0f; // "MTR"
     float TotalMoneySpentThisRun = 0.0f;  // "MTSTR"
@@ -52,8 +58,10 @@ public:
     // Authored.
     float FragmentsRequirementBase = 0.0f;
     float FragmentsRequirementModifierPerGold = 0.0f;
+    float StartingGems = 10.0f; // the gems of a new player
 
-    void AddMoney(float value, bool applyModifiers);
+    // Adds `value` coins, through the coin gain when `applyModifiers`; returns the coins added.
+    float AddMoney(float value, bool applyModifiers);
     void SubstractMoney(float value);
     void AddGems(float value, bool showPopup);
     void SubstractGems(float value);
@@ -93,5 +101,10 @@ private:
     Stat m_CoinYield;
     Stat m_GoldYield;
     Stat m_GoldTransferYield;
+    StatPublication m_PublishedStats{
+        {CoinYield, &m_CoinYield},
+        {GoldYield, &m_GoldYield},
+        {GoldTransferYield, &m_GoldTransferYield},
+    };
     bool m_DebugRegistered = false;
 };

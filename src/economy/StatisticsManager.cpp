@@ -1,24 +1,15 @@
 #include "economy/StatisticsManager.h"
 
-#include "platform/PlayerPrefs.h"
+#include "foundation/SavedKeys.h"
 #include "platform/Time.h"
 #include "services/AnalyticsManager.h"
 
-using Engine::PlayerPrefs;
-
-namespace {
-constexpr const char* c_TimePlayedKey = "TP";
-constexpr const char* c_LifetimeCoinsKey = "LFTM_CE";
-constexpr const char* c_LifetimeGemsKey = "LFTM_GE";
-constexpr const char* c_LifetimeBlocksKey = "LFTM_BD";
-} // namespace
-
 void StatisticsManager::Awake()
 {
-    TimePlayed = PlayerPrefs::GetFloat(c_TimePlayedKey, 0.0f);
-    LifetimeCoinsEarned = PlayerPrefs::GetFloat(c_LifetimeCoinsKey, 0.0f);
-    LifetimeGemsEarned = PlayerPrefs::GetFloat(c_LifetimeGemsKey, 0.0f);
-    LifetimeBlocksDestroyed = PlayerPrefs::GetFloat(c_LifetimeBlocksKey, 0.0f);
+    TimePlayed = SavedKeys::TimePlayed.Get();
+    LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
+    LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
+    LifetimeBlocksDestroyed = SavedKeys::LifetimeBlocksDestroyed.Get();
 }
 
 void StatisticsManager::Update()
@@ -30,7 +21,7 @@ void StatisticsManager::Update()
     m_TimeInTutorialPhase += delta;
 }
 
-void StatisticsManager::OnApplicationQuit() { PlayerPrefs::SetFloat(c_TimePlayedKey, TimePlayed); }
+void StatisticsManager::OnApplicationQuit() { SavedKeys::TimePlayed.Set(TimePlayed); }
 
 void StatisticsManager::LevelPassed(int level)
 {
@@ -50,6 +41,6 @@ void StatisticsManager::ResetTimeInTutorialPhase(int phase)
 float StatisticsManager::AddBlockDestroyed()
 {
     LifetimeBlocksDestroyed += 1.0f;
-    PlayerPrefs::SetFloat(c_LifetimeBlocksKey, LifetimeBlocksDestroyed);
+    SavedKeys::LifetimeBlocksDestroyed.Set(LifetimeBlocksDestroyed);
     return LifetimeBlocksDestroyed;
 }

@@ -15,6 +15,8 @@ class AnalyticsManager;
 
 class StatisticsManager : public Engine::Component {
 public:
+    // Optional by design: the analytics reporter only listens, and the game plays the same
+    // without one (test scenes leave it out).
     AnalyticsManager* m_AnalyticsManager = nullptr;
 
     float TimePlayed = 0.0f;             // seconds since the first start, saved under "TP" at quit

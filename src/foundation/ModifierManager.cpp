@@ -1,16 +1,8 @@
 #include "foundation/ModifierManager.h"
 
-#include "economy/OfflineIncomeManager.h"
-#include "economy/ResourceManager.h"
-#include "items/ManaManager.h"
-#include "playfield/BlockManager.h"
-#include "playfield/TouchDamage.h"
-#include "roster/BallManager.h"
+#include "foundation/StatRegistry.h"
 
 #include <algorithm>
-
-using Vantor::Gameplay::Balls::BallManager;
-using Vantor::Gameplay::Balls::BlockManager;
 
 Notification ModifierManager::OnCalculationEvent;
 
@@ -59,31 +51,8 @@ float ModifierManager::Calculation(float baseValue, const StatEffect& effect)
 
 Stat* ModifierManager::GetStatByType(StatEffect::e_StatType modifierType)
 {
-    using T = StatEffect::e_StatType;
-    switch (modifierType) {
-    case T::DamageAll: return BallManager::Damage;
-    case T::DamagePhysical: return BallManager::PhysicalDamage;
-    case T::DamageElemental: return BallManager::ElementalDamage;
-    case T::CriticalStrikeChance: return BallManager::CriticalStrikeChance;
-    case T::CriticalStrikeDamage: return BallManager::CriticalStrikeDamage;
-    case T::SpeedAll: return BallManager::Speed;
-    case T::CoinYield: return ResourceManager::CoinYield;
-    case T::GoldAll: return ResourceManager::GoldYield;
-    case T::BasicBlockCoinYield: return BlockManager::BasicBlockCoinYield;
-    case T::CoinBlockYield: return BlockManager::CoinBlockYield;
-    case T::CoinBlockChance: return BlockManager::CoinBlockChance;
-    case T::BonusGoldTransfered: return ResourceManager::GoldTransferYield;
-    case T::TouchRadius: return TouchDamage::TouchRadius;
-    case T::TouchDamage: return TouchDamage::TouchDamageValue;
-    case T::IdleIncomeHours: return OfflineIncomeManager::IdleIncomeHours;
-    case T::ManaRechargeRate: return ManaManager::ManaRechargeRate;
-    case T::ManaCapacity: return ManaManager::ManaPool;
-    case T::BallMaxCount: return BallManager::MaxBalls;
-    case T::None:
-    case T::GoldBlockChance:
-    case T::GoldBlockYield:
-    case T::LevelReward:
+    if (modifierType == StatEffect::e_StatType::None)
         return nullptr;
-    }
-    return nullptr;
+    const StatRegistry* registry = StatRegistry::Current();
+    return registry != nullptr ? registry->Find(modifierType) : nullptr;
 }

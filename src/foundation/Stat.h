@@ -2,7 +2,8 @@
 // A tunable number that bonuses can change: a base value, the effects applied to it and the
 // value after them. Owned by a manager as a plain field for as long as the scene lives;
 // only ModifierManager::CalculateStat writes CalculatedValue. A manager publishes its stats
-// in static fields of its class so the ModifierManager can find them by type.
+// in the StatRegistry (through a StatPublication) so the ModifierManager can find them by
+// type.
 #include "foundation/StatEffect.h"
 
 #include <vector>
@@ -12,12 +13,4 @@ struct Stat {
     float CalculatedValue = 0.0f;
     // Held by address: the records belong to the content, which outlives every scene.
     std::vector<StatEffect*> StatEffects;
-
-    // For an owner's OnDestroy: the published field stops pointing at a stat that is about to
-    // be freed, unless a newer owner has already published its own there.
-    static void Withdraw(Stat*& published, const Stat& own)
-    {
-        if (published == &own)
-            published = nullptr;
-    }
 };

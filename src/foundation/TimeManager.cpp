@@ -1,11 +1,12 @@
 #include "foundation/TimeManager.h"
 
+#include "foundation/SavedKeys.h"
 #include "foundation/TimeSystem.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
 #include "platform/Time.h"
 
-void TimeManager::SaveCurrentTime() { TimeSystem::SaveCurrentTime(c_TimeKey); }
+void TimeManager::SaveCurrentTime() { TimeSystem::SaveCurrentTime(SavedKeys::LastSaveTime.name()); }
 
 void TimeManager::DoubleTime() { Engine::Time::SetTimeScale(c_FastTimeScale); }
 

@@ -6,8 +6,6 @@
 // developer operations "DoubleTime" and "NormalTime", while the scene lives.
 #include "platform/Component.h"
 
-#include <string_view>
-
 class TimeManager : public Engine::Component {
 public:
     bool IsNewDay = false;
@@ -24,7 +22,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static constexpr std::string_view c_TimeKey = "CT";
     static constexpr float c_FastTimeScale = 5.0f;
     bool m_RegisteredOperations = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/TimeSystem.h"
 
+#include "foundation/SavedKeys.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Runtime.h"
 
@@ -34,9 +35,9 @@ int TimeSystem::GetTimeDifferenceInHours(std::string_view key) { return WholeUni
 bool TimeSystem::IsNewDay()
 {
     const int day = DayOfYear(CurrentTime());
-    if (day == Engine::PlayerPrefs::GetInt(c_DayKey, 0))
+    if (day == SavedKeys::LastStartDay.Get())
         return false;
-    Engine::PlayerPrefs::SetInt(c_DayKey, day);
+    SavedKeys::LastStartDay.Set(day);
     return true;
 }
 

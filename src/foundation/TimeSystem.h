@@ -43,7 +43,6 @@ public:
 
 private:
     static constexpr std::int64_t c_UtcMark = std::int64_t{1} << 62;
-    static constexpr std::string_view c_DayKey = "DY";
 
     static Ticks GetTimeDifference(std::string_view key);
     static int WholeUnits(Ticks difference, double ticksPerUnit);

@@ -1,5 +1,6 @@
 #include "interface/DevPanel.h"
 
+#include "foundation/Wiring.h"
 #include "platform/DevCommands.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -128,9 +129,18 @@ void DevPanel::Awake()
                               m_BallManager->DebugUnlockAllBalls();
                               return DevCommandResult::Ok();
                           });
-    DevCommands::Register("BallCount", "BallCount: how many balls are in play", [this](const std::vector<std::string>&) {
-        return DevCommandResult::Ok(std::to_string(m_BallManager->BallCount()));
-    });
+    DevCommands::Register("BallCount", "BallCount [KIND]: how many balls are in play (of the kind)",
+                          [this](const std::vector<std::string>& args) {
+                              if (args.empty())
+                                  return DevCommandResult::Ok(std::to_string(m_BallManager->BallCount()));
+                              const auto& balls = m_BallManager->ListOfBalls;
+                              int kind = 0;
+                              if (args.size() > 1 || !ParseCount(args[0], &kind) || kind < 0 ||
+                                  static_cast<std::size_t>(kind) >= balls.size())
+                                  return DevCommandResult::Fail("usage: BallCount [KIND], KIND a ball kind from 0 to " +
+                                                                std::to_string(static_cast<long long>(balls.size()) - 1));
+                              return DevCommandResult::Ok(std::to_string(balls[static_cast<std::size_t>(kind)].size()));
+                          });
 }
 
 void DevPanel::OnDestroy()
@@ -160,4 +170,14 @@ void DevPanel::Update()
         return;
     m_ShownCount = count;
     BallCountLabel->SetText("Balls: " + std::to_string(count));
+}
+
+void DevPanel::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("DevPanel", "m_BallManager", m_BallManager);
+    wiring.Require("DevPanel", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("DevPanel", "BallCountLabel", BallCountLabel);
+    wiring.Require("DevPanel", "SpawnBallButton", SpawnBallButton);
+    wiring.Require("DevPanel", "AddResourcesButton", AddResourcesButton);
+    wiring.Require("DevPanel", "UnlockAllButton", UnlockAllButton);
 }

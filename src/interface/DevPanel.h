@@ -3,10 +3,11 @@
 // a label with the number of balls in play, and the two shortcuts of the economy and the
 // roster: "Add resources" (double the coins, a fragment, 100 gems) and "Unlock all" (every
 // kind of the run's order, then no coins). Its operations are also callable by name from
-// scripts: "SpawnBalls [COUNT] [KIND]", "BallCount" and "DebugUnlockAllBalls" (the
+// scripts: "SpawnBalls [COUNT] [KIND]", "BallCount [KIND]" and "DebugUnlockAllBalls" (the
 // resource manager offers "DebugAddResource" itself). Spawned balls are free summons of the
 // roster: saved like bought ones, so they come back after a restart. Built by the scene
 // builder only in development builds; the operations are withdrawn when the panel goes.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -19,8 +20,11 @@ class BallManager;
 }
 class ResourceManager;
 
-class DevPanel : public Engine::Component {
+class DevPanel : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
     Engine::TextLabel* BallCountLabel = nullptr;
     ResourceManager* m_ResourceManager = nullptr;

@@ -6,11 +6,14 @@
 //
 // Lifecycle: the scene builder sets the tables, anchors, the floating-text template, the
 // status-bar labels and the managers it reads; at wake it publishes the sprite set
-// class-wide and creates the floating-text pool; at start it fills the status bar.
+// class-wide and creates the floating-text pool; at start it fills the status bar's
+// balances. The level label it only holds: the level manager writes it.
+#include "content/FloatingTextStyle.h"
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
 #include "interface/NumberFormatter.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 #include <memory>
@@ -23,8 +26,11 @@ class TextLabel;
 } // namespace Engine
 class ResourceManager;
 
-class UIManager : public Engine::Component {
+class UIManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     // The shared sprite set, published at wake (the last published one stays readable).
     static const ::SpriteData* SpriteData;
 
@@ -34,17 +40,19 @@ public:
     std::vector<std::string> m_NumberShortcuts;
     GUIFloatingText* m_FloatingText = nullptr; // the template
     int m_FloatingTextCount = 30;
+    FloatingTextStyle::Table m_FloatingTextStyles = FloatingTextStyle::Defaults();
     Engine::Transform* FloatingTextPositionUI = nullptr;
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
 
     // The manager whose balances the status bar shows.
     ResourceManager* m_ResourceManager = nullptr;
 
-    // The status bar: coins, gold, gems (two labels) and the level.
+    // The status bar: coins, gold, gems (two labels) and the level (written by the level
+    // manager only).
     Engine::TextLabel* MoneyValue = nullptr;
     Engine::TextLabel* GoldValue = nullptr;
     Engine::TextLabel* GemValue = nullptr;
-    Engine::TextLabel* TopBarGemValue = nullptr;
+    Engine::TextLabel* TopBarGemValue = nullptr; // optional by design: only a top bar that shows gems has it
     Engine::TextLabel* LevelValue = nullptr;
 
     // True while a screen or popup holds the player's attention.
@@ -68,6 +76,8 @@ public:
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
                            float duration, float alpha, float moveY, float moveX, bool randomMoveX, bool moveYUpDown,
                            bool scaleDown, bool IsUI);
+    // The same in one of the authored styles: what every message of the game calls.
+    void SpawnFloatingText(const std::string& textString, Engine::Transform* position, FloatingTextStyle::e_Style style);
 
 protected:
     void Awake() override;

@@ -50,3 +50,12 @@ void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transfo
     text->ShowFloatingText(textString, color, position, icon, fontSize, duration, alpha, moveY, moveX, randomMoveX,
                            moveYUpDown, scaleDown, IsUI);
 }
+
+void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transform* position,
+                                  FloatingTextStyle::e_Style style)
+{
+    const FloatingTextStyle& look = m_FloatingTextStyles[static_cast<std::size_t>(style)];
+    SpawnFloatingText(textString, position, static_cast<GUIFloatingText::e_TextColor>(look.Color),
+                      static_cast<GUIFloatingText::e_Icon>(look.Icon), look.FontSize, look.Duration, look.Alpha, look.MoveY,
+                      look.MoveX, look.RandomMoveX, look.MoveYUpDown, look.ScaleDown, look.IsUI);
+}

@@ -6,9 +6,6 @@
 #include <string>
 
 namespace {
-// A run starts at level 1; the label follows the level manager's number once it keeps one.
-constexpr int c_FirstLevel = 1;
-
 void Show(Engine::TextLabel* label, std::string text)
 {
     if (label != nullptr)
@@ -16,11 +13,9 @@ void Show(Engine::TextLabel* label, std::string text)
 }
 } // namespace
 
-void UIManager::Start()
-{
-    Show(LevelValue, std::to_string(c_FirstLevel));
-    UpdateResources();
-}
+// The level label is the level manager's alone: it shows the saved level at its start and
+// each new one as it comes.
+void UIManager::Start() { UpdateResources(); }
 
 void UIManager::UpdateResources()
 {

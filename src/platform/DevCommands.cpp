@@ -1,36 +1,38 @@
 #include "DevCommands.h"
 
-namespace Engine {
+#include "Runtime.h"
 
-std::map<std::string, DevCommands::Entry>& DevCommands::Table()
-{
-    static std::map<std::string, Entry> table;
-    return table;
-}
+namespace Engine {
 
 void DevCommands::Register(const std::string& name, std::string help, Operation operation)
 {
-    Table()[name] = Entry{std::move(help), std::move(operation)};
+    Runtime::Require("a developer operation").devCommands().Register(name, std::move(help), std::move(operation));
 }
 
-void DevCommands::Unregister(const std::string& name) { Table().erase(name); }
+void DevCommands::Unregister(const std::string& name)
+{
+    if (Runtime* runtime = Runtime::Current())
+        runtime->devCommands().Unregister(name);
+}
 
-bool DevCommands::Has(const std::string& name) { return Table().count(name) != 0; }
+bool DevCommands::Has(const std::string& name)
+{
+    const Runtime* runtime = Runtime::Current();
+    return runtime != nullptr && runtime->devCommands().Has(name);
+}
 
 DevCommandResult DevCommands::Call(const std::string& name, const std::vector<std::string>& args)
 {
-    auto it = Table().find(name);
-    if (it == Table().end())
-        return DevCommandResult::Fail("no operation is registered under the name " + name);
-    return it->second.operation(args);
+    const Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr)
+        return DevCommandResult::Fail("no game is running to call " + name + " on");
+    return runtime->devCommands().Call(name, args);
 }
 
 std::vector<std::string> DevCommands::List()
 {
-    std::vector<std::string> lines;
-    for (const auto& [name, entry] : Table())
-        lines.push_back(name + ": " + entry.help);
-    return lines;
+    const Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? runtime->devCommands().List() : std::vector<std::string>{};
 }
 
 } // namespace Engine

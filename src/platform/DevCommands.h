@@ -2,24 +2,18 @@
 // Named operations of the developer panel that scripts (and the panel) can call by name:
 // `call NAME ARGS...` in a script. Game code registers its operations when its scene is
 // built; a reload registers them again. An operation answers with a short text (shown by
-// the script runner) or fails with a message.
-#include <functional>
-#include <map>
+// the script runner) or fails with a message. The operations live in the current
+// runtime's table (DevCommandTable); registering needs a current runtime.
+#include "DevCommandTable.h"
+
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-struct DevCommandResult {
-    bool ok = true;
-    std::string text;
-    static DevCommandResult Ok(std::string text = {}) { return {true, std::move(text)}; }
-    static DevCommandResult Fail(std::string text) { return {false, std::move(text)}; }
-};
-
 class DevCommands {
 public:
-    using Operation = std::function<DevCommandResult(const std::vector<std::string>& args)>;
+    using Operation = DevCommandTable::Operation;
 
     static void Register(const std::string& name, std::string help, Operation operation);
     static void Unregister(const std::string& name);
@@ -27,13 +21,6 @@ public:
     static bool Has(const std::string& name);
     // "name: help" lines, sorted by name.
     static std::vector<std::string> List();
-
-private:
-    struct Entry {
-        std::string help;
-        Operation operation;
-    };
-    static std::map<std::string, Entry>& Table();
 };
 
 } // namespace Engine

@@ -2,38 +2,49 @@
 
 #include "DataDirectory.h"
 #include "DataDirectoryLock.h"
+#include "DevCommandTable.h"
 #include "RoutineScheduler.h"
 #include "Scene.h"
 #include "TweenService.h"
+#include "audio/HeadlessAudioDevice.h"
 #include "physics/PhysicsWorld.h"
+#include "ui/TextureRegistry.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 namespace Engine {
 
-namespace {
-std::map<std::string, SceneRegistry::Builder>& Builders()
+void SceneRegistry::Register(const std::string& name, Builder builder)
 {
-    static std::map<std::string, SceneRegistry::Builder> builders;
-    return builders;
+    Runtime::Require("registering a scene").RegisterScene(name, std::move(builder));
 }
-} // namespace
-
-void SceneRegistry::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
 const SceneRegistry::Builder* SceneRegistry::Find(const std::string& name)
 {
-    auto it = Builders().find(name);
-    return it == Builders().end() ? nullptr : &it->second;
+    const Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? runtime->FindScene(name) : nullptr;
+}
+
+Runtime& Runtime::Require(const char* what)
+{
+    if (s_Current == nullptr) {
+        std::fprintf(stderr, "%s needs a running engine, and no runtime is current\n", what);
+        std::abort();
+    }
+    return *s_Current;
 }
 
 Runtime::Runtime(RuntimeOptions options)
     : m_Options(std::move(options)), m_Random(m_Options.seed), m_Clock(m_Options.clock),
       m_Prefs(PrefStore::OpenInMemory()), m_Routines(std::make_unique<RoutineScheduler>()),
-      m_Tweens(std::make_unique<TweenService>()), m_Physics(std::make_unique<PhysicsWorld>(m_Time))
+      m_Tweens(std::make_unique<TweenService>()), m_Physics(std::make_unique<PhysicsWorld>(m_Time)),
+      m_Textures(std::make_unique<TextureRegistry>()), m_DevCommands(std::make_unique<DevCommandTable>()),
+      m_SilentAudio(std::make_unique<HeadlessAudioDevice>())
 {
     if (m_Clock == nullptr)
         m_Clock = std::make_shared<SystemWallClock>();
@@ -89,9 +100,19 @@ bool Runtime::Open(std::string* error)
     return true;
 }
 
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { m_SceneBuilders[name] = std::move(builder); }
+
+const SceneBuilder* Runtime::FindScene(const std::string& name) const
+{
+    auto it = m_SceneBuilders.find(name);
+    return it == m_SceneBuilders.end() ? nullptr : &it->second;
+}
+
+AudioDevice& Runtime::audio() { return m_Devices.audio != nullptr ? *m_Devices.audio : *m_SilentAudio; }
+
 bool Runtime::LoadScene(const std::string& name)
 {
-    const SceneRegistry::Builder* builder = SceneRegistry::Find(name);
+    const SceneBuilder* builder = FindScene(name);
     if (builder == nullptr) {
         m_Log.Error("no scene is registered under the name " + name);
         return false;
@@ -102,7 +123,15 @@ bool Runtime::LoadScene(const std::string& name)
     // Every object of the scene wakes and enables before any of them starts; the starts
     // run at the beginning of the next frame.
     m_Scene->BeginConstruction();
-    (*builder)(*m_Scene);
+    try {
+        (*builder)(*m_Scene);
+    } catch (const std::exception& e) {
+        // A builder that refuses its scene (a reference it could not wire): nothing of it runs.
+        m_Log.Error("the scene " + name + " cannot be built: " + e.what());
+        TearDownScene();
+        m_SceneName.clear();
+        return false;
+    }
     m_Scene->EndConstruction();
     return true;
 }

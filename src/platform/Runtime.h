@@ -4,6 +4,12 @@
 // one frame at a time. Backends (headless, window) call Frame() with the real time that
 // passed. Exactly one Runtime is current at a time; the static facades (Time, Random,
 // PlayerPrefs, Debug, Application, Physics2D) reach it through Runtime::Current().
+// Everything a run keeps between frames lives here, nothing in the process around it: the
+// registered scenes, the textures, the developer operations, the enabled cameras, the
+// devices the backend lends it (pointers, sound, font) and the services of the game above
+// the engine (services()). The facades of those (SceneRegistry, TextureRegistry::Shared,
+// DevCommands, Camera::main, InputState::Current, AudioDevice::Current, Fonts) reach this
+// runtime too, so a runtime made after another one starts with nothing of it.
 //
 // Frame order: pending starts, physics steps (fixed 0.02 s of scaled time from an
 // accumulator; each runs FixedUpdate, then the routines waiting for a physics step),
@@ -13,14 +19,17 @@
 #include "Log.h"
 #include "PrefStore.h"
 #include "Random.h"
+#include "ServiceStore.h"
 #include "Time.h"
 #include "WallClock.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +38,26 @@ class RoutineScheduler;
 class TweenService;
 class PhysicsWorld;
 class DataDirectoryLock;
+class TextureRegistry;
+class DevCommandTable;
+class AudioDevice;
+class HeadlessAudioDevice;
+class InputState;
+class IFontMetrics;
+class GlyphSource;
+class Camera;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// What the backend lends the runtime while it runs, each to be reset to null before it
+// goes: its pointers, its sound device and its font. Null means none: no pointers (the
+// interface routes nothing), the runtime's silent sound device, the approximate font.
+struct BackendDevices {
+    InputState* input = nullptr;
+    AudioDevice* audio = nullptr;
+    const IFontMetrics* fontMetrics = nullptr;
+    GlyphSource* glyphs = nullptr;
+};
 
 struct RuntimeOptions {
     // Where the store and the log live; empty means an in-memory store and no log file.
@@ -46,14 +75,23 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime* Current() { return s_Current; }
+    // The current runtime for what cannot work without one (`what` names it); without a
+    // current runtime it says so on stderr and aborts.
+    static Runtime& Require(const char* what);
 
     // Creates the data directory, locks it for this process (a second copy on the same
     // folder is refused), opens the log and the store. On failure returns false and sets
     // *error to a line naming the path; nothing is deleted.
     bool Open(std::string* error);
 
+    // The scenes this runtime can load, by name (SceneRegistry registers into the current
+    // runtime). Registering a name again replaces its builder.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    const SceneBuilder* FindScene(const std::string& name) const;
+
     // Tears down the current scene (if any) and builds the named one from the registry.
-    // Returns false when no builder is registered under that name.
+    // Returns false when no builder is registered under that name, or when the builder
+    // throws (it refuses the scene); the error is logged and no scene is left.
     bool LoadScene(const std::string& name);
     // Asks for a reload at the end of the current frame (what a running game uses).
     void RequestSceneLoad(const std::string& name);
@@ -81,7 +119,18 @@ public:
     PrefStore& prefs() { return *m_Prefs; }
     Log& log() { return m_Log; }
     WallClock& clock() { return *m_Clock; }
+    // The game's own per-runtime services.
+    ServiceStore& services() { return m_Services; }
     const RuntimeOptions& options() const { return m_Options; }
+    TextureRegistry& textures() { return *m_Textures; }
+    DevCommandTable& devCommands() { return *m_DevCommands; }
+    const DevCommandTable& devCommands() const { return *m_DevCommands; }
+    BackendDevices& devices() { return m_Devices; }
+    const BackendDevices& devices() const { return m_Devices; }
+    // The backend's sound device, or this runtime's silent one.
+    AudioDevice& audio();
+    // The enabled cameras, first enabled first (Camera::main is the front one).
+    std::vector<Camera*>& cameras() { return m_Cameras; }
     const std::string& sceneName() const { return m_SceneName; }
 
 private:
@@ -99,6 +148,13 @@ private:
     std::unique_ptr<RoutineScheduler> m_Routines;
     std::unique_ptr<TweenService> m_Tweens;
     std::unique_ptr<PhysicsWorld> m_Physics; // outlives the scene, whose colliders it lists
+    ServiceStore m_Services;                 // outlives the scene, whose components use them
+    std::map<std::string, SceneBuilder> m_SceneBuilders;
+    std::unique_ptr<TextureRegistry> m_Textures;
+    std::unique_ptr<DevCommandTable> m_DevCommands;
+    std::unique_ptr<HeadlessAudioDevice> m_SilentAudio;
+    BackendDevices m_Devices;
+    std::vector<Camera*> m_Cameras;
     std::unique_ptr<Scene> m_Scene;
     std::string m_SceneName;
     std::optional<std::string> m_PendingScene;
@@ -110,10 +166,11 @@ private:
     static inline Runtime* s_Current = nullptr;
 };
 
-// Scene builders by name. The game registers "Game" at start.
+// Scene builders by name, in the current runtime (a current runtime is needed). The game
+// registers "Game" at start.
 class SceneRegistry {
 public:
-    using Builder = std::function<void(Scene&)>;
+    using Builder = SceneBuilder;
     static void Register(const std::string& name, Builder builder);
     static const Builder* Find(const std::string& name);
 };

@@ -10,8 +10,8 @@
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TrailRenderer.h"
+#include "foundation/Stat.h"
 #include "playfield/Block.h"
-#include "roster/BallManager.h"
 
 #include <cmath>
 
@@ -29,9 +29,11 @@ Vector2 Ball::heading() const
     return m_Heading;
 }
 
-void Ball::InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager)
+void Ball::InitializeBall(const BallStats& stats, const Transform* spawnPoint, ResourceManager* resourceManager,
+                          UIManager* uiManager)
 {
-    m_BallManager = ballManager;
+    m_Stats = stats;
+    m_SpawnPoint = spawnPoint;
     m_ResourceManager = resourceManager;
     m_UIManager = uiManager;
 }
@@ -44,15 +46,10 @@ void Ball::Start()
 
 void Ball::UpdateStats()
 {
-    if (BallData == nullptr || m_BallManager == nullptr)
-        return;
-    const auto id = static_cast<std::size_t>(BallData->BallID);
-    if (id < m_BallManager->m_BallSpeed.size())
-        m_MovementSpeed = m_BallManager->m_BallSpeed[id].CalculatedValue;
-    const auto& damage = BallData->damageType == BallData::DamageType::Elemental ? m_BallManager->m_BallElementalDamage
-                                                                                  : m_BallManager->m_BallPhysicalDamage;
-    if (id < damage.size())
-        m_Damage = damage[id].CalculatedValue;
+    if (m_Stats.Speed != nullptr)
+        m_MovementSpeed = m_Stats.Speed->CalculatedValue;
+    if (m_Stats.TypedDamage != nullptr)
+        m_Damage = m_Stats.TypedDamage->CalculatedValue;
 }
 
 void Ball::InitializeGraphic()
@@ -123,15 +120,14 @@ void Ball::Damage(const RaycastHit2D& hit)
 float Ball::CalculateCriticalStrikeChance()
 {
     const float x = Random::Range(0.0f, 1.0f);
-    const float chance = m_BallManager != nullptr ? m_BallManager->criticalStrikeChance().CalculatedValue : 0.0f;
-    const float multiplier = m_BallManager != nullptr ? m_BallManager->criticalStrikeDamage().CalculatedValue : 1.0f;
+    const float chance = m_Stats.CriticalStrikeChance != nullptr ? m_Stats.CriticalStrikeChance->CalculatedValue : 0.0f;
+    const float multiplier =
+        m_Stats.CriticalStrikeDamage != nullptr ? m_Stats.CriticalStrikeDamage->CalculatedValue : 1.0f;
     const float critical = m_Damage * multiplier;
     if (x <= chance) {
         if (m_UIManager != nullptr)
             m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
-                                           GUIFloatingText::e_TextColor::Yellow,
-                                           GUIFloatingText::e_Icon::CriticalStrike, 40.0f, 0.5f, 0.75f, 0.0f, 0.0f,
-                                           true, true, false, true);
+                                           FloatingTextStyle::e_Style::Critical);
         return critical;
     }
     return m_Damage;
@@ -170,8 +166,8 @@ Routine Ball::ResetPosition()
         m_CollisionRadius = m_SavedRadius;
     if (Trail != nullptr)
         Trail->SetEnabled(true);
-    if (m_BallManager != nullptr && m_BallManager->BallSpawnPoint != nullptr)
-        transform().SetPosition(m_BallManager->BallSpawnPoint->position());
+    if (m_SpawnPoint != nullptr)
+        transform().SetPosition(m_SpawnPoint->position());
     transform().SetRotationZ(static_cast<float>(Random::Range(-45, 45)));
 }
 

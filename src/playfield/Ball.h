@@ -6,17 +6,20 @@
 // derive from it and replace the contact operations.
 //
 // Lifecycle: cloned from its kind's template by the roster (or a skill), which calls
-// InitializeBall; at start it reads its stats and shows its graphic; it flies every frame
-// until the roster destroys it or the scene ends.
+// InitializeBall with its kind's stats; at start it reads them and shows its graphic; it
+// flies every frame until the roster destroys it or the scene ends.
+#include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
 #include "platform/physics/RaycastHit2D.h"
+#include "playfield/BallStats.h"
 
 #include <cstdint>
 
 namespace Engine {
 class GameObject;
 class TrailRenderer;
+class Transform;
 } // namespace Engine
 struct BallData;
 class ResourceManager;
@@ -24,19 +27,18 @@ class UIManager;
 
 namespace Vantor::Gameplay::Balls {
 
-class BallManager;
-
 // Aligned to a cache line, with what every frame reads and writes first: the frame of
 // hundreds of balls then reads two lines of each.
 class alignas(64) Ball : public Engine::Component {
 public:
-    static constexpr int c_ObstacleLayer = 7;
-    static constexpr int c_BallLayer = 6;
-    static constexpr int c_BlockLayer = 3;
+    // The layers a ball's contacts tell apart.
+    static constexpr int c_ObstacleLayer = LayerNumber(PhysicsLayer::Obstacles);
+    static constexpr int c_BallLayer = LayerNumber(PhysicsLayer::Balls);
+    static constexpr int c_BlockLayer = LayerNumber(PhysicsLayer::Blocks);
 
     float m_MovementSpeed = 0.0f;
     float m_CollisionRadius = 0.38f;
-    std::uint32_t m_CollisionMask = (1u << c_BlockLayer) | (1u << c_ObstacleLayer);
+    std::uint32_t m_CollisionMask = LayerMask(PhysicsLayer::Blocks, PhysicsLayer::Obstacles);
 
 private:
     // The heading of the last rotation seen: a ball turns only when it reflects, so the
@@ -48,7 +50,6 @@ public:
     Engine::Vector3 m_MoveDirection;
     float m_Damage = 0.0f;
     const ::BallData* BallData = nullptr;
-    BallManager* m_BallManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
     UIManager* m_UIManager = nullptr;
     Engine::GameObject* m_BallGraphic = nullptr;
@@ -64,7 +65,9 @@ public:
 
     void ReflectTrajectory(const Engine::RaycastHit2D& hit);
     void DestroyBall();
-    void InitializeBall(BallManager* ballManager, ResourceManager* resourceManager, UIManager* uiManager);
+    // The kind's stats and the point the level-completed reset brings the ball back to.
+    void InitializeBall(const BallStats& stats, const Engine::Transform* spawnPoint, ResourceManager* resourceManager,
+                        UIManager* uiManager);
     // The level-completed reset: shrink, keep flying without a radius for 0.75 s, then
     // reappear at the spawn point with a random heading.
     Engine::Routine ResetPosition();
@@ -76,6 +79,9 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+
+    BallStats m_Stats;
+    const Engine::Transform* m_SpawnPoint = nullptr;
 
 private:
     float CalculateCriticalStrikeChance();

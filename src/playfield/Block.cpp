@@ -220,9 +220,7 @@ void Block::PayBasic()
         return;
     const float yield = m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        const float gain = m_ResourceManager->CalculateCoinGain(yield);
-        m_ResourceManager->AddMoney(yield, true);
-        FloatAmount(gain, 0.0f);
+        FloatAmount(m_ResourceManager->AddMoney(yield, true), FloatingTextStyle::e_Style::CoinGain);
     }
     if (m_BlockManager->BlockExplosionPool == nullptr)
         return;
@@ -241,19 +239,16 @@ void Block::PayMoney()
         return;
     const float amount = m_BlockManager->MoneyBlockMultiplier * m_BlockManager->BasicYield(m_BlockData->ID);
     if (m_ResourceManager != nullptr) {
-        m_ResourceManager->AddMoney(amount, true);
-        FloatAmount(m_ResourceManager->CalculateCoinGain(amount), 5.0f);
+        FloatAmount(m_ResourceManager->AddMoney(amount, true), FloatingTextStyle::e_Style::MoneyBlockGain);
     }
     LeaveBehind(m_ExplosionCoins);
 }
 
-void Block::FloatAmount(float coins, float moveY)
+void Block::FloatAmount(float coins, FloatingTextStyle::e_Style style)
 {
     if (m_UIManager == nullptr)
         return;
-    m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(),
-                                   GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Coin, 50.0f, 0.5f, 0.75f,
-                                   moveY, 0.0f, true, true, false, false);
+    m_UIManager->SpawnFloatingText(m_UIManager->FormatNumber(coins, true, 2), &transform(), style);
 }
 
 // The effect is cloned where the block stands and stays there, on its own.

@@ -7,6 +7,7 @@
 // placed by a layout (InitializeBlock: the life of the current level, reset, kind roll,
 // colour), moved and activated, when it hides until SpawnFX; at its very first activation its life, picture and kind are set
 // again; destroyed, it recomputes its life, deactivates and returns to the pool.
+#include "content/FloatingTextStyle.h"
 #include "foundation/IPoolable.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -104,7 +105,7 @@ private:
     void PayBasic();
     void PayMoney();
     void LeaveBehind(const Engine::Template& effect);
-    void FloatAmount(float coins, float moveY);
+    void FloatAmount(float coins, FloatingTextStyle::e_Style style);
     Engine::Routine BurnRoutine(float damage);
 
     Engine::Template m_Template;

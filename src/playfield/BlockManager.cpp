@@ -1,5 +1,6 @@
 #include "playfield/BlockManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "foundation/ModifierManager.h"
@@ -8,10 +9,6 @@
 #include "platform/Random.h"
 
 namespace Vantor::Gameplay::Balls {
-
-Stat* BlockManager::CoinBlockChance = nullptr;
-Stat* BlockManager::CoinBlockYield = nullptr;
-Stat* BlockManager::BasicBlockCoinYield = nullptr;
 
 namespace {
 constexpr std::size_t c_BasicIndex = 0;
@@ -39,9 +36,7 @@ std::unique_ptr<ObjectPool<Block>> BlockManager::MakePool(Block* blockTemplate, 
 
 void BlockManager::OnEnable()
 {
-    CoinBlockChance = &m_CoinBlockChance;
-    CoinBlockYield = &m_CoinBlockYield;
-    BasicBlockCoinYield = &m_BasicBlockCoinYield;
+    m_PublishedStats.Publish(*this);
     if (m_CalculationListener == 0)
         m_CalculationListener = ModifierManager::OnCalculationEvent.Add([this] { AssignRollTableWeights(); });
 }
@@ -58,15 +53,10 @@ void BlockManager::Start()
     CalculateCoinYieldOfBlocks();
 }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
 void BlockManager::OnDestroy()
 {
     if (m_CalculationListener != 0)
         OnDisable();
-    Stat::Withdraw(CoinBlockChance, m_CoinBlockChance);
-    Stat::Withdraw(CoinBlockYield, m_CoinBlockYield);
-    Stat::Withdraw(BasicBlockCoinYield, m_BasicBlockCoinYield);
 }
 
 void BlockManager::AssignRollTableWeights()
@@ -115,6 +105,18 @@ ObjectPool<Block>* BlockManager::PoolOf(int id) const
     case 3: return HexagonBlockPool.get();
     default: return nullptr;
     }
+}
+
+void BlockManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("BlockManager", "m_LevelManager", m_LevelManager);
+    wiring.Require("BlockManager", "RollTable", RollTable);
+    wiring.Require("BlockManager", "BlockRollTable", BlockRollTable);
+    wiring.Require("BlockManager", "m_SquareBlock", m_SquareBlock);
+    wiring.Require("BlockManager", "m_RectangleBlock", m_RectangleBlock);
+    wiring.Require("BlockManager", "m_TriangleBlock", m_TriangleBlock);
+    wiring.Require("BlockManager", "m_HexagonBlock", m_HexagonBlock);
+    wiring.Require("BlockManager", "m_BlockExplosion", m_BlockExplosion);
 }
 
 } // namespace Vantor::Gameplay::Balls

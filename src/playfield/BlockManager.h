@@ -12,7 +12,10 @@
 #include "foundation/IPoolableObject.h"
 #include "foundation/Notification.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "playfield/Block.h"
 
@@ -27,11 +30,14 @@ class LevelManager;
 
 namespace Vantor::Gameplay::Balls {
 
-class BlockManager : public Engine::Component {
+class BlockManager : public Engine::Component, public IWired {
 public:
-    static Stat* CoinBlockChance;
-    static Stat* CoinBlockYield;
-    static Stat* BasicBlockCoinYield;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    static constexpr PublishedStat CoinBlockChance{StatEffect::e_StatType::CoinBlockChance};
+    static constexpr PublishedStat CoinBlockYield{StatEffect::e_StatType::CoinBlockYield};
+    static constexpr PublishedStat BasicBlockCoinYield{StatEffect::e_StatType::BasicBlockCoinYield};
 
     // Authored.
     LevelManager* m_LevelManager = nullptr;
@@ -94,6 +100,11 @@ private:
     Stat m_CoinBlockChance;
     Stat m_CoinBlockYield;
     Stat m_BasicBlockCoinYield;
+    StatPublication m_PublishedStats{
+        {CoinBlockChance, &m_CoinBlockChance},
+        {CoinBlockYield, &m_CoinBlockYield},
+        {BasicBlockCoinYield, &m_BasicBlockCoinYield},
+    };
     Notification::Id m_CalculationListener = 0;
     int m_Level = 1;
 };

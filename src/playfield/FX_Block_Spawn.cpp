@@ -1,5 +1,6 @@
 #include "playfield/FX_Block_Spawn.h"
 
+#include "foundation/Wiring.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -49,4 +50,9 @@ void FX_Block_Spawn::Reveal(float radius)
     for (Collider2D* collider : Physics2D::OverlapCircleAll({centre.x, centre.y}, radius, m_CollMask))
         if (auto* block = collider->gameObject().GetComponent<Vantor::Gameplay::Balls::Block>())
             block->SpawnFX();
+}
+
+void FX_Block_Spawn::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("FX_Block_Spawn", "FX_SpawnPoint", FX_SpawnPoint);
 }

@@ -1,7 +1,9 @@
 #include "playfield/LevelLayout.h"
 
+#include "foundation/Wiring.h"
 #include "content/TutorialStep.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/AchievementId.h"
 #include "platform/GameObject.h"
 #include "playfield/BlockManager.h"
 #include "playfield/DummyBlock.h"
@@ -10,10 +12,6 @@
 #include "tutorial/Tutorial.h"
 
 namespace Vantor::Gameplay::Balls {
-
-namespace {
-constexpr int c_BlocksDestroyedAchievement = 0;
-} // namespace
 
 void LevelLayout::Start()
 {
@@ -29,7 +27,7 @@ void LevelLayout::BlockDestroyed()
     if (LevelBlocks <= 0 && m_LevelManager != nullptr)
         m_LevelManager->LevelUP();
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_BlocksDestroyedAchievement, 1.0f);
+        m_AchievementManager->UpdateAchievement(AchievementId::BlocksDestroyed, 1.0f);
     if (m_StatisticsManager == nullptr)
         return;
     const float lifetime = m_StatisticsManager->AddBlockDestroyed();
@@ -65,6 +63,17 @@ void LevelLayout::Place(int shape, Engine::Vector2 position)
     if (m_LevelManager == nullptr)
         block->SpawnFX();
     ++LevelBlocks;
+}
+
+void LevelLayout::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("LevelLayout", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("LevelLayout", "m_LevelManager", m_LevelManager);
+    wiring.Require("LevelLayout", "m_BlockManager", m_BlockManager);
+    wiring.Require("LevelLayout", "m_UIManager", m_UIManager);
+    wiring.Require("LevelLayout", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("LevelLayout", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("LevelLayout", "m_Tutorial", m_Tutorial);
 }
 
 } // namespace Vantor::Gameplay::Balls

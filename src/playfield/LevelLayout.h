@@ -6,6 +6,7 @@
 // Lifecycle: built by the scene builder with its slots (DummyBlock children, in fill order)
 // and collaborators; it lays itself out only when the level manager picks it. A layout
 // without a level manager (a bench with loose Slots) lays itself out at start.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
 
@@ -23,8 +24,11 @@ namespace Vantor::Gameplay::Balls {
 class BlockManager;
 class DummyBlock;
 
-class LevelLayout : public Engine::Component {
+class LevelLayout : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     // A slot given by value, for layouts built in code without slot objects.
     struct Slot {
         int shape = 0; // square, rectangle, triangle, hexagon

@@ -1,22 +1,24 @@
 #include "playfield/LevelManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/TutorialStep.h"
 #include "economy/ResourceManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/TweenService.h"
 #include "platform/ui/TextLabel.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
+#include "playfield/IBallRoster.h"
 #include "playfield/LevelLayout.h"
 #include "economy/StatisticsManager.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/PiggyBank.h"
 #include "services/GoogleLeaderboards.h"
-#include "roster/BallManager.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -24,23 +26,17 @@
 
 using namespace Engine;
 
-Stat* LevelManager::LevelCompletedReward = nullptr;
-
 namespace {
-constexpr const char* c_LevelKey = "Level";
-constexpr const char* c_TotalLevelsKey = "LVLSTOTAL";
-constexpr int c_LevelsCompletedAchievement = 1;
 constexpr float c_FirstWaveDelay = 0.25f;
 constexpr float c_LabelPulse = 1.15f;
 constexpr float c_LabelPulseSeconds = 0.25f;
-constexpr int c_PiggyBankGemsPerLevel = 3;
 } // namespace
 
 void LevelManager::Awake()
 {
     // The saved-state loader will fill these; until it comes the manager reads them itself.
-    Level = std::max(1, PlayerPrefs::GetInt(c_LevelKey, 1));
-    TotalLevelsCompleted = PlayerPrefs::GetInt(c_TotalLevelsKey, 0);
+    Level = std::max(1, SavedKeys::Level.Get());
+    TotalLevelsCompleted = SavedKeys::TotalLevelsCompleted.Get();
     if (m_BlockManager != nullptr)
         m_BlockManager->SetLevel(Level);
 }
@@ -48,19 +44,16 @@ void LevelManager::Awake()
 void LevelManager::Start()
 {
     ActivateLevel(Level);
-    LevelCompletedReward = &m_LevelCompletedReward;
+    m_PublishedStats.Publish(*this);
     ShowLevel(false);
     if (m_FX_Block_Spawn != nullptr)
         m_FX_Block_Spawn->Play(c_FirstWaveDelay);
 }
 
-// The stat dies with this object: nothing may reach it between two scenes.
-void LevelManager::OnDestroy() { Stat::Withdraw(LevelCompletedReward, m_LevelCompletedReward); }
-
 void LevelManager::LevelUP()
 {
     ++Level;
-    PlayerPrefs::SetInt(c_LevelKey, Level);
+    SavedKeys::Level.Set(Level);
     ShowLevel(true);
     if (m_BlockManager != nullptr) {
         m_BlockManager->SetLevel(Level);
@@ -76,9 +69,9 @@ void LevelManager::LevelUP()
     if (m_StatisticsManager != nullptr)
         m_StatisticsManager->LevelPassed(Level);
     if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_LevelsCompletedAchievement, 1.0f);
+        m_AchievementManager->UpdateAchievement(AchievementId::LevelsCompleted, 1.0f);
     ++TotalLevelsCompleted;
-    PlayerPrefs::SetInt(c_TotalLevelsKey, TotalLevelsCompleted);
+    SavedKeys::TotalLevelsCompleted.Set(TotalLevelsCompleted);
     if (m_GoogleLeaderboards != nullptr)
         m_GoogleLeaderboards->WriteToLeaderboard(TotalLevelsCompleted, GPGSIds::leaderboard_achievement_points);
     if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::CompleteLevel) ||
@@ -86,7 +79,7 @@ void LevelManager::LevelUP()
                                    m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::ReachLevel))))
         m_Tutorial->TutorialSequence(static_cast<float>(Level));
     if (m_PiggyBank != nullptr)
-        m_PiggyBank->AddGems(c_PiggyBankGemsPerLevel);
+        m_PiggyBank->AddGems(PiggyBankGemsPerLevel);
 }
 
 int LevelManager::ChooseLayout(int level) const
@@ -145,9 +138,21 @@ void LevelManager::LevelCompleteReward()
         m_ResourceManager->AddMoney(reward, true);
     if (m_UIManager != nullptr)
         m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
-                                       m_UIManager->FloatingTextPositionGameplay, GUIFloatingText::e_TextColor::Yellow,
-                                       GUIFloatingText::e_Icon::Coin, 60.0f, 1.5f, 0.75f, 0.0f, 0.0f, true, true, false,
-                                       true);
+                                       m_UIManager->FloatingTextPositionGameplay, FloatingTextStyle::e_Style::LevelComplete);
     if (m_ResourceManager != nullptr)
         m_ResourceManager->PrestigeProgress();
+}
+
+void LevelManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("LevelManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("LevelManager", "m_BlockManager", m_BlockManager);
+    wiring.Require("LevelManager", "m_BallManager", m_BallManager);
+    wiring.Require("LevelManager", "m_UIManager", m_UIManager);
+    wiring.Require("LevelManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("LevelManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("LevelManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("LevelManager", "m_GoogleLeaderboards", m_GoogleLeaderboards);
+    wiring.Require("LevelManager", "m_PiggyBank", m_PiggyBank);
+    wiring.Require("LevelManager", "m_FX_Block_Spawn", m_FX_Block_Spawn);
 }

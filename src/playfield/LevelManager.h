@@ -4,10 +4,14 @@
 // Lifecycle: the scene builder wires the collaborators, the layouts, the wave and the
 // reward per level; at wake the saved level and total are read and the block supply is told
 // the level (its yields are computed at its start); at start the saved level's layout is
-// laid out, the reward stat is published and the spawn wave starts after 0.25 s. The layout
-// in use calls LevelUP when its last block is destroyed. The reward stat is a calculator
+// laid out, the reward stat is published, the level shows in the status bar and the spawn
+// wave starts after 0.25 s. The layout in use calls LevelUP when its last block is
+// destroyed. This is the only writer of the status bar's level label. The reward stat is a calculator
 // whose base is the reward of the level just reached; no effect type addresses it.
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 
 #include <vector>
@@ -21,14 +25,18 @@ class FX_Block_Spawn;
 class GoogleLeaderboards;
 class PiggyBank;
 namespace Vantor::Gameplay::Balls {
-class BallManager;
+class IBallRoster;
 class BlockManager;
 class LevelLayout;
 } // namespace Vantor::Gameplay::Balls
 
-class LevelManager : public Engine::Component {
+class LevelManager : public Engine::Component, public IWired {
 public:
-    static Stat* LevelCompletedReward;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    // Published under None, which no effect addresses.
+    static constexpr PublishedStat LevelCompletedReward{StatEffect::e_StatType::None};
 
     int Level = 1;                // "Level"
     int TotalLevelsCompleted = 0; // "LVLSTOTAL", over all runs
@@ -36,7 +44,7 @@ public:
     // Wired by the scene builder.
     ResourceManager* m_ResourceManager = nullptr;
     Vantor::Gameplay::Balls::BlockManager* m_BlockManager = nullptr;
-    Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
+    Vantor::Gameplay::Balls::IBallRoster* m_BallManager = nullptr;
     LevelManager* m_LevelManager = this;
     UIManager* m_UIManager = nullptr;
     StatisticsManager* m_StatisticsManager = nullptr;
@@ -48,6 +56,8 @@ public:
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> TutorialLevelLayouts; // only its length is read
     FX_Block_Spawn* m_FX_Block_Spawn = nullptr;
     float m_LevelBaseReward = 0.0f;
+    // Authored: the gems each completed level adds to the piggy bank.
+    int PiggyBankGemsPerLevel = 3;
 
     int ActiveLayoutID = 0;
 
@@ -57,14 +67,15 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ActivateLevel(int level);
     int ChooseLayout(int level) const;
+    // The level label shows Level; with `pulse` it swells and settles again.
     void ShowLevel(bool pulse);
     void LevelCompleteReward();
     float CalculateLevelReward();
 
     Stat m_LevelCompletedReward;
+    StatPublication m_PublishedStats{{LevelCompletedReward, &m_LevelCompletedReward}};
 };

@@ -1,5 +1,6 @@
 #include "playfield/TouchDamage.h"
 
+#include "foundation/Wiring.h"
 #include "foundation/ModifierManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
@@ -12,17 +13,12 @@
 #include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
 
+#include <optional>
+
 using namespace Engine;
 using Vantor::Gameplay::Balls::Block;
 
-Stat* TouchDamage::TouchDamageValue = nullptr;
-Stat* TouchDamage::TouchRadius = nullptr;
-
-void TouchDamage::OnEnable()
-{
-    TouchDamageValue = &m_TouchDamage;
-    TouchRadius = &m_TouchRadius;
-}
+void TouchDamage::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void TouchDamage::Start()
 {
@@ -30,21 +26,27 @@ void TouchDamage::Start()
     ModifierManager::CalculateStat(m_TouchRadius);
 }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
-void TouchDamage::OnDestroy()
+namespace {
+// The first finger on the screen, if any. A finger that came up this frame is still
+// reported, in its Ended phase, but it is off the screen: the next touch-down, even in the
+// very next frame, strikes again.
+std::optional<Touch> FirstFingerDown()
 {
-    Stat::Withdraw(TouchDamageValue, m_TouchDamage);
-    Stat::Withdraw(TouchRadius, m_TouchRadius);
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (const Touch touch = Input::GetTouch(i); touch.phase != TouchPhase::Ended)
+            return touch;
+    return std::nullopt;
 }
+} // namespace
 
 void TouchDamage::Update()
 {
-    if (Input::touchCount() == 0) {
+    const std::optional<Touch> touch = FirstFingerDown();
+    if (!touch) {
         IsTouching = false;
         return;
     }
-    if (IsTouching || (m_UIManager != nullptr && m_UIManager->IsUIActive))
+    if (IsTouching || m_UIManager->IsUIActive)
         return;
     Camera* camera = Camera::main();
     if (camera == nullptr)
@@ -52,7 +54,7 @@ void TouchDamage::Update()
     IsTouching = true;
     // A press on a button or panel over the field belongs to the interface alone; the
     // finger is still counted as down, so sliding it off the element strikes nothing.
-    const Vector2 at = Input::GetTouch(0).position;
+    const Vector2 at = touch->position;
     if (UISystem* interface = UISystem::Find(scene()); interface != nullptr && interface->IsPointerOverInterface(at))
         return;
     SpawnDamageToPosition(camera->ScreenToWorldPoint(at));
@@ -71,7 +73,7 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         IsBlockHit = true;
         ++struck;
         // Each block struck sounds its own impact, over the others.
-        if (m_AudioSource != nullptr && !BasicBlockImpact.empty())
+        if (!BasicBlockImpact.empty())
             m_AudioSource->PlayOneShot(
                 BasicBlockImpact[static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())))],
                 1.0f);
@@ -88,4 +90,10 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         scene().Instantiate(m_EmptyTouchFX, nullptr).transform().SetPosition(point);
     }
     return struck;
+}
+
+void TouchDamage::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("TouchDamage", "m_UIManager", m_UIManager);
+    wiring.Require("TouchDamage", "m_AudioSource", m_AudioSource);
 }

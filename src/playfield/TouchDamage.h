@@ -2,16 +2,20 @@
 // The tap attack on the play field: every touch-down strikes all blocks within a radius of
 // the touched point for a fixed damage, shows a splash where it struck blocks (or a small
 // puff where it struck nothing) and plays an impact sound per block struck, each on a voice
-// of its own. A held finger strikes once; nothing strikes while an interface layer is
-// active, nor where the finger comes down on an interface element (a button, the status
-// bar) over the field. Damage and radius are
-// stats, so cards, modules and boosters raise them. One per scene.
+// of its own. A held finger strikes once; a finger lifted in one frame and put down in the
+// next strikes again (a lifted finger counts as off the screen in the frame it ends in).
+// Nothing strikes while an interface layer is active, nor where the finger comes down on an
+// interface element (a button, the status bar) over the field. Damage and radius are stats,
+// so cards, modules and boosters raise them. One per scene.
 //
 // Lifecycle: the scene builder sets the mask, the effects, the sound and the base values; in
 // its enable phase it publishes the two stats for the ModifierManager, at start it
 // calculates both; every frame tick it looks at the touches. Drones, which a touch also
 // shoots down, come with the drone events.
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "platform/Vector.h"
@@ -25,10 +29,13 @@ namespace Engine {
 class AudioSource;
 }
 
-class TouchDamage : public Engine::Component {
+class TouchDamage : public Engine::Component, public IWired {
 public:
-    static Stat* TouchDamageValue;
-    static Stat* TouchRadius;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    static constexpr PublishedStat TouchDamageValue{StatEffect::e_StatType::TouchDamage};
+    static constexpr PublishedStat TouchRadius{StatEffect::e_StatType::TouchRadius};
 
     UIManager* m_UIManager = nullptr;
     std::uint32_t m_CollMask = 0;
@@ -51,9 +58,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     Stat m_TouchDamage;
     Stat m_TouchRadius;
+    StatPublication m_PublishedStats{{TouchDamageValue, &m_TouchDamage}, {TouchRadius, &m_TouchRadius}};
 };

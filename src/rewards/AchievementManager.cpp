@@ -1,17 +1,15 @@
 #include "rewards/AchievementManager.h"
 
-#include "platform/PlayerPrefs.h"
+#include "foundation/SavedKeys.h"
 
 #include <cstddef>
-
-using Engine::PlayerPrefs;
 
 void AchievementManager::Awake() { LoadSavedValues(); }
 
 void AchievementManager::LoadSavedValues()
 {
     for (std::size_t id = 0; id < AchievementAttributes.size(); ++id)
-        AchievementAttributes[id] = PlayerPrefs::GetFloat(CounterKey(static_cast<int>(id)), 0.0f);
+        AchievementAttributes[id] = SavedKeys::AchievementAttribute.Get(id);
 }
 
 void AchievementManager::UpdateAchievement(int id, float value)
@@ -20,5 +18,5 @@ void AchievementManager::UpdateAchievement(int id, float value)
         return;
     float& counter = AchievementAttributes[static_cast<std::size_t>(id)];
     counter += value;
-    PlayerPrefs::SetFloat(CounterKey(id), counter);
+    SavedKeys::AchievementAttribute.Set(static_cast<std::size_t>(id), counter);
 }

@@ -5,14 +5,14 @@
 //
 // Lifecycle: at wake the saved counters are read; every report adds to one counter and
 // saves it at once.
+#include "foundation/AchievementId.h"
 #include "platform/Component.h"
 
-#include <string>
 #include <vector>
 
 class AchievementManager : public Engine::Component {
 public:
-    static constexpr int c_AchievementCount = 14;
+    static constexpr int c_AchievementCount = c_AchievementIdCount;
 
     // Everything reported to each achievement since its last claim.
     std::vector<float> AchievementAttributes = std::vector<float>(c_AchievementCount, 0.0f);
@@ -20,12 +20,10 @@ public:
     // Adds `value` to the counter of achievement `id` and saves it; an unknown id changes
     // nothing.
     void UpdateAchievement(int id, float value);
+    void UpdateAchievement(AchievementId id, float value) { UpdateAchievement(static_cast<int>(id), value); }
 
     // Reads every saved counter (0 when missing).
     void LoadSavedValues();
-
-    // The key of an achievement's counter: "AA" + id.
-    static std::string CounterKey(int id) { return "AA" + std::to_string(id); }
 
 protected:
     void Awake() override;

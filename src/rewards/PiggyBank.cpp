@@ -1,9 +1,10 @@
 #include "rewards/PiggyBank.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/TweenService.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
@@ -13,7 +14,6 @@
 using namespace Engine;
 
 namespace {
-constexpr const char* c_BalanceKey = "PB";
 constexpr const char* c_GemIcon = "<sprite=0>";
 constexpr float c_NoticeSeconds = 0.25f;
 constexpr float c_NoticeShown = 2.25f;
@@ -22,31 +22,27 @@ constexpr float c_ValuePerMultiple = 60.0f; // a total of 60 gems is "1x" value
 
 void PiggyBank::Start()
 {
-    Balance = PlayerPrefs::GetFloat(c_BalanceKey, 0.0f);
+    Balance = SavedKeys::PiggyBankBalance.Get();
     InitializePiggyBank();
 }
 
 void PiggyBank::InitializePiggyBank()
 {
-    if (m_UIManager != nullptr) {
-        if (MinValue != nullptr)
-            MinValue->SetText(m_UIManager->formatter().General(StartGems));
-        if (MaxValue != nullptr)
-            MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
-    }
+    if (MinValue != nullptr)
+        MinValue->SetText(m_UIManager->formatter().General(StartGems));
+    if (MaxValue != nullptr)
+        MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
     UpdateUI();
 }
 
 void PiggyBank::UpdateUI()
 {
-    if (m_UIManager != nullptr) {
-        const NumberFormatter& format = m_UIManager->formatter();
-        for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
-            if (BalanceValue[i] != nullptr)
-                BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
-            if (i < BonusValue.size() && BonusValue[i] != nullptr)
-                BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
-        }
+    const NumberFormatter& format = m_UIManager->formatter();
+    for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
+        if (BalanceValue[i] != nullptr)
+            BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
+        if (i < BonusValue.size() && BonusValue[i] != nullptr)
+            BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
     }
     if (Slider != nullptr)
         Slider->SetValueWithoutNotify(Cap() > 0.0f ? Balance / Cap() : 1.0f);
@@ -58,7 +54,7 @@ void PiggyBank::AddGems(int sum)
 {
     if (Balance < Cap()) {
         Balance = std::min(Balance + static_cast<float>(sum), Cap());
-        PlayerPrefs::SetFloat(c_BalanceKey, Balance);
+        SavedKeys::PiggyBankBalance.Set(Balance);
     }
     UpdateUI();
     // The notice names the amount passed, even when the cap cut the addition short.
@@ -87,9 +83,14 @@ void PiggyBank::ShowNotice()
 
 void PiggyBank::BreakBank()
 {
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->AddGems(StartGems + Balance, true);
+    m_ResourceManager->AddGems(StartGems + Balance, true);
     Balance = 0.0f;
-    PlayerPrefs::SetFloat(c_BalanceKey, 0.0f);
+    SavedKeys::PiggyBankBalance.Set(0.0f);
     UpdateUI();
+}
+
+void PiggyBank::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("PiggyBank", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("PiggyBank", "m_UIManager", m_UIManager);
 }

@@ -6,6 +6,7 @@
 //
 // Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the balance
 // is read from "PB" at start and saved at every change.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 #include <string>
@@ -19,14 +20,19 @@ class ProgressBar;
 class TextLabel;
 } // namespace Engine
 
-class PiggyBank : public Engine::Component {
+class PiggyBank : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     ResourceManager* m_ResourceManager = nullptr;
     UIManager* m_UIManager = nullptr;
     float Balance = 0.0f;    // gems collected since the last payout, 0 .. MaxGems - StartGems
     float StartGems = 0.0f;  // always held on top of the balance
     float MaxGems = 0.0f;    // the total at which the bank is full
 
+    // The piggy bank's own screen, optional by design: the labels, bar, badge and notice it
+    // fills when a screen gives them (the game's interface has no such screen yet).
     std::vector<Engine::TextLabel*> BalanceValue;
     std::vector<Engine::TextLabel*> BonusValue;
     Engine::TextLabel* MinValue = nullptr;

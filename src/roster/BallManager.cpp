@@ -1,16 +1,16 @@
 #include "roster/BallManager.h"
 
+#include "foundation/Wiring.h"
 #include "content/BallData.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
 #include "rewards/AchievementManager.h"
-#include "roster/RosterKeys.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -21,28 +21,19 @@
 namespace Vantor::Gameplay::Balls {
 
 namespace {
-using Engine::PlayerPrefs;
-using namespace RosterKeys;
+int KeptInRange(const std::string& key, int saved, int lowest, int highest)
+{
+    const int kept = std::clamp(saved, lowest, std::max(lowest, highest));
+    if (kept != saved)
+        Engine::Debug::LogError("The saved value " + key + " = " + std::to_string(saved) +
+                                " is outside what this game allows (" + std::to_string(lowest) + " to " +
+                                std::to_string(std::max(lowest, highest)) + "); it loads as " + std::to_string(kept) +
+                                ".");
+    return kept;
+}
 } // namespace
 
-Stat* BallManager::CriticalStrikeChance = nullptr;
-Stat* BallManager::CriticalStrikeDamage = nullptr;
-Stat* BallManager::Speed = nullptr;
-Stat* BallManager::Damage = nullptr;
-Stat* BallManager::PhysicalDamage = nullptr;
-Stat* BallManager::ElementalDamage = nullptr;
-Stat* BallManager::MaxBalls = nullptr;
-
-void BallManager::OnEnable()
-{
-    CriticalStrikeChance = &m_CriticalStrikeChance;
-    CriticalStrikeDamage = &m_CriticalStrikeDamage;
-    Speed = &m_Speed;
-    Damage = &m_Damage;
-    PhysicalDamage = &m_PhysicalDamage;
-    ElementalDamage = &m_ElementalDamage;
-    MaxBalls = &m_MaxBalls;
-}
+void BallManager::OnEnable() { m_PublishedStats.Publish(*this); }
 
 void BallManager::Awake()
 {
@@ -79,16 +70,14 @@ void BallManager::InitializeSpawnedBalls()
     }
 }
 
-int BallManager::LoadInRange(const std::string& key, int fallback, int lowest, int highest)
+int BallManager::LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest)
 {
-    const int saved = PlayerPrefs::GetInt(key, fallback);
-    const int kept = std::clamp(saved, lowest, std::max(lowest, highest));
-    if (kept != saved)
-        Engine::Debug::LogError("The saved value " + key + " = " + std::to_string(saved) +
-                                " is outside what this game allows (" + std::to_string(lowest) + " to " +
-                                std::to_string(std::max(lowest, highest)) + "); it loads as " + std::to_string(kept) +
-                                ".");
-    return kept;
+    return KeptInRange(key(id), key.Get(id), lowest, highest);
+}
+
+int BallManager::LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest)
+{
+    return KeptInRange(std::string(key.name()), key.Get(), lowest, highest);
 }
 
 void BallManager::LoadSavedValues()
@@ -99,21 +88,21 @@ void BallManager::LoadSavedValues()
     int ballsLeft = RosterData::c_MostBalls + kinds;
     const int topLevel = static_cast<int>(std::ceil(std::clamp(MaxBallUpgradeLevel, 1.0f, 1e9f)));
     for (std::size_t i = 0; i < n; ++i) {
-        IsUnlocked[i] = i == 0 || PlayerPrefs::GetInt(Key("BU", i), 0) == 1;
-        SpawnLevel[i] = LoadInRange(Key("B", i, "SPWN"), 0, 0, ballsLeft);
+        IsUnlocked[i] = i == 0 || SavedKeys::BallUnlocked.Get(i) == 1;
+        SpawnLevel[i] = LoadInRange(SavedKeys::BallSpawnLevel, i, 0, ballsLeft);
         ballsLeft -= SpawnLevel[i];
-        SpeedLevel[i] = LoadInRange(Key("B", i, "SPD"), 1, 1, topLevel);
-        DamageLevel[i] = LoadInRange(Key("B", i, "DMG"), 1, 1, topLevel);
+        SpeedLevel[i] = LoadInRange(SavedKeys::BallSpeedLevel, i, 1, topLevel);
+        DamageLevel[i] = LoadInRange(SavedKeys::BallDamageLevel, i, 1, topLevel);
         // The first kind's ordinal is never written: it reads as 1.
-        BallUnlockOrder[i] = IsUnlocked[i] ? LoadInRange(Key("B", i, "UO"), 1, 1, kinds) : 0;
+        BallUnlockOrder[i] = IsUnlocked[i] ? LoadInRange(SavedKeys::BallUnlockOrder, i, 1, kinds) : 0;
     }
     if (n > 0)
-        PlayerPrefs::SetInt("BU0", 1);
-    UnlockedBalls = LoadInRange("BP", 1, 1, kinds);
+        SavedKeys::BallUnlocked.Set(0, 1);
+    UnlockedBalls = LoadInRange(SavedKeys::UnlockedBalls, 1, kinds);
     if (BallUnlockOrderDatas.empty()) {
         ActiveBallUnlockOrderData = nullptr;
     } else {
-        const int order = LoadInRange("BUOD", 0, 0, static_cast<int>(BallUnlockOrderDatas.size()) - 1);
+        const int order = LoadInRange(SavedKeys::BallUnlockOrderIndex, 0, static_cast<int>(BallUnlockOrderDatas.size()) - 1);
         ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(order)];
     }
 }
@@ -258,19 +247,29 @@ Ball* BallManager::SpawnBall(int id, bool initialSpawn)
 {
     if (!ValidKind(id) || static_cast<std::size_t>(id) >= m_Ball.size() || !m_Ball[static_cast<std::size_t>(id)])
         return nullptr;
-    const Engine::Vector3 at = BallSpawnPoint != nullptr ? BallSpawnPoint->position() : Engine::Vector3{};
+    const Engine::Vector3 at = BallSpawnPoint->position();
     const float rotation = static_cast<float>(Engine::Random::Range(-45, 45));
     Engine::GameObject& object = scene().Instantiate(m_Ball[static_cast<std::size_t>(id)], at, rotation);
     Ball* ball = object.GetComponent<Ball>();
     if (ball == nullptr)
         return nullptr;
     ball->BallData = BallData[static_cast<std::size_t>(id)];
-    ball->InitializeBall(m_BallManager, m_ResourceManager, m_UIManager);
+    ball->InitializeBall(StatsOf(id), BallSpawnPoint, m_ResourceManager, m_UIManager);
     ListOfBalls[static_cast<std::size_t>(id)].push_back(ball);
     if (!initialSpawn) {
         // Sound: m_AudioManager->PlaySound(BallSpawn, 1).
     }
     return ball;
+}
+
+BallStats BallManager::StatsOf(int id) const
+{
+    if (!ValidKind(id))
+        return {};
+    const auto i = static_cast<std::size_t>(id);
+    const bool elemental = BallData[i]->damageType == ::BallData::DamageType::Elemental;
+    return {&m_BallSpeed[i], &m_BallDamage[i], elemental ? &m_BallElementalDamage[i] : &m_BallPhysicalDamage[i],
+            &m_CriticalStrikeChance, &m_CriticalStrikeDamage};
 }
 
 int BallManager::BallCount() const
@@ -281,17 +280,13 @@ int BallManager::BallCount() const
     return count;
 }
 
-// The stats die with this object: an effect added between two scenes finds no stat and
-// changes nothing, instead of writing into freed memory.
-void BallManager::OnDestroy()
+void BallManager::CheckWiring(Wiring& wiring) const
 {
-    Stat::Withdraw(CriticalStrikeChance, m_CriticalStrikeChance);
-    Stat::Withdraw(CriticalStrikeDamage, m_CriticalStrikeDamage);
-    Stat::Withdraw(Speed, m_Speed);
-    Stat::Withdraw(Damage, m_Damage);
-    Stat::Withdraw(PhysicalDamage, m_PhysicalDamage);
-    Stat::Withdraw(ElementalDamage, m_ElementalDamage);
-    Stat::Withdraw(MaxBalls, m_MaxBalls);
+    wiring.Require("BallManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("BallManager", "m_UIManager", m_UIManager);
+    wiring.Require("BallManager", "m_Tutorial", m_Tutorial);
+    wiring.Require("BallManager", "m_AchievementManager", m_AchievementManager);
+    wiring.Require("BallManager", "BallSpawnPoint", BallSpawnPoint);
 }
 
 } // namespace Vantor::Gameplay::Balls

@@ -17,11 +17,20 @@
 // spawning), BallManagerPurchases.cpp (prices, summons, removals, upgrades) and
 // BallManagerUnlocks.cpp (unlocks, the unlock order, the locked kinds on offer).
 #include "content/RosterData.h"
+#include "foundation/FixedKey.h"
+#include "foundation/ItemKey.h"
+#include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
+#include "foundation/IWired.h"
+#include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "playfield/BallStats.h"
+#include "playfield/IBallRoster.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct BallData;
@@ -34,15 +43,18 @@ namespace Vantor::Gameplay::Balls {
 
 class Ball;
 
-class BallManager : public Engine::Component {
+class BallManager : public Engine::Component, public IBallRoster, public IWired {
 public:
-    static Stat* CriticalStrikeChance;
-    static Stat* CriticalStrikeDamage;
-    static Stat* Speed;
-    static Stat* Damage;
-    static Stat* PhysicalDamage;
-    static Stat* ElementalDamage;
-    static Stat* MaxBalls;
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
+    static constexpr PublishedStat CriticalStrikeChance{StatEffect::e_StatType::CriticalStrikeChance};
+    static constexpr PublishedStat CriticalStrikeDamage{StatEffect::e_StatType::CriticalStrikeDamage};
+    static constexpr PublishedStat Speed{StatEffect::e_StatType::SpeedAll};
+    static constexpr PublishedStat Damage{StatEffect::e_StatType::DamageAll};
+    static constexpr PublishedStat PhysicalDamage{StatEffect::e_StatType::DamagePhysical};
+    static constexpr PublishedStat ElementalDamage{StatEffect::e_StatType::DamageElemental};
+    static constexpr PublishedStat MaxBalls{StatEffect::e_StatType::BallMaxCount};
 
     // Wired by the scene builder.
     ResourceManager* m_ResourceManager = nullptr;
@@ -63,6 +75,8 @@ public:
     std::vector<int> SpawnLevel;
     std::vector<int> SpeedLevel;
     std::vector<int> DamageLevel;
+    // Per kind: sized once by SetBallKinds, before any ball flies, since every ball holds
+    // its kind's entries by address.
     std::vector<Stat> m_BallSpeed;
     std::vector<Stat> m_BallDamage;
     std::vector<Stat> m_BallPhysicalDamage;
@@ -111,6 +125,8 @@ public:
     // A ball of kind `id` at the spawn point with a random heading; plays the spawn sound
     // unless `initialSpawn`. Does not change the spawn level.
     Ball* SpawnBall(int id, bool initialSpawn);
+    // What a ball of kind `id` reads: the kind's speed and damage, the critical strikes.
+    BallStats StatsOf(int id) const;
     // Balls actually in play (the lists' sizes).
     int BallCount() const;
 
@@ -135,7 +151,7 @@ public:
     // The sum of the spawn levels, kept in the saved ball count; returns it.
     float CalculateBallCount();
     int SavedBallCount() const { return m_BallCount; }
-    void ResetBallsPosition();
+    void ResetBallsPosition() override;
     void RollNewBallUnlockOrder();
     bool CanIUnlockBall() const;
     void DebugUnlockAllBalls();
@@ -160,7 +176,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     float CalculateBallDamage(int id);
@@ -174,7 +189,10 @@ private:
     void UpdateLockedBallSelection();
     void Refuse(const char* text);
     Engine::Routine DelayedStart();
-    static int LoadInRange(const std::string& key, int fallback, int lowest, int highest);
+    // A saved int that a damaged save may hold out of range: loaded into [lowest, highest],
+    // with one log line when it had to be moved.
+    static int LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest);
+    static int LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest);
 
     int m_BallCount = 0;
 
@@ -185,6 +203,15 @@ private:
     Stat m_PhysicalDamage;
     Stat m_ElementalDamage;
     Stat m_MaxBalls;
+    StatPublication m_PublishedStats{
+        {CriticalStrikeChance, &m_CriticalStrikeChance},
+        {CriticalStrikeDamage, &m_CriticalStrikeDamage},
+        {Speed, &m_Speed},
+        {Damage, &m_Damage},
+        {PhysicalDamage, &m_PhysicalDamage},
+        {ElementalDamage, &m_ElementalDamage},
+        {MaxBalls, &m_MaxBalls},
+    };
 };
 
 } // namespace Vantor::Gameplay::Balls

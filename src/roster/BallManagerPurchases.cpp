@@ -2,14 +2,14 @@
 
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
 #include "rewards/AchievementManager.h"
-#include "roster/RosterKeys.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -18,11 +18,6 @@
 
 // The roster's prices and the purchases of the ball screen: summons, removals and upgrades.
 namespace Vantor::Gameplay::Balls {
-
-namespace {
-using Engine::PlayerPrefs;
-using namespace RosterKeys;
-} // namespace
 
 // A locked kind prices at entry 0; the k-th kind unlocked at entry k.
 float BallManager::CostModifier(int id) const
@@ -73,19 +68,17 @@ float BallManager::CalculateUnlockCost() const
 
 bool BallManager::CanIUnlockBall() const
 {
-    return m_ResourceManager != nullptr && m_ResourceManager->MoneyValue >= CalculateUnlockCost();
+    return m_ResourceManager->MoneyValue >= CalculateUnlockCost();
 }
 
 void BallManager::Refuse(const char* text)
 {
-    if (m_UIManager != nullptr)
-        m_UIManager->SpawnFloatingText(text, nullptr, GUIFloatingText::e_TextColor::Red, GUIFloatingText::e_Icon::Coin,
-                                       40.0f, 0.5f, 0.75f, 0.0f, 0.0f, true, true, false, true);
+    m_UIManager->SpawnFloatingText(text, nullptr, FloatingTextStyle::e_Style::Refusal);
 }
 
 void BallManager::PurchaseBall(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     if (m_MaxBalls.CalculatedValue <= static_cast<float>(m_BallCount))
         return Refuse(c_MaxLevelReached);
@@ -94,8 +87,8 @@ void BallManager::PurchaseBall(int id)
     m_ResourceManager->SubstractMoney(CalculateSpawnUpgradeCost(id));
     SpawnBall(id, false);
     UpdateSpawnLevel(id, true);
-    if (m_Tutorial != nullptr && (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
-                                  m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I)))
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall) ||
+        m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::SummonBall_I))
         m_Tutorial->TutorialSequence(static_cast<float>(SpawnLevel[static_cast<std::size_t>(id)]));
 }
 
@@ -111,11 +104,10 @@ int BallManager::DebugSpawnBalls(int id, int count)
     if (made == 0)
         return 0;
     SpawnLevel[i] += made;
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, static_cast<float>(made));
-    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallsSummoned, static_cast<float>(made));
+    SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
-    PlayerPrefs::SetInt("BC", m_BallCount);
+    SavedKeys::BallCount.Set(m_BallCount);
     return made;
 }
 
@@ -124,14 +116,13 @@ void BallManager::UpdateSpawnLevel(int id, bool addingBall)
     const auto i = static_cast<std::size_t>(id);
     if (addingBall) {
         ++SpawnLevel[i];
-        if (m_AchievementManager != nullptr)
-            m_AchievementManager->UpdateAchievement(c_AchievementBallSummoned, 1.0f);
+        m_AchievementManager->UpdateAchievement(AchievementId::BallsSummoned, 1.0f);
     } else {
         SpawnLevel[i] = std::max(0, SpawnLevel[i] - 1);
     }
-    PlayerPrefs::SetInt(Key("B", i, "SPWN"), SpawnLevel[i]);
+    SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
-    PlayerPrefs::SetInt("BC", m_BallCount);
+    SavedKeys::BallCount.Set(m_BallCount);
     // Ball screen: m_UIManager->UpdateBallUI() and m_UIManager->UpdateSpecificBallCount(id).
 }
 
@@ -162,7 +153,7 @@ void BallManager::DestroyBall(int id)
 
 void BallManager::UpgradeSpeed(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     const auto i = static_cast<std::size_t>(id);
     if (static_cast<float>(SpeedLevel[i]) >= MaxBallUpgradeLevel)
@@ -171,17 +162,16 @@ void BallManager::UpgradeSpeed(int id)
         return Refuse(c_NotEnoughCoins);
     m_ResourceManager->SubstractMoney(CalculateSpeedUpgradeCost(id));
     ++SpeedLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "SPD"), SpeedLevel[i]);
+    SavedKeys::BallSpeedLevel.Set(i, SpeedLevel[i]);
     CalculateBallSpeed(id);
     UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 
 void BallManager::UpgradeDamage(int id)
 {
-    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || !IsUnlocked[static_cast<std::size_t>(id)])
         return;
     const auto i = static_cast<std::size_t>(id);
     if (static_cast<float>(DamageLevel[i]) >= MaxBallUpgradeLevel)
@@ -190,14 +180,13 @@ void BallManager::UpgradeDamage(int id)
         return Refuse(c_NotEnoughCoins);
     m_ResourceManager->SubstractMoney(CalculateDamageUpgradeCost(id));
     ++DamageLevel[i];
-    PlayerPrefs::SetInt(Key("B", i, "DMG"), DamageLevel[i]);
+    SavedKeys::BallDamageLevel.Set(i, DamageLevel[i]);
     if (BallData[i]->damageType == ::BallData::DamageType::Elemental)
         CalculateBallElementalDamage(id);
     else
         CalculateBallPhysicalDamage(id);
     UpdateAllBallStats();
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUpgraded, 1.0f);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
     // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
 }
 

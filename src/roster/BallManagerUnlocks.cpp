@@ -2,14 +2,14 @@
 
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
+#include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
 #include "rewards/AchievementManager.h"
-#include "roster/RosterKeys.h"
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
@@ -19,16 +19,11 @@
 // Unlocking kinds: the unlock purchase, the run's unlock order and the locked kinds on offer.
 namespace Vantor::Gameplay::Balls {
 
-namespace {
-using Engine::PlayerPrefs;
-using namespace RosterKeys;
-} // namespace
-
 // The unlock popup opens only when the coins cover the price, but the coins may have
 // changed since: an unlock the player cannot pay is refused here too.
 void BallManager::UnlockBall(int id)
 {
-    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)] || m_ResourceManager == nullptr)
+    if (!ValidKind(id) || IsUnlocked[static_cast<std::size_t>(id)])
         return;
     if (m_ResourceManager->MoneyValue < CalculateUnlockCost())
         return Refuse(c_NotEnoughCoins);
@@ -39,24 +34,22 @@ void BallManager::UnlockBall(int id)
 void BallManager::UnlockKind(int id)
 {
     const auto i = static_cast<std::size_t>(id);
-    if (m_ResourceManager != nullptr)
-        m_ResourceManager->SubstractMoney(CalculateUnlockCost());
+    m_ResourceManager->SubstractMoney(CalculateUnlockCost());
     IsUnlocked[i] = true;
-    PlayerPrefs::SetInt(Key("BU", i), 1);
+    SavedKeys::BallUnlocked.Set(i, 1);
     ++UnlockedBalls;
-    PlayerPrefs::SetInt("BP", UnlockedBalls);
+    SavedKeys::UnlockedBalls.Set(UnlockedBalls);
     BallUnlockOrder[i] = UnlockedBalls;
-    PlayerPrefs::SetInt(Key("B", i, "UO"), UnlockedBalls);
+    SavedKeys::BallUnlockOrder.Set(i, UnlockedBalls);
     SpawnBall(id, false);
     UpdateSpawnLevel(id, true);
     // Ball screen: activate m_BallUpgradeUI[id]; m_UIManager->HideAllScreens() and HideAllPopups().
     SortBallOrder();
     UpdateLockedBallSelection();
     CalculateBallStats();
-    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
         m_Tutorial->TutorialSequence(1.0f);
-    if (m_AchievementManager != nullptr)
-        m_AchievementManager->UpdateAchievement(c_AchievementBallUnlocked, 1.0f);
+    m_AchievementManager->UpdateAchievement(AchievementId::BallKindsUnlocked, 1.0f);
 }
 
 // Every order can be the run's, the last one included.
@@ -66,7 +59,7 @@ void BallManager::RollNewBallUnlockOrder()
         return;
     const int i = Engine::Random::Range(0, static_cast<int>(BallUnlockOrderDatas.size()));
     ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(i)];
-    PlayerPrefs::SetInt("BUOD", i);
+    SavedKeys::BallUnlockOrderIndex.Set(i);
 }
 
 // The popup offers the first locked kinds of the run's order, in that order.
@@ -101,11 +94,8 @@ void BallManager::DebugUnlockAllBalls()
             if (kind != nullptr && ValidKind(kind->BallID) && !IsUnlocked[static_cast<std::size_t>(kind->BallID)])
                 UnlockKind(kind->BallID);
     }
-    if (m_ResourceManager != nullptr) {
-        m_ResourceManager->MoneyValue = 0.0f;
-        if (m_UIManager != nullptr)
-            m_UIManager->UpdateResources();
-    }
+    m_ResourceManager->MoneyValue = 0.0f;
+    m_UIManager->UpdateResources();
 }
 
 } // namespace Vantor::Gameplay::Balls

@@ -1,6 +1,7 @@
 #include "scene/BallTemplates.h"
 
 #include "content/BallData.h"
+#include "foundation/PhysicsLayer.h"
 #include "platform/GameObject.h"
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
@@ -66,7 +67,7 @@ Template Pellet(const BallData* record)
 {
     return [record](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(record->BallName + " Pellet", parent);
-        root.SetLayer(Ball::c_BallLayer);
+        root.SetLayer(LayerNumber(PhysicsLayer::Balls));
         auto& pellet = root.AddComponent<ShotgunPellet>();
         pellet.m_Lives = record->PelletLives;
         SpriteRenderer& image = Dress(scene, root, pellet, *record, record->PelletRadius);
@@ -88,7 +89,7 @@ Ball& AddKind(GameObject& root, const BallData& record)
     case BallData::BallKind::Splash: {
         auto& ball = root.AddComponent<SplashBall>();
         ball.m_CollRadius = record.SplashRadius;
-        ball.m_CollMask = 1u << Ball::c_BlockLayer;
+        ball.m_CollMask = LayerMask(PhysicsLayer::Blocks);
         ball.m_SplashAnimation = SplashAnimation(record.SplashRadius);
         return ball;
     }
@@ -115,7 +116,7 @@ Template BallTemplates::For(const BallData& data)
     const BallData* record = &data;
     return [record](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(record->BallName, parent);
-        root.SetLayer(Ball::c_BallLayer);
+        root.SetLayer(LayerNumber(PhysicsLayer::Balls));
         Ball& ball = AddKind(root, *record);
         Dress(scene, root, ball, *record, record->CollisionRadius);
         return root;

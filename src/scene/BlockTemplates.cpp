@@ -2,7 +2,10 @@
 
 #include "content/BlockData.h"
 #include "foundation/IPoolableObject.h"
+#include "foundation/PhysicsLayer.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/ui/ParticleBurst.h"
@@ -21,7 +24,6 @@
 using namespace Engine;
 
 namespace {
-constexpr int c_BlockLayer = 3;
 constexpr int c_Triangle = 2;
 constexpr int c_Hexagon = 3;
 constexpr Color c_Ice{0.5f, 0.84f, 1.0f, 0.74f};
@@ -93,11 +95,15 @@ void AddCollider(GameObject& root, const BlockData& shape)
     }
 }
 
+// The last seed handed to an effect in this run; a run starts from the same one.
+struct EffectSeeds {
+    std::uint64_t last = 0x5eed;
+};
+
 // Every clone of an effect scatters its own way.
-std::uint64_t NextSeed()
+std::uint64_t NextSeed(Runtime& runtime)
 {
-    static std::uint64_t seed = 0x5eed;
-    return ++seed * 0x9E3779B97F4A7C15ull;
+    return ++runtime.services().Get<EffectSeeds>().last * 0x9E3779B97F4A7C15ull;
 }
 
 ParticleBurst& Burst(GameObject& object, const Sprite& sprite, int count, float lifetime, Vector2 speed, Vector2 size,
@@ -111,7 +117,7 @@ ParticleBurst& Burst(GameObject& object, const Sprite& sprite, int count, float 
     burst.SetSize(size.x, size.y);
     burst.SetGravity(gravity);
     burst.SetSortingOrder(BlockTemplates::c_EffectOrder);
-    burst.SetSeed(NextSeed());
+    burst.SetSeed(NextSeed(object.scene().runtime()));
     return burst;
 }
 
@@ -138,7 +144,7 @@ Template BlockTemplates::Block(const BlockData& shape)
         const Sprite picture = PictureOf(*data, art);
         const Face face = FaceOf(*data);
         GameObject& root = scene.CreateObject(data->Name + "Block", parent);
-        root.SetLayer(c_BlockLayer);
+        root.SetLayer(LayerNumber(PhysicsLayer::Blocks));
         AddCollider(root, *data);
         auto& block = root.AddComponent<Vantor::Gameplay::Balls::Block>();
         block.m_BlockData = data;

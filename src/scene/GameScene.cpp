@@ -4,7 +4,9 @@
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/PhysicsLayer.h"
 #include "foundation/TimeManager.h"
+#include "foundation/Wiring.h"
 #include "interface/DevPanel.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
@@ -21,7 +23,6 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
-#include "playfield/Ball.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -65,12 +66,13 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.m_IAPStoreManager = &store;
     resources.FragmentsRequirementBase = content.Economy.FragmentsRequirementBase;
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
+    resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
     return resources;
 }
 
-// The level manager over the layouts that the play field builder laid down; built after
-// the interface so that its start shows the saved level over the status bar's first text.
+// The level manager over the layouts that the play field builder laid down; it alone writes
+// the status bar's level.
 void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& resources, UIManager& ui, BallManager& balls)
 {
     using namespace Vantor::Gameplay::Balls;
@@ -88,6 +90,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     piggy.StartGems = content.Economy.PiggyBankStartGems;
     piggy.MaxGems = content.Economy.PiggyBankMaxGems;
     levels.m_PiggyBank = &piggy;
+    levels.PiggyBankGemsPerLevel = content.Economy.PiggyBankGemsPerLevel;
     levels.m_LevelBaseReward = content.Levels.LevelBaseReward;
     if (GameObject* manager = scene.Find("PlayField/BlockManager"))
         levels.m_BlockManager = manager->GetComponent<BlockManager>();
@@ -122,36 +125,35 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
-// A soft glow that swells and fades where a tap struck: `diameter` world units across at
-// scale 1, in `color`.
-Template TapEffect(float diameter, Color color)
+// A soft glow that swells and fades where a tap struck, as authored.
+Template TapEffect(const TapEffectData& look)
 {
-    return [diameter, color](Scene& scene, Transform* parent) -> GameObject& {
+    return [look](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("TapEffect", parent);
         auto& sprite = root.AddComponent<SpriteRenderer>();
         sprite.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).glow);
-        sprite.SetSize({diameter, diameter});
-        sprite.SetColor(color);
+        sprite.SetSize({look.Diameter, look.Diameter});
+        sprite.SetColor(look.Color);
         sprite.SetSortingOrder(5); // over the blocks
         auto& fx = root.AddComponent<FX_Splash>();
         fx.m_Sprite = &sprite;
-        fx.m_Duration = 0.25f;
+        fx.m_Duration = look.Duration;
+        fx.m_StartScale = look.StartScale;
         return root;
     };
 }
 
-// The tap attack over the blocks' layer; its splash is two units across at scale 1, so the
-// radius it is scaled to is the radius it shows.
+// The tap attack over the blocks' layer; its splash is scaled to the tap radius.
 void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
 {
     GameObject& object = scene.CreateObject("TouchDamage");
     auto& touch = object.AddComponent<TouchDamage>();
     touch.m_UIManager = &ui;
-    touch.m_CollMask = 1u << Vantor::Gameplay::Balls::Ball::c_BlockLayer;
+    touch.m_CollMask = LayerMask(PhysicsLayer::Blocks);
     touch.SetTouchDamageBase(content.PlayField.TouchDamage);
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
-    touch.m_SplashAnimation = TapEffect(2.0f, {1.0f, 0.93f, 0.75f, 0.55f});
-    touch.m_EmptyTouchFX = TapEffect(0.5f, {0.7f, 0.78f, 1.0f, 0.35f});
+    touch.m_SplashAnimation = TapEffect(content.PlayField.StrikeEffect);
+    touch.m_EmptyTouchFX = TapEffect(content.PlayField.MissEffect);
     auto& audio = object.AddComponent<AudioSource>();
     touch.m_AudioSource = &audio;
     touch.BasicBlockImpact = {SoundSynth::Make("tap")};
@@ -187,10 +189,15 @@ void Build(Scene& scene, const GameContent& content)
 }
 } // namespace
 
-void Register(const GameContent& content)
+void Register(const GameContent& content, Adjust adjust)
 {
     const GameContent* shared = &content;
-    SceneRegistry::Register(Name, [shared](Scene& scene) { Build(scene, *shared); });
+    SceneRegistry::Register(Name, [shared, adjust = std::move(adjust)](Scene& scene) {
+        Build(scene, *shared);
+        if (adjust)
+            adjust(scene);
+        Wiring::CheckScene(scene);
+    });
 }
 
 } // namespace GameScene

@@ -38,6 +38,7 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     ui.m_NumberSizes = content.NumberFormat.m_NumberSizes;
     ui.m_NumberShortcuts = content.NumberFormat.m_NumberShortcuts;
     ui.m_FloatingTextCount = content.FloatingText.m_FloatingTextCount;
+    ui.m_FloatingTextStyles = content.FloatingText.Styles;
     ui.FloatingTextPositionUI = &uiTexts.transform();
     ui.FloatingTextPositionGameplay = &gameplayTexts.transform();
 

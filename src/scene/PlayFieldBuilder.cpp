@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "platform/GameObject.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/TextureRegistry.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
+#include "foundation/PhysicsLayer.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
 #include "playfield/Block.h"
@@ -29,8 +31,6 @@
 using namespace Engine;
 
 namespace {
-constexpr int c_BlockLayer = 3;
-
 SpriteRenderer& Picture(GameObject& object, const Sprite& sprite, Vector2 size, Color color)
 {
     auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -72,7 +72,7 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& walls = scene.CreateObject("Walls", result.field);
     for (const WallData& wallData : data.Walls) {
         GameObject& wall = scene.CreateObject(wallData.Name, &walls.transform());
-        wall.SetLayer(PlayFieldData::c_ObstacleLayer);
+        wall.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
         wall.AddComponent<EdgeCollider2D>().SetPoints(wallData.Outline());
         DrawWall(scene, wall.transform(), wallData.Outline(), wallData.Thickness, wallData.Color);
     }
@@ -80,7 +80,7 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& obstacles = scene.CreateObject("Obstacles", result.field);
     for (const ObstacleData& o : data.Obstacles) {
         GameObject& obstacle = scene.CreateObject(o.Name, &obstacles.transform());
-        obstacle.SetLayer(PlayFieldData::c_ObstacleLayer);
+        obstacle.SetLayer(LayerNumber(PhysicsLayer::Obstacles));
         obstacle.transform().SetPosition(o.Position);
         switch (o.Shape) {
         case ObstacleData::e_Shape::Circle:
@@ -124,8 +124,8 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
     // The shapes, palettes and the supply's tuning come from blocks.toml.
     const std::vector<BlockData>& shapes = content.Blocks;
     const BlockSupplyData& supply = content.BlockSupply;
-    // The kind weights live as long as the game: the manager rewrites the first two.
-    static RollTableData rolls;
+    // The kind weights live as long as the run: the manager rewrites the first two.
+    RollTableData& rolls = scene.runtime().services().Get<RollTableData>();
     rolls.BlockRollTable = supply.RollWeights();
 
     GameObject& managerObject = scene.CreateObject("BlockManager", &field);
@@ -179,5 +179,5 @@ void PlayFieldBuilder::BuildBlocks(Scene& scene, Transform& field, const GameCon
     spawn.FX_SpawnPoint = &wave.transform();
     spawn.m_EndRadius = levels.WaveEndRadius;
     spawn.m_Timer = levels.WaveSeconds;
-    spawn.m_CollMask = 1u << c_BlockLayer;
+    spawn.m_CollMask = LayerMask(PhysicsLayer::Blocks);
 }

@@ -1,5 +1,6 @@
 #include "services/AnalyticsManager.h"
 
+#include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
 #include "roster/BallManager.h"
@@ -15,8 +16,8 @@ void AnalyticsManager::Tutorial(float time, int phase)
 {
     AnalyticsEvent event{"tutorialPhase", {}};
     event.Parameters.emplace_back("timeInTutorialPhase", time);
-    event.Parameters.emplace_back("coinsValue", m_ResourceManager != nullptr ? m_ResourceManager->MoneyValue : 0.0f);
-    event.Parameters.emplace_back("gemValue", m_ResourceManager != nullptr ? m_ResourceManager->GemValue : 0.0f);
+    event.Parameters.emplace_back("coinsValue", m_ResourceManager->MoneyValue);
+    event.Parameters.emplace_back("gemValue", m_ResourceManager->GemValue);
     event.Parameters.emplace_back("tutorialStep", static_cast<std::int32_t>(phase));
     Service().RecordEvent(std::move(event));
 }
@@ -27,16 +28,25 @@ void AnalyticsManager::LevelPassed(float time, int level, float incomeInLevel)
     const StatisticsManager* s = m_StatisticsManager;
     AnalyticsEvent event{"levelPassed", {}};
     event.Parameters.emplace_back("timePlayedInLevel", time);
-    event.Parameters.emplace_back("timePlayed", s != nullptr ? s->TimePlayed : 0.0f);
-    event.Parameters.emplace_back("coinsValue", r != nullptr ? r->MoneyValue : 0.0f);
-    event.Parameters.emplace_back("gemValue", r != nullptr ? r->GemValue : 0.0f);
-    event.Parameters.emplace_back("coinsSpent", r != nullptr ? r->TotalMoneySpentThisRun : 0.0f);
-    event.Parameters.emplace_back("coinsEarnedLifetime", s != nullptr ? s->LifetimeCoinsEarned : 0.0f);
-    event.Parameters.emplace_back("gemsEarnedLifetime", s != nullptr ? s->LifetimeGemsEarned : 0.0f);
+    event.Parameters.emplace_back("timePlayed", s->TimePlayed);
+    event.Parameters.emplace_back("coinsValue", r->MoneyValue);
+    event.Parameters.emplace_back("gemValue", r->GemValue);
+    event.Parameters.emplace_back("coinsSpent", r->TotalMoneySpentThisRun);
+    event.Parameters.emplace_back("coinsEarnedLifetime", s->LifetimeCoinsEarned);
+    event.Parameters.emplace_back("gemsEarnedLifetime", s->LifetimeGemsEarned);
     event.Parameters.emplace_back("incomeInLevel", incomeInLevel);
-    event.Parameters.emplace_back("prestigePoints", r != nullptr ? r->GoldValue : 0.0f);
+    event.Parameters.emplace_back("prestigePoints", r->GoldValue);
     event.Parameters.emplace_back("unlockedBalls",
                                   static_cast<std::int32_t>(m_BallManager != nullptr ? m_BallManager->UnlockedBalls : 0));
     event.Parameters.emplace_back("userLevel", static_cast<std::int32_t>(level));
     Service().RecordEvent(std::move(event));
+}
+
+void AnalyticsManager::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("AnalyticsManager", "m_BallManager", m_BallManager);
+    wiring.Require("AnalyticsManager", "m_ResourceManager", m_ResourceManager);
+    wiring.Require("AnalyticsManager", "m_StatisticsManager", m_StatisticsManager);
+    wiring.Require("AnalyticsManager", "m_BlockManager", m_BlockManager);
+    wiring.Require("AnalyticsManager", "m_LevelManager", m_LevelManager);
 }

@@ -13,10 +13,14 @@ class ResourceManager;
 class StatisticsManager;
 class AnalyticsService;
 
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
-class AnalyticsManager : public Engine::Component {
+class AnalyticsManager : public Engine::Component, public IWired {
 public:
+    // The references the scene builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
     StatisticsManager* m_StatisticsManager = nullptr;

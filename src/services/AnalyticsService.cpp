@@ -1,11 +1,11 @@
 #include "services/AnalyticsService.h"
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 
 AnalyticsService& AnalyticsService::Shared()
 {
-    static AnalyticsService service;
-    return service;
+    return Engine::Runtime::Require("the analytics service").services().Get<AnalyticsService>();
 }
 
 void AnalyticsService::RecordEvent(AnalyticsEvent event)

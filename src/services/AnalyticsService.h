@@ -4,8 +4,9 @@
 // ("analytics: levelPassed timePlayedInLevel=12.5 ...") and keeps the latest events in memory
 // for the developer tools and the tests. Flush has nothing queued to send.
 //
-// Lifecycle: one per process (Shared()); Initialize is asked for by the analytics manager at
-// scene start and may be called again after a scene reload.
+// Lifecycle: one per runtime (Shared() is the current runtime's), kept across scene reloads;
+// Initialize is asked for by the analytics manager at scene start and may be called again
+// after a scene reload.
 #include "services/AnalyticsEvent.h"
 
 #include <cstddef>
@@ -15,6 +16,7 @@ class AnalyticsService {
 public:
     static constexpr std::size_t c_KeptEvents = 256;
 
+    // The current runtime's (a current runtime is needed).
     static AnalyticsService& Shared();
 
     void Initialize() { m_Initialized = true; }

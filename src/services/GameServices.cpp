@@ -1,13 +1,13 @@
 #include "services/GameServices.h"
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 
 #include <algorithm>
 
 GameServices& GameServices::Shared()
 {
-    static GameServices services;
-    return services;
+    return Engine::Runtime::Require("the game services").services().Get<GameServices>();
 }
 
 void GameServices::SignIn(std::function<void(bool)> done)

@@ -1,11 +1,11 @@
 #pragma once
 // The game-services layer of this platform: sign-in and leaderboards kept on this machine.
 // There is no online service here, so sign-in always succeeds at once and a leaderboard
-// keeps the best score reported to it for the rest of the process; the leaderboard screen
+// keeps the best score reported to it for the rest of the run; the leaderboard screen
 // is a log line with the standings. The game's own managers speak only to this class, so an
 // online service can replace it without touching them.
 //
-// Lifecycle: one per process (Shared()).
+// Lifecycle: one per runtime (Shared() is the current runtime's), kept across scene reloads.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +13,7 @@
 
 class GameServices {
 public:
+    // The current runtime's (a current runtime is needed).
     static GameServices& Shared();
 
     void SignIn(std::function<void(bool)> done);

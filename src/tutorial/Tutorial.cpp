@@ -1,6 +1,6 @@
 #include "tutorial/Tutorial.h"
 
-#include "platform/PlayerPrefs.h"
+#include "foundation/SavedKeys.h"
 
 #include <cstddef>
 
@@ -17,6 +17,6 @@ void Tutorial::TutorialSequence(float currentProgress) { LastReportedProgress = 
 
 void Tutorial::Awake()
 {
-    TutorialPhase = Engine::PlayerPrefs::GetInt("T", 0);
+    TutorialPhase = SavedKeys::TutorialPhase.Get();
     TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
 }

@@ -58,6 +58,16 @@ public:
         *text = it->second;
         return true;
     }
+    bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) override
+    {
+        if (path != "UI/Label") {
+            *error = "nothing at " + path;
+            return false;
+        }
+        *active = true;
+        *why = "";
+        return true;
+    }
     bool Screenshot(const std::string& file, std::string*) override
     {
         shots.push_back(file);
@@ -154,6 +164,32 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
         std::string error;
         EXPECT_FALSE(runner.RunText("t.script", c.script, &error));
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// What is shown and what an operation answers, against the host: the host finds the object,
+// the runner compares; an answer matches as written or as the same number.
+TEST(ScriptRunner, ExpectActiveAndExpectCallCheckWhatTheHostAndTheOperationSay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect-active UI/Label\nexpect-call half 5 = 2.5\nexpect-call half 4 = 2", ""},
+        {"expect-inactive UI/Label", "t.script:1: expected UI/Label to be inactive, found it active"},
+        {"expect-active UI/None", "t.script:1: nothing at UI/None"},
+        {"expect-call half 5 = 2.4", "t.script:1: expected half 5 to be \"2.4\", found \"2.500000\""},
+        {"expect-call half = 1 = 2", "t.script:1: expected half to be \"1 = 2\", found \"\""}, // after the first "="
+        {"expect-call = 1", "t.script:1: usage: expect-call NAME ARGS... = VALUE"},
+    };
+    for (const auto& [script, wanted] : cases) {
+        SCOPED_TRACE(script);
+        FakeHost host; // its runtime keeps the operations registered below
+        DevCommands::Register("half", "halves a number", [](const std::vector<std::string>& args) {
+            return DevCommandResult::Ok(args.empty() ? "" : std::to_string(std::stod(args[0]) / 2.0));
+        });
+        std::ostringstream out;
+        App::ScriptRunner runner(host, out);
+        std::string error;
+        EXPECT_EQ(runner.RunText("t.script", script, &error), *wanted == '\0');
+        EXPECT_EQ(error, wanted);
     }
 }
 

@@ -1,30 +1,44 @@
 // The fold of a stat's effects and the bookkeeping of AddEffect / RemoveEffect, on a stat
-// published by hand in one owner's field.
+// published by hand in a runtime's registry.
 #include "FoundationFixture.h"
 #include "foundation/ModifierManager.h"
-#include "roster/BallManager.h"
+#include "foundation/PublishedStat.h"
+#include "foundation/StatPublication.h"
+#include "foundation/StatRegistry.h"
+#include "platform/Runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using FoundationTest::CalculationEvents;
-using Vantor::Gameplay::Balls::BallManager;
 using Cal = StatEffect::e_Cal;
 using Type = StatEffect::e_StatType;
 
 namespace {
 
-// Puts a stat into an owner's published field for the length of a test.
+constexpr PublishedStat c_CriticalStrikeChance{Type::CriticalStrikeChance};
+
+Engine::RuntimeOptions Quiet()
+{
+    Engine::RuntimeOptions options;
+    options.echoInfo = false;
+    return options;
+}
+
+// Publishes a stat under a class-wide name in a runtime of its own, for the length of a test.
 class Publish {
 public:
-    Publish(Stat*& field, Stat& stat) : m_Field(field), m_Previous(field) { field = &stat; }
-    ~Publish() { m_Field = m_Previous; }
+    Publish(PublishedStat name, Stat& stat) : m_Publication{{name, &stat}}
+    {
+        m_Publication.Publish(StatRegistry::Of(m_Runtime));
+    }
 
 private:
-    Stat*& m_Field;
-    Stat* m_Previous;
+    Engine::Runtime m_Runtime{Quiet()};
+    StatPublication m_Publication;
 };
 
 StatEffect Effect(Cal cal, float value, Type type = Type::CriticalStrikeChance) { return StatEffect{type, cal, value}; }
@@ -93,7 +107,7 @@ TEST(ModifierManager, AnEffectIsItsRecordNotItsFields)
 {
     Stat stat;
     stat.BaseValue = 10;
-    Publish published(BallManager::CriticalStrikeChance, stat);
+    Publish published(c_CriticalStrikeChance, stat);
     CalculationEvents events;
 
     StatEffect bonus = Effect(Cal::Add, 1);
@@ -124,7 +138,7 @@ TEST(ModifierManager, AnEffectIsItsRecordNotItsFields)
 TEST(ModifierManager, RemovingAnUnlistedEffectStillRecalculatesAndRaises)
 {
     Stat stat;
-    Publish published(BallManager::CriticalStrikeChance, stat);
+    Publish published(c_CriticalStrikeChance, stat);
     StatEffect listed = Effect(Cal::Multiply, 1);
     ModifierManager::AddEffect(listed);
     stat.BaseValue = 4; // the owner changed the base since
@@ -139,13 +153,43 @@ TEST(ModifierManager, RemovingAnUnlistedEffectStillRecalculatesAndRaises)
 
 TEST(ModifierManager, AnEffectWithNoLiveStatChangesNothing)
 {
-    // No owner is alive in this test, so no type resolves.
-    ASSERT_EQ(BallManager::Damage, nullptr);
-    CalculationEvents events;
-    StatEffect damage = Effect(Cal::Add, 1, Type::DamageAll);
-    ModifierManager::AddEffect(damage);
-    ModifierManager::RemoveEffect(damage);
-    EXPECT_EQ(events.count, 0);
+    constexpr PublishedStat damageAll{Type::DamageAll};
+    for (const bool withRuntime : {false, true}) {
+        SCOPED_TRACE(withRuntime ? "a runtime without owners" : "no runtime");
+        std::optional<Engine::Runtime> runtime;
+        if (withRuntime)
+            runtime.emplace(Quiet());
+        // No owner is alive in this test, so no type resolves.
+        ASSERT_EQ(damageAll, nullptr);
+        CalculationEvents events;
+        StatEffect damage = Effect(Cal::Add, 1, Type::DamageAll);
+        ModifierManager::AddEffect(damage);
+        ModifierManager::RemoveEffect(damage);
+        EXPECT_EQ(events.count, 0);
+    }
+}
+
+TEST(StatRegistry, APublicationWithdrawsItsStatsWhenItGoesUnlessANewerOneTookTheirPlace)
+{
+    Engine::Runtime runtime{Quiet()};
+    StatRegistry& registry = StatRegistry::Of(runtime);
+    ASSERT_EQ(StatRegistry::Current(), &registry);
+    Stat older, newer, other;
+    std::optional<StatPublication> first;
+    first.emplace(std::initializer_list<StatPublication::Entry>{{c_CriticalStrikeChance, &older}});
+    first->Publish(registry);
+    first->Publish(registry); // every enable publishes again
+    EXPECT_EQ(c_CriticalStrikeChance.get(), &older);
+    {
+        StatPublication second{{c_CriticalStrikeChance, &newer}, {PublishedStat{Type::ManaCapacity}, &other}};
+        second.Publish(registry);
+        EXPECT_EQ(registry.Find(Type::CriticalStrikeChance), &newer);
+        first.reset(); // the older owner goes: the newer one keeps its slot
+        EXPECT_EQ(registry.Find(Type::CriticalStrikeChance), &newer);
+        EXPECT_EQ(registry.Find(Type::ManaCapacity), &other);
+    }
+    EXPECT_EQ(registry.Find(Type::CriticalStrikeChance), nullptr);
+    EXPECT_EQ(registry.Find(Type::ManaCapacity), nullptr);
 }
 
 TEST(Notification, ListenersRemovedDuringACallAreNotCalledAndNewOnesWait)

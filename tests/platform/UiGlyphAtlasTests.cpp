@@ -1,5 +1,6 @@
 // The glyph atlas never overwrites what the current frame draws from: full pages are
 // recycled only when the frame has not used them, otherwise another page opens.
+#include "platform/Runtime.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/TextureRegistry.h"
 
@@ -41,6 +42,7 @@ bool Shows(const GlyphAtlas::Region& r, std::uint8_t shade)
 
 TEST(UiGlyphAtlas, NothingTheFrameDrawsIsOverwritten)
 {
+    Runtime runtime; // whose texture registry holds the pages
     GlyphAtlas atlas("test-glyph-atlas", 32);
     std::vector<GlyphAtlas::Region> first;
     for (int i = 0; i < 12; ++i)

@@ -1,3 +1,4 @@
+#include "platform/Runtime.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputState.h"
 
@@ -11,6 +12,7 @@ class UiInput : public ::testing::Test {
 protected:
     void SetUp() override { InputState::SetCurrent(&state); }
     void TearDown() override { InputState::SetCurrent(nullptr); }
+    Runtime runtime; // the input is lent to it
     InputState state;
 };
 

@@ -1,6 +1,7 @@
 // The special kinds of ball in a real scene (interface, coins, block manager, roster with one
 // template of every kind) on a fake clock with a seeded generator, stepped frame by frame:
 // fire, frost, coins taken, splash, static charge, void and shotgun pellets.
+#include "support/StandIns.h"
 #include "content/BallData.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
@@ -67,6 +68,7 @@ struct SpecialBallScene : ::testing::Test {
             ui = &TestSupport::BuildInterface(s);
             resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
             resources->m_UIManager = ui;
+            TestSupport::WireEconomyStandIns(s, *resources);
 
             GameObject& wall = s.CreateObject("Wall");
             wall.SetLayer(7);

@@ -1,5 +1,6 @@
 // A ball breaking a pooled block in a real scene: the shape's yield is paid through the
 // resource manager, floats over the block, and the block goes back to its pool.
+#include "support/StandIns.h"
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
@@ -53,6 +54,7 @@ struct BlockBallScene : ::testing::Test {
             auto* ui = &TestSupport::BuildInterface(s);
             auto* resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
             resources->m_UIManager = ui;
+            TestSupport::WireEconomyStandIns(s, *resources);
 
             GameObject& wall = s.CreateObject("Wall");
             wall.SetLayer(7);

@@ -1,5 +1,6 @@
 // Blocks and their supply in a real scene: pools, kind-roll weights, frost and fire, the
 // return to the pool with the life recomputed and the pay-out of a broken block.
+#include "support/StandIns.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
 #include "economy/ResourceManager.h"
@@ -41,6 +42,7 @@ struct BlockScene : ::testing::Test {
         rolls.BlockRollTable = {0, 0, 0, 0, 0};
         SceneRegistry::Register("BlockTest", [this](Scene& s) {
             resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+            TestSupport::WireEconomyStandIns(s, *resources);
             GameObject& m = s.CreateObject("BlockManager");
             auto& roller = m.AddComponent<RollTable>();
             manager = &m.AddComponent<BlockManager>();
@@ -179,6 +181,37 @@ TEST_F(BlockScene, EachKindPaysItsOwnReward)
         block->BlockHit(block->m_BlockLife);
         EXPECT_FLOAT_EQ(Coins(runtime) - before, c.coins);
         EXPECT_FALSE(block->gameObject().activeSelf());
+    }
+}
+
+TEST_F(BlockScene, APaidBlockWorksOutItsCoinGainOnce)
+{
+    // Working out a gain recalculates the coin yield, and every recalculation refreshes all
+    // that listens (the roll weights, the ball screen): the payment and its floating amount
+    // share one.
+    struct Case {
+        const char* name;
+        std::vector<float> weights;
+        Block::BlockType kind;
+    };
+    const Case cases[] = {
+        {"basic", {1, 0, 0, 0, 0}, Block::BlockType::Basic},
+        {"money", {0, 1, 0, 0, 0}, Block::BlockType::Money},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block* block = manager->SquareBlockPool->GetAvailableObject();
+        rolls.BlockRollTable = c.weights;
+        block->InitializeBlock(resources, nullptr, layout, manager, nullptr);
+        block->gameObject().SetActive(true);
+        runtime.Frame(0.0);
+        ASSERT_EQ(block->blockType, c.kind);
+        int recalculations = 0;
+        const Notification::Id listener = ModifierManager::OnCalculationEvent.Add([&] { ++recalculations; });
+        block->BlockHit(block->m_BlockLife);
+        ModifierManager::OnCalculationEvent.Remove(listener);
+        EXPECT_FALSE(block->gameObject().activeSelf());
+        EXPECT_EQ(recalculations, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The level loop in a whole scene: the last block of the layout in use levels up before it
 // goes home, the reward goes through the coin gain, a fragment per level, the balls reset,
 // the level is saved and the spawn wave grows on physics steps.
+#include "support/StandIns.h"
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/ColorData.h"
@@ -71,6 +72,8 @@ struct LevelScene : ::testing::Test {
     // Slots of each layout: (x, y), all squares; every layout holds one block by default.
     std::vector<std::vector<Vector2>> layouts{{{0, 1}}, {{1, 1}}};
     int tutorialLayouts = 1;
+    // Builds the level manager before the interface, so that it starts first.
+    bool levelsBeforeInterface = false;
     std::function<void()> beforeLoad;
 
     void SetUp() override
@@ -100,6 +103,8 @@ struct LevelScene : ::testing::Test {
 
     void Build(Scene& s)
     {
+        if (levelsBeforeInterface)
+            levels = &s.CreateObject("LevelManager").AddComponent<LevelManager>();
         ui = &TestSupport::BuildInterface(s);
         ui->LevelValue = &s.CreateObject("LevelValue", &s.Find("UI")->transform()).AddComponent<TextLabel>();
         achievements = &s.CreateObject("AchievementManager").AddComponent<AchievementManager>();
@@ -109,8 +114,10 @@ struct LevelScene : ::testing::Test {
         resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
         resources->m_UIManager = ui;
         resources->m_StatisticsManager = statistics;
+        TestSupport::WireEconomyStandIns(s, *resources);
         piggy = &s.CreateObject("PiggyBank").AddComponent<PiggyBank>();
         piggy->m_ResourceManager = resources;
+        piggy->m_UIManager = ui;
         piggy->StartGems = 10.0f;
         piggy->MaxGems = 14.0f; // full after two levels
         resources->FragmentsRequirementBase = 100.0f;
@@ -134,7 +141,8 @@ struct LevelScene : ::testing::Test {
             return root;
         });
 
-        levels = &s.CreateObject("LevelManager").AddComponent<LevelManager>();
+        if (!levelsBeforeInterface)
+            levels = &s.CreateObject("LevelManager").AddComponent<LevelManager>();
         for (std::size_t i = 0; i < layouts.size(); ++i) {
             GameObject& object = s.CreateObject("Layout" + std::to_string(i));
             auto& layout = object.AddComponent<LevelLayout>();
@@ -410,4 +418,14 @@ TEST_F(LevelScene, TheSavedLevelIsLaidOutAtStart)
     EXPECT_FLOAT_EQ(Standing()[0]->m_BlockLife, 8.0f);
     ClearLevel();
     EXPECT_EQ(Int("LVLSTOTAL"), 10);
+}
+
+TEST_F(LevelScene, TheLevelLabelShowsTheSavedLevelWhicheverManagerStartsFirst)
+{
+    levelsBeforeInterface = true;
+    beforeLoad = [this] { runtime->prefs().SetInt("Level", 4); };
+    Load();
+    EXPECT_EQ(ui->LevelValue->text(), "4");
+    ClearLevel();
+    EXPECT_EQ(ui->LevelValue->text(), "5");
 }

@@ -1,8 +1,9 @@
 // The tap attack in the shipped game, built headless on a fake clock with a seeded
 // generator: a touch-down strikes the blocks under the finger once, a held finger does not
-// strike again, nothing strikes while an interface layer is up or through a press on an
-// interface element, every block struck sounds its own impact, and a larger radius reaches
-// more blocks and shows a larger splash at once.
+// strike again while a finger put down right after a lift does, nothing strikes while an
+// interface layer is up or through a press on an interface element, every block struck
+// sounds its own impact, and a larger radius reaches more blocks and shows a larger splash
+// at once.
 #include "content/ContentLoader.h"
 #include "foundation/ModifierManager.h"
 #include "foundation/StatEffect.h"
@@ -137,6 +138,27 @@ TEST_F(TouchGame, ATouchDownStrikesOnceAndNotThroughAnInterfaceLayer)
     ui->IsUIActive = false;
     Press(target->transform().position());
     EXPECT_FLOAT_EQ(target->m_BlockLife, life - 2.0f * TouchDamage::TouchDamageValue->CalculatedValue);
+}
+
+// A finger lifted in one frame and put down again in the very next one: the lifted finger
+// is still reported in that frame, in its Ended phase, but it is off the screen.
+TEST_F(TouchGame, ATouchRightAfterALiftStrikesAgain)
+{
+    std::vector<Block*> blocks = Standing();
+    ASSERT_FALSE(blocks.empty());
+    Block* target = *std::max_element(blocks.begin(), blocks.end(),
+                                      [](const Block* a, const Block* b) { return a->m_BlockLife < b->m_BlockLife; });
+    const float life = target->m_BlockLife;
+    const float damage = TouchDamage::TouchDamageValue->CalculatedValue;
+    ASSERT_GT(life, 3.0f * damage);
+    const Vector2 at = Camera::main()->WorldToScreenPoint(target->transform().position(), c_Screen);
+    for (int tap = 1; tap <= 3; ++tap) {
+        PressAt(at);
+        input.BeginFrame();
+        input.PointerUp(0, at.x, at.y);
+        runtime.Frame(1.0 / 60.0);
+        EXPECT_FLOAT_EQ(target->m_BlockLife, life - static_cast<float>(tap) * damage) << "tap " << tap;
+    }
 }
 
 TEST_F(TouchGame, ALargerRadiusReachesEveryBlockAroundAndShowsALargerSplash)

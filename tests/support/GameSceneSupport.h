@@ -8,6 +8,7 @@
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
 #include "scene/GameScene.h"
+#include "support/StandIns.h"
 #include "interface/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -82,6 +83,17 @@ inline Vantor::Gameplay::Balls::BallManager& BuildRoster(Engine::Scene& s, const
     roster.SetBallKinds(kinds);
     roster.BallSpawnPoint = &spawn;
     roster.m_UIManager = ui;
+    // The roster trusts its wiring: the scene's resource manager (or a bare one), and bare
+    // stand-ins for the tutorial and the achievements, which these tests do not look at.
+    if (Engine::GameObject* resources = s.Find("ResourceManager"))
+        roster.m_ResourceManager = resources->GetComponent<ResourceManager>();
+    if (roster.m_ResourceManager == nullptr) {
+        roster.m_ResourceManager = &StandIn<ResourceManager>(s, "ResourceManager");
+        roster.m_ResourceManager->m_UIManager = ui;
+        WireEconomyStandIns(s, *roster.m_ResourceManager);
+    }
+    roster.m_Tutorial = &StandIn<Tutorial>(s, "Tutorial");
+    roster.m_AchievementManager = &StandIn<AchievementManager>(s, "AchievementManager");
     if (!crits) {
         roster.SetCriticalStrikeChanceBase(0.0f);
         roster.SetCriticalStrikeDamageBase(2.0f);

@@ -1,8 +1,8 @@
 #pragma once
 // What a backend offers for sound: voices that play a clip at a volume, once or looped,
-// and that can be paused and resumed where they stopped. The backend registers its device
-// as current; without one, a headless device answers as a real one would (voices end
-// when their clip's length has passed) but makes no sound.
+// and that can be paused and resumed where they stopped. The backend lends its device to
+// its runtime; without one, the runtime's own headless device answers as a real one would
+// (voices end when their clip's length has passed) but makes no sound.
 #include "AudioClip.h"
 
 namespace Engine {
@@ -18,8 +18,10 @@ public:
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
 
+    // The current runtime's device (a current runtime is needed).
     static AudioDevice& Current();
-    // The backend's device, or null to fall back to the silent one.
+    // Lends the backend's device to the current runtime, or null to fall back to its
+    // silent one.
     static void SetCurrent(AudioDevice* device);
 };
 

@@ -4,17 +4,13 @@
 
 namespace Engine {
 
-namespace {
-AudioDevice* g_Device = nullptr;
-} // namespace
+AudioDevice& AudioDevice::Current() { return Runtime::Require("playing a sound").audio(); }
 
-AudioDevice& AudioDevice::Current()
+void AudioDevice::SetCurrent(AudioDevice* device)
 {
-    static HeadlessAudioDevice silent;
-    return g_Device != nullptr ? *g_Device : silent;
+    if (Runtime* runtime = Runtime::Current())
+        runtime->devices().audio = device;
 }
-
-void AudioDevice::SetCurrent(AudioDevice* device) { g_Device = device; }
 
 double HeadlessAudioDevice::Now()
 {

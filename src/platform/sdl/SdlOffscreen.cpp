@@ -3,7 +3,6 @@
 #include "../Log.h"
 #include "../Runtime.h"
 #include "../Scene.h"
-#include "../ui/Fonts.h"
 #include "../ui/UISystem.h"
 #include "FontLocator.h"
 
@@ -13,7 +12,8 @@ namespace Engine {
 
 SdlOffscreen::~SdlOffscreen()
 {
-    Fonts::SetCurrent(nullptr, nullptr);
+    m_Runtime.devices().fontMetrics = nullptr;
+    m_Runtime.devices().glyphs = nullptr;
     m_Renderer.reset();
     if (m_SdlRenderer != nullptr)
         SDL_DestroyRenderer(m_SdlRenderer);
@@ -39,8 +39,10 @@ bool SdlOffscreen::Open(int width, int height, std::string* error)
     const std::string fontPath = FontLocator::FindInterfaceFont();
     std::string fontError;
     if (!fontPath.empty() && m_Font.Open(fontPath, &fontError))
-        Fonts::SetCurrent(&m_Font, &m_Font);
-    else
+    {
+        m_Runtime.devices().fontMetrics = &m_Font;
+        m_Runtime.devices().glyphs = &m_Font;
+    } else
         m_Runtime.log().Error("no interface font found; text is drawn as boxes");
     return true;
 }

@@ -3,7 +3,6 @@
 #include "../Log.h"
 #include "../Runtime.h"
 #include "../Scene.h"
-#include "../ui/Fonts.h"
 #include "../ui/UISystem.h"
 #include "FontLocator.h"
 
@@ -29,9 +28,7 @@ bool SdlWindow::DisplayAvailable(std::string* why)
 
 SdlWindow::~SdlWindow()
 {
-    AudioDevice::SetCurrent(nullptr);
-    Fonts::SetCurrent(nullptr, nullptr);
-    InputState::SetCurrent(nullptr);
+    m_Runtime.devices() = BackendDevices{};
     m_Renderer.reset();
     if (m_SdlRenderer != nullptr)
         SDL_DestroyRenderer(m_SdlRenderer);
@@ -78,16 +75,18 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     const std::string fontPath = FontLocator::FindInterfaceFont();
     std::string fontError;
     if (!fontPath.empty() && m_Font.Open(fontPath, &fontError))
-        Fonts::SetCurrent(&m_Font, &m_Font);
-    else
+    {
+        m_Runtime.devices().fontMetrics = &m_Font;
+        m_Runtime.devices().glyphs = &m_Font;
+    } else
         m_Runtime.log().Error("no interface font found (" + (fontPath.empty() ? std::string("fontconfig found none") : fontError) +
                               "); text is drawn as boxes");
     if (m_Audio.Open())
-        AudioDevice::SetCurrent(&m_Audio);
+        m_Runtime.devices().audio = &m_Audio;
     else
         m_Runtime.log().Info(std::string("no sound device, playing silently: ") + SDL_GetError());
 
-    InputState::SetCurrent(&m_Input);
+    m_Runtime.devices().input = &m_Input;
     const Vector2 size = drawableSize();
     m_Input.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     return true;

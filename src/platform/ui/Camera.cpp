@@ -1,6 +1,8 @@
 #include "Camera.h"
 
 #include "../GameObject.h"
+#include "../Runtime.h"
+#include "../Scene.h"
 #include "Screen.h"
 
 #include <algorithm>
@@ -8,23 +10,17 @@
 
 namespace Engine {
 
-namespace {
-std::vector<Camera*>& Enabled()
-{
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-} // namespace
-
 Camera* Camera::main()
 {
-    const auto& cameras = Enabled();
-    return cameras.empty() ? nullptr : cameras.front();
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr || runtime->cameras().empty())
+        return nullptr;
+    return runtime->cameras().front();
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { gameObject().scene().runtime().cameras().push_back(this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { std::erase(gameObject().scene().runtime().cameras(), this); }
 
 float Camera::PixelsPerUnit(Vector2 screen) const
 {

@@ -1,13 +1,12 @@
 #include "Fonts.h"
 
+#include "../Runtime.h"
 #include "ApproximateFontMetrics.h"
 #include "BoxGlyphSource.h"
 
 namespace Engine {
 
 namespace {
-const IFontMetrics* s_Metrics = nullptr;
-GlyphSource* s_Glyphs = nullptr;
 
 const ApproximateFontMetrics& FallbackMetrics()
 {
@@ -24,12 +23,24 @@ BoxGlyphSource& FallbackGlyphs()
 
 void Fonts::SetCurrent(const IFontMetrics* metrics, GlyphSource* glyphs)
 {
-    s_Metrics = metrics;
-    s_Glyphs = glyphs;
+    if (Runtime* runtime = Runtime::Current()) {
+        runtime->devices().fontMetrics = metrics;
+        runtime->devices().glyphs = glyphs;
+    }
 }
 
-const IFontMetrics& Fonts::Metrics() { return s_Metrics != nullptr ? *s_Metrics : FallbackMetrics(); }
+const IFontMetrics& Fonts::Metrics()
+{
+    const Runtime* runtime = Runtime::Current();
+    const IFontMetrics* lent = runtime != nullptr ? runtime->devices().fontMetrics : nullptr;
+    return lent != nullptr ? *lent : FallbackMetrics();
+}
 
-GlyphSource& Fonts::Glyphs() { return s_Glyphs != nullptr ? *s_Glyphs : FallbackGlyphs(); }
+GlyphSource& Fonts::Glyphs()
+{
+    Runtime* runtime = Runtime::Current();
+    GlyphSource* lent = runtime != nullptr ? runtime->devices().glyphs : nullptr;
+    return lent != nullptr ? *lent : FallbackGlyphs();
+}
 
 } // namespace Engine

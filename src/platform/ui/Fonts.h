@@ -1,7 +1,8 @@
 #pragma once
-// The font every text label measures and draws with. The window backend installs its own
-// at start (SetCurrent) and removes it before it closes; until then, and in headless runs,
-// the approximate metrics and box glyphs serve. Process-wide, like the window.
+// The font every text label measures and draws with. The window backend lends its own to
+// its runtime at start (SetCurrent: the current runtime's BackendDevices) and takes it back
+// before it closes; until then, without a runtime and in headless runs, the approximate
+// metrics and box glyphs serve (both keep no state).
 #include "GlyphSource.h"
 #include "IFontMetrics.h"
 

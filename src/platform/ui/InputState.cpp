@@ -1,15 +1,22 @@
 #include "InputState.h"
 
+#include "../Runtime.h"
+
 #include <algorithm>
 
 namespace Engine {
 
-namespace {
-InputState* s_Current = nullptr;
+InputState* InputState::Current()
+{
+    Runtime* runtime = Runtime::Current();
+    return runtime != nullptr ? runtime->devices().input : nullptr;
 }
 
-InputState* InputState::Current() { return s_Current; }
-void InputState::SetCurrent(InputState* state) { s_Current = state; }
+void InputState::SetCurrent(InputState* state)
+{
+    if (Runtime* runtime = Runtime::Current())
+        runtime->devices().input = state;
+}
 
 Touch* InputState::FindTouch(int id)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The pointers and the window size as the backend reports them. The backend owns one,
-// registers it with SetCurrent for as long as it runs, and each frame, before
+// lends it to its runtime (SetCurrent: the current runtime's BackendDevices) for as long
+// as it runs, and each frame, before
 // Runtime::Frame: calls BeginFrame(), then PointerDown / PointerMove / PointerUp for every
 // mouse or touch event (window pixels, the drawable's pixels on HiDPI screens), and
 // SetScreenSize when the drawable size is known or changes.
@@ -19,8 +20,10 @@ namespace Engine {
 
 class InputState {
 public:
+    // The current runtime's input; null without a runtime or before a backend lent one.
     static InputState* Current();
-    // Null unregisters. The state must outlive its registration.
+    // Lends `state` to the current runtime; null takes it back. The state must outlive its
+    // registration.
     static void SetCurrent(InputState* state);
 
     void BeginFrame();

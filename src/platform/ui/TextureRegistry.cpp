@@ -1,14 +1,12 @@
 #include "TextureRegistry.h"
 
+#include "../Runtime.h"
+
 #include <cstring>
 
 namespace Engine {
 
-TextureRegistry& TextureRegistry::Shared()
-{
-    static TextureRegistry registry;
-    return registry;
-}
+TextureRegistry& TextureRegistry::Shared() { return Runtime::Require("the texture registry").textures(); }
 
 TextureId TextureRegistry::Add(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
 {

@@ -4,7 +4,8 @@
 // SDL_PIXELFORMAT_RGBA32); a backend may also reserve ids for textures it makes itself (the
 // glyph atlas). Every change raises the texture's revision, so a backend re-uploads a texture
 // when the revision it holds is older. Id 0 is never used: it means "no texture".
-// One registry serves the whole process (Shared()); it outlives scenes.
+// Each runtime owns one (Shared() is the current runtime's); it outlives the runtime's scenes
+// and goes with the runtime.
 #include "Sprite.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
         bool external = false; // made and uploaded by the backend itself
     };
 
+    // The current runtime's registry (a current runtime is needed).
     static TextureRegistry& Shared();
 
     // Adds a texture, or replaces the pixels of the one already registered under that name

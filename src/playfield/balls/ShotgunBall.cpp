@@ -4,8 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "playfield/Block.h"
+#include "foundation/Stat.h"
 #include "playfield/balls/ShotgunPellet.h"
-#include "roster/BallManager.h"
 
 using namespace Engine;
 
@@ -17,12 +17,7 @@ void ShotgunBall::BlockContact(const RaycastHit2D& hit, float /*damage*/)
     Damage(hit);
     if (hit.gameObject->GetComponent<Block>() == nullptr || !m_ShotgunPellet)
         return;
-    float speed = m_MovementSpeed;
-    if (m_BallManager != nullptr && BallData != nullptr) {
-        const auto id = static_cast<std::size_t>(BallData->BallID);
-        if (id < m_BallManager->m_BallSpeed.size())
-            speed = m_BallManager->m_BallSpeed[id].CalculatedValue;
-    }
+    const float speed = m_Stats.Speed != nullptr ? m_Stats.Speed->CalculatedValue : m_MovementSpeed;
     const Vector3 at = transform().position();
     for (int i = 0; i < m_NumberOfPellets; ++i) {
         const float rotation = static_cast<float>(Random::Range(-45, 45));
@@ -30,7 +25,7 @@ void ShotgunBall::BlockContact(const RaycastHit2D& hit, float /*damage*/)
         auto* pellet = clone.GetComponent<ShotgunPellet>();
         if (pellet == nullptr)
             continue;
-        pellet->InitializeBall(m_BallManager, m_ResourceManager, m_UIManager);
+        pellet->InitializeBall(m_Stats, m_SpawnPoint, m_ResourceManager, m_UIManager);
         pellet->m_NumberOfPellets = static_cast<float>(m_NumberOfPellets);
         pellet->m_MovementSpeed = speed;
     }

@@ -3,22 +3,20 @@
 #include "content/BallData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/SpriteRenderer.h"
+#include "foundation/Stat.h"
 #include "playfield/Block.h"
-#include "roster/BallManager.h"
 
 namespace Vantor::Gameplay::Balls {
 
 void ShotgunPellet::Start()
 {
-    if (m_BallManager == nullptr || BallData == nullptr)
+    if (m_Stats.Speed == nullptr || BallData == nullptr)
         return;
-    const auto id = static_cast<std::size_t>(BallData->BallID);
-    if (m_Image != nullptr && id < m_BallManager->BallData.size() && m_BallManager->BallData[id] != nullptr)
-        m_Image->SetColor(m_BallManager->BallData[id]->BallColor);
-    if (id < m_BallManager->m_BallSpeed.size())
-        m_MovementSpeed = m_BallManager->m_BallSpeed[id].CalculatedValue;
-    if (id < m_BallManager->m_BallDamage.size())
-        m_Damage = m_BallManager->m_BallDamage[id].CalculatedValue / Share();
+    if (m_Image != nullptr)
+        m_Image->SetColor(BallData->BallColor);
+    m_MovementSpeed = m_Stats.Speed->CalculatedValue;
+    if (m_Stats.Damage != nullptr)
+        m_Damage = m_Stats.Damage->CalculatedValue / Share();
 }
 
 void ShotgunPellet::BlockContact(const Engine::RaycastHit2D& hit, float /*damage*/)

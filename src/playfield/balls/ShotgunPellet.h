@@ -6,7 +6,8 @@
 // of a shotgun with damage D hit for D / N² each, with no critical strike.
 //
 // Lifecycle: cloned by a shotgun ball at a block hit, with no parent, and handed the
-// shotgun's managers, pellet count and speed; it ends itself when its lives are used up.
+// shotgun's stats, managers, pellet count and speed; it ends itself when its lives are used
+// up.
 // The roster neither counts, updates nor resets pellets.
 #include "playfield/Ball.h"
 

@@ -16,7 +16,7 @@ namespace Vantor::Gameplay::Balls {
 class SplashBall : public Ball {
 public:
     float m_CollRadius = 1.0f;
-    std::uint32_t m_CollMask = 1u << c_BlockLayer;
+    std::uint32_t m_CollMask = LayerMask(PhysicsLayer::Blocks);
     // The splash picture, cloned as a child of the ball at every block contact; it ends itself.
     Engine::Template m_SplashAnimation;
 

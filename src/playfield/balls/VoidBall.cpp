@@ -27,7 +27,7 @@ void VoidBall::BlockContact(const RaycastHit2D& hit, float /*damage*/)
 // obstacles alone, and a wall found there is bounced off as usual.
 void VoidBall::BounceOffWallsInside()
 {
-    const std::uint32_t walls = m_CollisionMask & (1u << c_ObstacleLayer);
+    const std::uint32_t walls = m_CollisionMask & LayerMask(PhysicsLayer::Obstacles);
     if (walls == 0)
         return;
     const Vector3 end = transform().position();

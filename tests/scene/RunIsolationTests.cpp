@@ -1,0 +1,31 @@
+// Two shipped games one after the other in one process: the services of the game live in
+// its runtime, so the second game starts signed out, with no leaderboard scores and none of
+// the analytics events of the first.
+#include "support/GameSceneSupport.h"
+
+#include "services/AnalyticsService.h"
+#include "services/GameServices.h"
+#include "services/GoogleLeaderboards.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(RunIsolation, TheSecondGameStartsWithNoneOfTheFirstGamesServices)
+{
+    const char* board = GPGSIds::leaderboard_achievement_points;
+    {
+        Engine::Runtime first(TestSupport::HeadlessOptions(3));
+        ASSERT_TRUE(TestSupport::StartShippedGame(first));
+        GameServices::Shared().SignIn({});
+        GameServices::Shared().ReportScore(40, board, {});
+        AnalyticsService::Shared().RecordEvent({"leftBehind", {}});
+        ASSERT_EQ(GameServices::Shared().BestScore(board), 40);
+    }
+    Engine::Runtime second(TestSupport::HeadlessOptions(3));
+    ASSERT_TRUE(TestSupport::StartShippedGame(second));
+    EXPECT_FALSE(GameServices::Shared().IsSignedIn());
+    EXPECT_EQ(GameServices::Shared().BestScore(board), 0);
+    const auto& recorded = AnalyticsService::Shared().Recorded();
+    EXPECT_TRUE(std::none_of(recorded.begin(), recorded.end(), [](const AnalyticsEvent& e) { return e.Name == "leftBehind"; }));
+}
