@@ -67,7 +67,7 @@ std::vector<Vector2> HexagonPoints(float r)
 {
     std::vector<Vector2> p;
     for (int k = 0; k < 6; ++k)
-        p.push_back({r * std::cos(k * Mathf::PI / 3.0f), r * std::sin(k * Mathf::PI / 3.0f)});
+        p.push_back({r * std::cos(static_cast<float>(k) * Mathf::PI / 3.0f), r * std::sin(static_cast<float>(k) * Mathf::PI / 3.0f)});
     return p;
 }
 
@@ -78,22 +78,22 @@ std::vector<Shape> Layout(bool dense)
     std::vector<Shape> shapes;
     shapes.push_back({Shape::Walls, {}, 0, {}, 0});
     for (int k = 0; k < 4; ++k) {
-        shapes.push_back({Shape::Disc, {3.0f + 4.0f * k, 5.0f}, 0, {}, 0.5f});
-        shapes.push_back({Shape::Hexagon, {5.0f + 4.0f * k, 10.0f}, 15.0f * k, {}, 0.6f});
+        shapes.push_back({Shape::Disc, {3.0f + 4.0f * static_cast<float>(k), 5.0f}, 0, {}, 0.5f});
+        shapes.push_back({Shape::Hexagon, {5.0f + 4.0f * static_cast<float>(k), 10.0f}, 15.0f * static_cast<float>(k), {}, 0.6f});
     }
     Rng rng(dense ? 11 : 12);
     if (dense) {
         const float x0 = (Width - 16 * 0.95f) / 2.0f + 0.475f;
         for (int row = 0; row < 31; ++row)
             for (int col = 0; col < 16; ++col)
-                shapes.push_back({Shape::Box, {x0 + col * 0.95f, 15.0f + row * 0.5f}, 0.0f});
+                shapes.push_back({Shape::Box, {x0 + static_cast<float>(col) * 0.95f, 15.0f + static_cast<float>(row) * 0.5f}, 0.0f});
     } else {
         // A jittered grid over the whole field, leaving room round the obstacles.
         const std::size_t obstacles = shapes.size();
         const float cw = (Width - 2.0f) / 16.0f, ch = (Height - 3.0f) / 31.0f;
         for (int row = 0; row < 31; ++row)
             for (int col = 0; col < 16; ++col) {
-                const Vector2 p{1.0f + cw * (col + 0.5f) + rng.Range(-0.1f, 0.1f), 1.5f + ch * (row + 0.5f) + rng.Range(-0.1f, 0.1f)};
+                const Vector2 p{1.0f + cw * (static_cast<float>(col) + 0.5f) + rng.Range(-0.1f, 0.1f), 1.5f + ch * (static_cast<float>(row) + 0.5f) + rng.Range(-0.1f, 0.1f)};
                 bool clear = true;
                 for (std::size_t k = 1; k < obstacles; ++k)
                     clear = clear && Vector2::Distance(p, shapes[k].position) > 1.3f;

@@ -54,7 +54,7 @@ std::vector<std::string> Keys(int count)
 
 void ReportPerWrite(benchmark::State& state, double writesPerFrame)
 {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * writesPerFrame));
+    state.SetItemsProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * writesPerFrame));
     state.counters["per_write"] =
         benchmark::Counter(writesPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

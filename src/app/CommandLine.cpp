@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace App {
 
@@ -87,6 +89,12 @@ int RunCommandLine(int argc, char** argv)
         ->needs(shot)
         ->type_name("SECONDS");
 
+    const std::vector<std::string> qualities{"low", "medium", "high", "auto"};
+    app.add_option("--quality", play.quality,
+                   "Detail of trails, particles and glows: low, medium, high, or auto to follow the frame time")
+        ->check(CLI::IsMember(qualities))
+        ->type_name("LEVEL");
+
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand(
         "simulate", "Run the game headless as fast as possible with an autoplayer buying balls and upgrades; print a "
@@ -117,6 +125,9 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--seed", script.seed, "Seed of the random generator")->transform(Seeds())->type_name("S");
     scr->add_option("--data-dir", script.dataDir, "Play the saved game in DIR (default: a fresh game in memory)")
         ->type_name("D");
+    scr->add_option("--quality", script.quality, "Detail of trails, particles and glows: low, medium, high or auto")
+        ->check(CLI::IsMember(qualities))
+        ->type_name("LEVEL");
     std::string scriptClock;
     scr->add_option("--clock-start", scriptClock, "Start the game's clock at this UTC time (default: now)")
         ->check(ClockStart())
@@ -152,6 +163,8 @@ int RunCommandLine(int argc, char** argv)
     if (*scr) {
         if (!script.dataDir && play.dataDir)
             script.dataDir = play.dataDir;
+        if (script.quality == "auto" && play.quality != "auto")
+            script.quality = play.quality;
         script.clockStart = ClockStartOf(scriptClock);
         return RunScript(script);
     }

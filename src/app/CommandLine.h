@@ -13,6 +13,7 @@ struct PlayOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot; // render, save this PNG and quit
     double screenshotAfter = 1.0;          // game seconds before the screenshot
+    std::string quality = "auto";          // low, medium, high or auto (see VisualQuality)
 };
 
 struct SimulateOptions {

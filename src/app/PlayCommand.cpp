@@ -32,6 +32,8 @@ int RunPlay(const PlayOptions& options)
     runtimeOptions.seed = static_cast<std::uint64_t>(Engine::SystemWallClock{}.UtcNow().time_since_epoch().count());
 
     Engine::Runtime runtime(runtimeOptions);
+    if (const auto mode = Engine::VisualQuality::Parse(options.quality))
+        runtime.quality().SetMode(*mode);
     std::string error;
     if (!runtime.Open(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());

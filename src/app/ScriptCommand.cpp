@@ -30,7 +30,8 @@ constexpr int PictureWidth = 540;
 constexpr int PictureHeight = 960;
 
 // Runs the frames itself, with fixed steps, and draws only for screenshots (headless) or
-// after every frame (in a window).
+// after every frame (in a window). Headless, the frames are seen only shortly before a
+// screenshot (the runner says which).
 class GameScriptHost final : public ScriptHost {
 public:
     GameScriptHost(Engine::Runtime& runtime, Engine::FakeWallClock& clock, Engine::SdlWindow* window)
@@ -91,6 +92,13 @@ public:
             return false;
         *text = label->text();
         return true;
+    }
+
+    // A window shows every frame; headless, only the frames before a screenshot are seen.
+    void SetFramesDrawn(bool drawn) override
+    {
+        if (m_Window == nullptr)
+            m_Runtime.SetFramesDrawn(drawn);
     }
 
     bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) override
@@ -169,6 +177,8 @@ int RunScript(const ScriptOptions& options)
     runtimeOptions.clock = clock;
     runtimeOptions.echoInfo = false;
     Engine::Runtime runtime(runtimeOptions);
+    if (const auto mode = Engine::VisualQuality::Parse(options.quality))
+        runtime.quality().SetMode(*mode);
     std::string error;
     if (!runtime.Open(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());

@@ -14,6 +14,7 @@ struct ScriptOptions {
     bool window = false;
     std::optional<std::string> dataDir; // none: a fresh game in memory
     std::uint64_t seed = 1;
+    std::string quality = "auto"; // low, medium, high or auto (see VisualQuality)
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the script runner needs from the running game: frames, the clock, taps, button
-// presses, label texts, whether objects are shown, and screenshots. The window and headless
-// runners implement it.
+// presses, label texts, whether objects are shown, screenshots, and whether the frames are
+// seen. The window and headless runners implement it.
 #include <string>
 
 namespace Engine {
@@ -29,6 +29,10 @@ public:
     // it is not, *why names what is switched off.
     virtual bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
+    // Whether the coming frames will be seen (the runner says no while no screenshot is near):
+    // the runtime then skips what exists only to be seen. A host that shows every frame keeps
+    // them drawn.
+    virtual void SetFramesDrawn(bool drawn);
 };
 
 } // namespace App

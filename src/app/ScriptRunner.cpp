@@ -11,8 +11,10 @@
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -36,12 +38,35 @@ std::string Describe(const std::optional<Engine::PrefStore::Value>& value)
     return "string " + WordQuote::Quote(std::get<std::string>(*value), WordQuote::c_LongestKept);
 }
 
-void RunFrames(ScriptHost& host, long long frames)
-{
-    for (long long i = 0; i < frames; ++i)
-        host.Frame();
-}
+constexpr long long NoScreenshot = std::numeric_limits<long long>::max() / 4;
 } // namespace
+
+void ScriptHost::SetFramesDrawn(bool drawn) { runtime().SetFramesDrawn(drawn); }
+
+long long ScriptRunner::FramesOf(const ScriptStep& step) const
+{
+    switch (step.command) {
+    case Command::Wait: return std::llround(step.seconds / m_Host.frameDelta());
+    case Command::Frames: return step.frames;
+    case Command::Tap: return 2;
+    case Command::Press: return 1;
+    default: return 0;
+    }
+}
+
+void ScriptRunner::SeenWithin(long long framesLeft)
+{
+    const auto drawn = static_cast<long long>(std::ceil(DrawnBeforeScreenshot / m_Host.frameDelta()));
+    m_Host.SetFramesDrawn(framesLeft <= drawn);
+}
+
+void ScriptRunner::RunFrames(long long frames, long long framesAfter)
+{
+    for (long long i = 0; i < frames; ++i) {
+        SeenWithin(frames - i + framesAfter);
+        m_Host.Frame();
+    }
+}
 
 bool ScriptRunner::RunFile(const std::string& path, std::string* error)
 {
@@ -57,9 +82,17 @@ bool ScriptRunner::RunText(const std::string& name, const std::string& text, std
 
 bool ScriptRunner::Run(const std::string& name, const std::vector<ScriptStep>& steps, std::string* error)
 {
-    for (const ScriptStep& step : steps) {
+    // For each step, the frames the steps after it run before the next screenshot.
+    std::vector<long long> after(steps.size(), NoScreenshot);
+    long long ahead = NoScreenshot;
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        after[i] = ahead;
+        ahead = steps[i].command == Command::Screenshot ? 0 : std::min(NoScreenshot, ahead + FramesOf(steps[i]));
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ScriptStep& step = steps[i];
         std::string problem;
-        if (!RunStep(step, &problem)) {
+        if (!RunStep(step, after[i], &problem)) {
             // The game's own messages may echo a long word of the script whole.
             *error = name + ":" + std::to_string(step.line) + ": " + WordQuote::ShortenWords(problem);
             return false;
@@ -68,18 +101,18 @@ bool ScriptRunner::Run(const std::string& name, const std::vector<ScriptStep>& s
     return true;
 }
 
-bool ScriptRunner::RunStep(const ScriptStep& step, std::string* problem)
+bool ScriptRunner::RunStep(const ScriptStep& step, long long framesAfter, std::string* problem)
 {
     switch (step.command) {
     case Command::Wait:
-        RunFrames(m_Host, std::llround(step.seconds / m_Host.frameDelta()));
-        return true;
     case Command::Frames:
-        RunFrames(m_Host, step.frames);
+        RunFrames(FramesOf(step), framesAfter);
         return true;
     case Command::Tap:
+        SeenWithin(FramesOf(step) + framesAfter);
         return m_Host.Tap(step.x, step.y, problem);
     case Command::Press:
+        SeenWithin(FramesOf(step) + framesAfter);
         return m_Host.Press(step.target, problem);
     case Command::ExpectText: {
         std::string found;

@@ -4,6 +4,9 @@
 // command or expectation stops the script with "FILE:LINE: what was expected, what was
 // found". The commands are listed in ScriptParser.h and README.md. A `call` whose operation
 // answers prints "NAME ARGS... = ANSWER" on the output, the form `expect-call` checks.
+// Since it knows the whole script, it tells the host which frames will be seen: only those
+// of the last DrawnBeforeScreenshot game seconds before a screenshot, so that a screenshot
+// shows the trails as a player sees them while the rest of the run pays nothing for them.
 #include "app/ScriptHost.h"
 #include "app/ScriptStep.h"
 
@@ -15,6 +18,10 @@ namespace App {
 
 class ScriptRunner {
 public:
+    // Longer than anything drawn remembers of the frames before (a ball's trail keeps a
+    // quarter of a second).
+    static constexpr double DrawnBeforeScreenshot = 1.0;
+
     ScriptRunner(ScriptHost& host, std::ostream& out) : m_Host(host), m_Out(out) {}
 
     // Reads and runs the file; returns true when every line passed. On failure *error
@@ -25,7 +32,13 @@ public:
     bool Run(const std::string& name, const std::vector<ScriptStep>& steps, std::string* error);
 
 private:
-    bool RunStep(const ScriptStep& step, std::string* problem);
+    bool RunStep(const ScriptStep& step, long long framesAfter, std::string* problem);
+    // The frames a step runs.
+    long long FramesOf(const ScriptStep& step) const;
+    // Runs `frames` frames, each seen when fewer than the drawn stretch of frames (this step's
+    // and the `framesAfter` of the steps after it) are left before the next screenshot.
+    void RunFrames(long long frames, long long framesAfter);
+    void SeenWithin(long long framesLeft);
     bool ExpectPref(const ScriptStep& step, std::string* problem);
     bool ExpectActive(const ScriptStep& step, std::string* problem);
     bool ExpectCall(const ScriptStep& step, std::string* problem);

@@ -2,6 +2,7 @@
 
 #include "content/ContentErrors.h"
 #include "content/ContentReader.h"
+#include "platform/Application.h"
 
 #include <toml++/toml.h>
 
@@ -122,8 +123,17 @@ std::string ContentLoader::DefaultDirectory()
 {
     if (const char* fromEnvironment = std::getenv("SHATTERFIELD_CONTENT_DIR"); fromEnvironment != nullptr && *fromEnvironment != '\0')
         return fromEnvironment;
-#ifdef SHATTERFIELD_CONTENT_DIR
     std::error_code error;
+#ifdef SHATTERFIELD_INSTALLED_CONTENT
+    // An installed game: the content installed beside it, wherever the prefix is.
+    if (const std::string folder = Engine::Application::executableFolder(); !folder.empty()) {
+        const std::filesystem::path installed =
+            (std::filesystem::path(folder) / SHATTERFIELD_INSTALLED_CONTENT).lexically_normal();
+        if (std::filesystem::is_directory(installed, error))
+            return installed.string();
+    }
+#endif
+#ifdef SHATTERFIELD_CONTENT_DIR
     if (std::filesystem::is_directory(SHATTERFIELD_CONTENT_DIR, error))
         return SHATTERFIELD_CONTENT_DIR;
 #endif

@@ -47,7 +47,9 @@ public:
     // content"; returns the process exit code (0 when the content is good, 1 otherwise).
     static int Validate(const std::string& directory, std::ostream& out);
 
-    // The SHATTERFIELD_CONTENT_DIR environment variable when set; else the content folder of
-    // the source tree the game was built from, when it is there; else "./content".
+    // The SHATTERFIELD_CONTENT_DIR environment variable when set; else the content installed
+    // with the executable (share/shatterfield/content of its prefix), when it is there; else
+    // the content folder of the source tree the game was built from, when it is there; else
+    // "./content".
     static std::string DefaultDirectory();
 };

@@ -6,13 +6,13 @@
 #include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
-#include "interface/UIManager.h"
-#include "modules/ModuleManager.h"
+#include "interface/IUIManager.h"
+#include "modules/IModuleManager.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
 #include "platform/PlayerPrefs.h"
-#include "rewards/AchievementManager.h"
-#include "tutorial/Tutorial.h"
+#include "rewards/IAchievementManager.h"
+#include "tutorial/ITutorial.h"
 
 #include <cmath>
 

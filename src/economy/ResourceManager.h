@@ -19,10 +19,10 @@
 
 class StatisticsManager;
 class PlayerManager;
-class UIManager;
-class Tutorial;
-class AchievementManager;
-class ModuleManager;
+class IUIManager;
+class ITutorial;
+class IAchievementManager;
+class IModuleManager;
 namespace Vantor::Core::Monetization {
 class IAPStoreManager;
 }
@@ -39,10 +39,10 @@ public:
     // Collaborators, wired by the scene builder.
     StatisticsManager* m_StatisticsManager = nullptr;
     PlayerManager* m_PlayerManager = nullptr;
-    UIManager* m_UIManager = nullptr;
-    Tutorial* m_Tutorial = nullptr;
-    AchievementManager* m_AchievementManager = nullptr;
-    ModuleManager* m_ModuleManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
+    ITutorial* m_Tutorial = nullptr;
+    IAchievementManager* m_AchievementManager = nullptr;
+    IModuleManager* m_ModuleManager = nullptr;
     Vantor::Core::Monetization::IAPStoreManager* m_IAPStoreManager = nullptr;
 
     float MoneyValue = 0.0f;              // "MB"

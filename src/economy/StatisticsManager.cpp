@@ -2,7 +2,7 @@
 
 #include "foundation/SavedKeys.h"
 #include "platform/Time.h"
-#include "services/AnalyticsManager.h"
+#include "services/IAnalyticsManager.h"
 
 void StatisticsManager::Awake()
 {

@@ -11,13 +11,13 @@
 // only when the application quits.
 #include "platform/Component.h"
 
-class AnalyticsManager;
+class IAnalyticsManager;
 
 class StatisticsManager : public Engine::Component {
 public:
     // Optional by design: the analytics reporter only listens, and the game plays the same
     // without one (test scenes leave it out).
-    AnalyticsManager* m_AnalyticsManager = nullptr;
+    IAnalyticsManager* m_AnalyticsManager = nullptr;
 
     float TimePlayed = 0.0f;             // seconds since the first start, saved under "TP" at quit
     float LifetimeCoinsEarned = 0.0f;    // saved under "LFTM_CE"

@@ -13,7 +13,7 @@ IPoolableObject* IPoolableObject::CreateTemplate(Engine::Scene& scene, Engine::T
     return made;
 }
 
-void IPoolableObject::InitializePoolableObject(Vantor::Gameplay::Balls::LevelLayout* levelLayout, UIManager* uiManager)
+void IPoolableObject::InitializePoolableObject(Vantor::Gameplay::Balls::LevelLayout* levelLayout, IUIManager* uiManager)
 {
     m_LevelLayout = levelLayout;
     m_UIManager = uiManager;

@@ -15,7 +15,7 @@ class TextLabel;
 namespace Vantor::Gameplay::Balls {
 class LevelLayout;
 }
-class UIManager;
+class IUIManager;
 
 class IPoolableObject : public Engine::Component, public IPoolable {
 public:
@@ -28,7 +28,7 @@ public:
     static IPoolableObject* CreateTemplate(Engine::Scene& scene, Engine::Template blueprint, Engine::Transform* parent = nullptr);
 
     // Given at each use, by whoever takes the object from its pool.
-    void InitializePoolableObject(Vantor::Gameplay::Balls::LevelLayout* levelLayout, UIManager* uiManager);
+    void InitializePoolableObject(Vantor::Gameplay::Balls::LevelLayout* levelLayout, IUIManager* uiManager);
 
     IPoolable* CreateObject(ReturnAction onReturn, Engine::Transform* parent) override;
     void ReturnToPool() override;
@@ -47,7 +47,7 @@ private:
 
     Engine::Template m_Template;
     Vantor::Gameplay::Balls::LevelLayout* m_LevelLayout = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     float m_Timer = 0.0f;
     Engine::ParticleBurst* m_ParticleSystem = nullptr;
     Engine::TextLabel* m_Text = nullptr;

@@ -44,9 +44,9 @@ bool TimeSystem::IsNewDay()
 TimeSystem::Ticks TimeSystem::TicksOf(TimePoint instant)
 {
     // Limits checked in microseconds, where every instant of the wall clock fits.
-    constexpr auto first = time_point_cast<microseconds>(c_FirstDay);
-    constexpr auto last = first + duration_cast<microseconds>(c_LastTick);
-    const TimePoint clamped = std::clamp(instant, TimePoint{first}, TimePoint{last});
+    constexpr auto earliest = time_point_cast<microseconds>(c_FirstDay);
+    constexpr auto latest = earliest + duration_cast<microseconds>(c_LastTick);
+    const TimePoint clamped = std::clamp(instant, TimePoint{earliest}, TimePoint{latest});
     return duration_cast<Ticks>(clamped - c_FirstDay);
 }
 

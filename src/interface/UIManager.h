@@ -12,6 +12,7 @@
 #include "content/SpriteData.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
+#include "interface/IUIManager.h"
 #include "interface/NumberFormatter.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
@@ -26,7 +27,7 @@ class TextLabel;
 } // namespace Engine
 class ResourceManager;
 
-class UIManager : public Engine::Component, public IWired {
+class UIManager : public Engine::Component, public IUIManager, public IWired {
 public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
@@ -42,34 +43,31 @@ public:
     int m_FloatingTextCount = 30;
     FloatingTextStyle::Table m_FloatingTextStyles = FloatingTextStyle::Defaults();
     Engine::Transform* FloatingTextPositionUI = nullptr;
-    Engine::Transform* FloatingTextPositionGameplay = nullptr;
+    // FloatingTextPositionGameplay: see IUIManager.
 
     // The manager whose balances the status bar shows.
     ResourceManager* m_ResourceManager = nullptr;
 
-    // The status bar: coins, gold, gems (two labels) and the level (written by the level
-    // manager only).
+    // The status bar: coins, gold, gems (two labels) and the level (LevelValue, written by
+    // the level manager only, and IsUIActive are in IUIManager, as the managers below read
+    // them).
     Engine::TextLabel* MoneyValue = nullptr;
     Engine::TextLabel* GoldValue = nullptr;
     Engine::TextLabel* GemValue = nullptr;
     Engine::TextLabel* TopBarGemValue = nullptr; // optional by design: only a top bar that shows gems has it
-    Engine::TextLabel* LevelValue = nullptr;
-
-    // True while a screen or popup holds the player's attention.
-    bool IsUIActive = false;
 
     std::unique_ptr<ObjectPool<GUIFloatingText>> FloatingTextPool;
 
     // Formatting of amounts (see NumberFormatter).
-    std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const;
+    std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const override;
     std::string RoundNumber(float value) const;
     std::string FormatModifiers(float value) const;
     std::string FormatBallUpgrades(float value) const;
     std::string Duration(float value) const;
-    NumberFormatter& formatter() { return m_Formatter; }
+    NumberFormatter& formatter() override { return m_Formatter; }
 
     // Shows the current coins, gold and gems in the status bar.
-    void UpdateResources();
+    void UpdateResources() override;
 
     void InitializeFloatingTextPools();
     void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
@@ -77,7 +75,8 @@ public:
                            float duration, float alpha, float moveY, float moveX, bool randomMoveX, bool moveYUpDown,
                            bool scaleDown, bool IsUI);
     // The same in one of the authored styles: what every message of the game calls.
-    void SpawnFloatingText(const std::string& textString, Engine::Transform* position, FloatingTextStyle::e_Style style);
+    void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
+                           FloatingTextStyle::e_Style style) override;
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -36,6 +37,13 @@ std::string Application::dataPath()
 {
     Runtime* runtime = Runtime::Current();
     return runtime != nullptr && runtime->options().dataDir ? *runtime->options().dataDir : std::string{};
+}
+
+std::string Application::executableFolder()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string{} : executable.parent_path().string();
 }
 
 namespace {

@@ -18,6 +18,8 @@ public:
     static void Quit();
     // The folder that holds the preference store and the log (empty when in memory).
     static std::string dataPath();
+    // The folder of the running program's executable (empty when it cannot be found).
+    static std::string executableFolder();
     // Opens an http(s) link in the desktop's browser. Anything else is refused and logged.
     // Returns whether the opener was started.
     static bool OpenURL(const std::string& url);

@@ -13,6 +13,7 @@
 #include "Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,9 +34,16 @@ public:
     Transform& transform() const { return *m_Transform; }
     Scene& scene() const;
 
+    // The parts of the interface a component plays, so that the interface finds them on its
+    // objects while it draws and hit-tests without asking every component for its type.
+    enum class Kind : std::uint8_t { Graphic = 1, Button = 2, GroupFade = 4, Canvas = 8, UIRect = 16, Image = 32, WorldRenderer = 64 };
+    bool Is(Kind kind) const { return (m_Kinds & static_cast<std::uint8_t>(kind)) != 0; }
+
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Its OnEnable ran and its OnDisable has not yet: what a list of enabled components keeps.
+    bool isEnabledInScene() const { return m_EnableCalled; }
 
     // Runs the routine at once up to its first wait; it then resumes as its waits say.
     RoutineHandle StartCoroutine(Routine routine);
@@ -61,6 +69,8 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
+    void AddKind(Kind kind) { m_Kinds |= static_cast<std::uint8_t>(kind); }
+
     // Takes the component off the frame tick, as the base Update does, until the scene
     // resumes the updates of all its components (see Scene::ResumeUpdates).
     void PauseUpdates() { m_TicksUpdate = false; }
@@ -82,6 +92,7 @@ private:
     bool m_StartQueued = false;
     bool m_TicksUpdate = true;      // cleared by the base Update
     bool m_TicksFixedUpdate = true; // cleared by the base FixedUpdate
+    std::uint8_t m_Kinds = 0;
 };
 
 } // namespace Engine

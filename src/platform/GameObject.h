@@ -64,6 +64,16 @@ public:
         return nullptr;
     }
 
+    // The first component of a kind (see Component::Kind) that T declares as its c_Kind.
+    template <class T>
+    T* ComponentOfKind() const
+    {
+        for (const auto& c : m_Components)
+            if (c->Is(T::c_Kind))
+                return static_cast<T*>(c.get());
+        return nullptr;
+    }
+
     template <class T>
     std::vector<T*> GetComponents() const
     {

@@ -514,11 +514,11 @@ bool PrefStore::PrepareStatements(std::string* problem)
     batch += upsertEnd;
     const std::string single = insert + upsertEnd;
 
-    struct Entry {
+    struct Statement {
         sqlite3_stmt** stmt;
         const char* sql;
     };
-    const Entry entries[] = {
+    const Statement entries[] = {
         {&m_Upsert, single.c_str()},
         {&m_UpsertBatch, batch.c_str()},
         {&m_Delete, "DELETE FROM prefs WHERE key = ?1"},
@@ -526,7 +526,7 @@ bool PrefStore::PrepareStatements(std::string* problem)
         {&m_Begin, "BEGIN IMMEDIATE"},
         {&m_Commit, "COMMIT"},
     };
-    for (const Entry& entry : entries) {
+    for (const Statement& entry : entries) {
         if (sqlite3_prepare_v3(m_Db, entry.sql, -1, SQLITE_PREPARE_PERSISTENT, entry.stmt, nullptr) != SQLITE_OK) {
             *problem = ErrorText(m_Db);
             return false;

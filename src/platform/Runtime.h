@@ -22,6 +22,7 @@
 #include "ServiceStore.h"
 #include "Time.h"
 #include "WallClock.h"
+#include "ui/VisualQuality.h"
 
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,9 @@ public:
     bool framesDrawn() const { return m_FramesDrawn; }
     void SetFramesDrawn(bool drawn);
 
+    // How much of what is only seen the frames draw (set from the command line).
+    VisualQuality& quality() { return m_Quality; }
+
     Scene& scene() { return *m_Scene; }
     TimeState& time() { return m_Time; }
     Rng& random() { return m_Random; }
@@ -160,6 +164,7 @@ private:
     std::optional<std::string> m_PendingScene;
     bool m_QuitRequested = false;
     bool m_FramesDrawn = true;
+    VisualQuality m_Quality;
     bool m_Quit = false;
     Runtime* m_Previous = nullptr;
 

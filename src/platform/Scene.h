@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Runtime;
+class UISystem;
 
 // A template builds a fresh object tree under the given parent (null: the scene root) and
 // returns its root. C++ has no reflection-based cloning, so a template is the code that
@@ -48,6 +49,11 @@ public:
     GameObject* Find(std::string_view path) const;
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return m_LiveObjects; }
+
+    // The scene's interface service once it has one (UISystem keeps it up to date), so that
+    // the many renderers that come and go find it at once.
+    UISystem* interfaceSystem() const { return m_Interface; }
+    void SetInterfaceSystem(UISystem* system) { m_Interface = system; }
 
     // Driven by the Runtime.
     void RunPendingStarts();
@@ -113,6 +119,7 @@ private:
     std::size_t m_LiveObjects = 0;
     int m_ConstructionDepth = 0;
     bool m_TearingDown = false;
+    UISystem* m_Interface = nullptr;
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "playfield/Ball.h"
 
 #include "content/BallData.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -30,7 +30,7 @@ Vector2 Ball::heading() const
 }
 
 void Ball::InitializeBall(const BallStats& stats, const Transform* spawnPoint, ResourceManager* resourceManager,
-                          UIManager* uiManager)
+                          IUIManager* uiManager)
 {
     m_Stats = stats;
     m_SpawnPoint = spawnPoint;

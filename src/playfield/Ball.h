@@ -23,7 +23,7 @@ class Transform;
 } // namespace Engine
 struct BallData;
 class ResourceManager;
-class UIManager;
+class IUIManager;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -51,7 +51,7 @@ public:
     float m_Damage = 0.0f;
     const ::BallData* BallData = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     Engine::GameObject* m_BallGraphic = nullptr;
     Engine::TrailRenderer* Trail = nullptr;
 
@@ -67,7 +67,7 @@ public:
     void DestroyBall();
     // The kind's stats and the point the level-completed reset brings the ball back to.
     void InitializeBall(const BallStats& stats, const Engine::Transform* spawnPoint, ResourceManager* resourceManager,
-                        UIManager* uiManager);
+                        IUIManager* uiManager);
     // The level-completed reset: shrink, keep flying without a radius for 0.75 s, then
     // reappear at the spawn point with a random heading.
     Engine::Routine ResetPosition();

@@ -5,7 +5,7 @@
 #include "economy/ResourceManager.h"
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -66,7 +66,7 @@ IPoolable* Block::CreateObject(ReturnAction onReturn, Transform* parent)
 }
 
 void Block::InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
-                            BlockManager* blockManager, UIManager* uiManager)
+                            BlockManager* blockManager, IUIManager* uiManager)
 {
     m_ResourceManager = resourceManager;
     m_LevelManager = levelManager;
@@ -117,9 +117,10 @@ void Block::ChanceToSpawnAs()
 
 void Block::UpdateLifeCountText()
 {
+    // Formatted when the life is read or drawn, not at every hit.
     auto lifeText = [this] {
         if (m_LifeValueText != nullptr && m_UIManager != nullptr)
-            m_LifeValueText->SetText(m_UIManager->FormatNumber(std::ceil(m_BlockLife), false, 2));
+            m_LifeValueText->SetTextLater([this] { return m_UIManager->FormatNumber(std::ceil(m_BlockLife), false, 2); });
     };
     // Each kind shows its own icon and no other: a block rolled again at its first start,
     // or turned into another kind, never keeps the icon of what it was.

@@ -16,7 +16,7 @@
 struct BlockData;
 class ResourceManager;
 class LevelManager;
-class UIManager;
+class IUIManager;
 namespace Engine {
 class GameObject;
 class ParticleBurst;
@@ -38,7 +38,7 @@ public:
     LevelManager* m_LevelManager = nullptr;
     LevelLayout* m_LevelLayout = nullptr;
     BlockManager* m_BlockManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
 
     // Authored on the shape's template.
     const BlockData* m_BlockData = nullptr;
@@ -65,7 +65,7 @@ public:
     static Block* CreateTemplate(Engine::Scene& scene, Engine::Template blueprint, Engine::Transform* parent = nullptr);
 
     void InitializeBlock(ResourceManager* resourceManager, LevelManager* levelManager, LevelLayout* levelLayout,
-                         BlockManager* blockManager, UIManager* uiManager);
+                         BlockManager* blockManager, IUIManager* uiManager);
     virtual void BlockHit(float damage);
     // Rewards, bookkeeping and the return to the pool; also called by the meteor ball.
     virtual void BlockDestroyed();

@@ -8,8 +8,8 @@
 #include "playfield/BlockManager.h"
 #include "playfield/DummyBlock.h"
 #include "playfield/LevelManager.h"
-#include "rewards/AchievementManager.h"
-#include "tutorial/Tutorial.h"
+#include "rewards/IAchievementManager.h"
+#include "tutorial/ITutorial.h"
 
 namespace Vantor::Gameplay::Balls {
 

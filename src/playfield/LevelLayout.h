@@ -14,10 +14,10 @@
 
 class ResourceManager;
 class LevelManager;
-class UIManager;
-class AchievementManager;
+class IUIManager;
+class IAchievementManager;
 class StatisticsManager;
-class Tutorial;
+class ITutorial;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -38,10 +38,10 @@ public:
     ResourceManager* m_ResourceManager = nullptr;
     LevelManager* m_LevelManager = nullptr;
     BlockManager* m_BlockManager = nullptr;
-    UIManager* m_UIManager = nullptr;
-    AchievementManager* m_AchievementManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
+    IAchievementManager* m_AchievementManager = nullptr;
     StatisticsManager* m_StatisticsManager = nullptr;
-    Tutorial* m_Tutorial = nullptr;
+    ITutorial* m_Tutorial = nullptr;
     std::vector<DummyBlock*> DummyBlocks; // filled first, in this order
     std::vector<Slot> Slots;              // then these
 

@@ -6,7 +6,7 @@
 #include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/TweenService.h"
@@ -16,10 +16,11 @@
 #include "playfield/IBallRoster.h"
 #include "playfield/LevelLayout.h"
 #include "economy/StatisticsManager.h"
-#include "rewards/AchievementManager.h"
-#include "rewards/PiggyBank.h"
-#include "services/GoogleLeaderboards.h"
-#include "tutorial/Tutorial.h"
+#include "rewards/IAchievementManager.h"
+#include "rewards/IPiggyBank.h"
+#include "services/GPGSIds.h"
+#include "services/IGoogleLeaderboards.h"
+#include "tutorial/ITutorial.h"
 
 #include <algorithm>
 #include <string>

@@ -17,13 +17,13 @@
 #include <vector>
 
 class ResourceManager;
-class UIManager;
+class IUIManager;
 class StatisticsManager;
-class Tutorial;
-class AchievementManager;
+class ITutorial;
+class IAchievementManager;
 class FX_Block_Spawn;
-class GoogleLeaderboards;
-class PiggyBank;
+class IGoogleLeaderboards;
+class IPiggyBank;
 namespace Vantor::Gameplay::Balls {
 class IBallRoster;
 class BlockManager;
@@ -46,12 +46,12 @@ public:
     Vantor::Gameplay::Balls::BlockManager* m_BlockManager = nullptr;
     Vantor::Gameplay::Balls::IBallRoster* m_BallManager = nullptr;
     LevelManager* m_LevelManager = this;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     StatisticsManager* m_StatisticsManager = nullptr;
-    Tutorial* m_Tutorial = nullptr;
-    AchievementManager* m_AchievementManager = nullptr;
-    GoogleLeaderboards* m_GoogleLeaderboards = nullptr;
-    PiggyBank* m_PiggyBank = nullptr;
+    ITutorial* m_Tutorial = nullptr;
+    IAchievementManager* m_AchievementManager = nullptr;
+    IGoogleLeaderboards* m_GoogleLeaderboards = nullptr;
+    IPiggyBank* m_PiggyBank = nullptr;
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> LevelLayouts;
     std::vector<Vantor::Gameplay::Balls::LevelLayout*> TutorialLevelLayouts; // only its length is read
     FX_Block_Spawn* m_FX_Block_Spawn = nullptr;

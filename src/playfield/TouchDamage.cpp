@@ -2,7 +2,7 @@
 
 #include "foundation/Wiring.h"
 #include "foundation/ModifierManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioSource.h"

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-class UIManager;
+class IUIManager;
 namespace Engine {
 class AudioSource;
 }
@@ -37,7 +37,7 @@ public:
     static constexpr PublishedStat TouchDamageValue{StatEffect::e_StatType::TouchDamage};
     static constexpr PublishedStat TouchRadius{StatEffect::e_StatType::TouchRadius};
 
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     std::uint32_t m_CollMask = 0;
     Engine::Template m_SplashAnimation; // at a strike that hit blocks, scaled to the radius
     Engine::Template m_EmptyTouchFX;    // at a strike that hit nothing

@@ -7,10 +7,11 @@
 // saves it at once.
 #include "foundation/AchievementId.h"
 #include "platform/Component.h"
+#include "rewards/IAchievementManager.h"
 
 #include <vector>
 
-class AchievementManager : public Engine::Component {
+class AchievementManager : public Engine::Component, public IAchievementManager {
 public:
     static constexpr int c_AchievementCount = c_AchievementIdCount;
 
@@ -19,7 +20,7 @@ public:
 
     // Adds `value` to the counter of achievement `id` and saves it; an unknown id changes
     // nothing.
-    void UpdateAchievement(int id, float value);
+    void UpdateAchievement(int id, float value) override;
     void UpdateAchievement(AchievementId id, float value) { UpdateAchievement(static_cast<int>(id), value); }
 
     // Reads every saved counter (0 when missing).

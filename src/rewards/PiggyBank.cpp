@@ -3,7 +3,7 @@
 #include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "foundation/SavedKeys.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/TweenService.h"
 #include "platform/ui/ProgressBar.h"

@@ -8,25 +8,26 @@
 // is read from "PB" at start and saved at every change.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "rewards/IPiggyBank.h"
 
 #include <string>
 #include <vector>
 
 class ResourceManager;
-class UIManager;
+class IUIManager;
 namespace Engine {
 class GameObject;
 class ProgressBar;
 class TextLabel;
 } // namespace Engine
 
-class PiggyBank : public Engine::Component, public IWired {
+class PiggyBank : public Engine::Component, public IPiggyBank, public IWired {
 public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
 
     ResourceManager* m_ResourceManager = nullptr;
-    UIManager* m_UIManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
     float Balance = 0.0f;    // gems collected since the last payout, 0 .. MaxGems - StartGems
     float StartGems = 0.0f;  // always held on top of the balance
     float MaxGems = 0.0f;    // the total at which the bank is full
@@ -43,7 +44,7 @@ public:
     Engine::ProgressBar* Slider = nullptr;
 
     // Adds `sum` gems, never past the cap, and shows the notice of the amount passed.
-    void AddGems(int sum);
+    void AddGems(int sum) override;
     // Pays the whole total out as gems (the store's piggy bank product).
     void BreakBank();
 

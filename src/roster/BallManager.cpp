@@ -5,13 +5,13 @@
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
 #include "economy/ResourceManager.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
-#include "rewards/AchievementManager.h"
-#include "tutorial/Tutorial.h"
+#include "rewards/IAchievementManager.h"
+#include "tutorial/ITutorial.h"
 
 #include <algorithm>
 #include <array>

@@ -35,9 +35,9 @@
 
 struct BallData;
 class ResourceManager;
-class UIManager;
-class Tutorial;
-class AchievementManager;
+class IUIManager;
+class ITutorial;
+class IAchievementManager;
 
 namespace Vantor::Gameplay::Balls {
 
@@ -59,9 +59,9 @@ public:
     // Wired by the scene builder.
     ResourceManager* m_ResourceManager = nullptr;
     BallManager* m_BallManager = this;
-    UIManager* m_UIManager = nullptr;
-    Tutorial* m_Tutorial = nullptr;
-    AchievementManager* m_AchievementManager = nullptr;
+    IUIManager* m_UIManager = nullptr;
+    ITutorial* m_Tutorial = nullptr;
+    IAchievementManager* m_AchievementManager = nullptr;
     // Per kind: the template that builds a ball of that kind (its root carries the Ball).
     std::vector<Engine::Template> m_Ball;
     Engine::Transform* BallSpawnPoint = nullptr;

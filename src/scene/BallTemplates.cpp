@@ -30,6 +30,7 @@ Template SplashAnimation(float radius)
         GameObject& root = scene.CreateObject("Splash", parent);
         auto& sprite = root.AddComponent<SpriteRenderer>();
         sprite.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).glow);
+        sprite.SetGlow(true);
         sprite.SetSize({2.0f * radius, 2.0f * radius});
         sprite.SetSortingOrder(-2); // under the ball and its trail
         root.AddComponent<FX_Splash>().m_Sprite = &sprite;

@@ -15,8 +15,9 @@ class AnalyticsService;
 
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "services/IAnalyticsManager.h"
 
-class AnalyticsManager : public Engine::Component, public IWired {
+class AnalyticsManager : public Engine::Component, public IAnalyticsManager, public IWired {
 public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
@@ -29,9 +30,9 @@ public:
     AnalyticsService* m_Service = nullptr; // the shared service unless a test gives its own
 
     // Tutorial step `phase` (0 is the first) was completed after `time` seconds in it.
-    void Tutorial(float time, int phase);
+    void Tutorial(float time, int phase) override;
     // A level was passed after `time` seconds in it; `level` is the level now being played.
-    void LevelPassed(float time, int level, float incomeInLevel);
+    void LevelPassed(float time, int level, float incomeInLevel) override;
 
 protected:
     void Start() override;

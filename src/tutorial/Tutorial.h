@@ -8,19 +8,20 @@
 // nothing to teach: it starts completed, and levels draw from every layout).
 #include "content/TutorialStep.h"
 #include "platform/Component.h"
+#include "tutorial/ITutorial.h"
 
 #include <vector>
 
-class Tutorial : public Engine::Component {
+class Tutorial : public Engine::Component, public ITutorial {
 public:
-    bool TutorialIsCompleted = false;
+    // TutorialIsCompleted: see ITutorial.
     int TutorialPhase = 0;
     std::vector<const TutorialStep*> TutorialObjectives;
 
     // True if the tutorial is not completed and the current phase asks for `objective`.
-    bool CompareTutorialPhase(TutorialStep::e_Objective objective) const;
+    bool CompareTutorialPhase(TutorialStep::e_Objective objective) const override;
     // Reports progress to the current phase.
-    void TutorialSequence(float currentProgress);
+    void TutorialSequence(float currentProgress) override;
 
     // The progress of the latest report (what the objective frame will show).
     float LastReportedProgress = 0.0f;

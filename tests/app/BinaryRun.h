@@ -20,13 +20,12 @@ struct Result {
     std::string err;
 };
 
-// Runs the binary with the given arguments (each already shell-quoted by the test).
-inline Result Run(const std::string& args, const std::string& env = {})
+// Runs a shell command line (its words already quoted by the test).
+inline Result RunCommand(const std::string& commandLine)
 {
     namespace fs = std::filesystem;
     const fs::path errFile = fs::temp_directory_path() / ("sf-e2e-err-" + std::to_string(::getpid()));
-    const std::string command =
-        env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args + " 2>'" + errFile.string() + "'";
+    const std::string command = commandLine + " 2>'" + errFile.string() + "'";
     Result r;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -41,6 +40,12 @@ inline Result Run(const std::string& args, const std::string& env = {})
     r.err.assign(std::istreambuf_iterator<char>(in), {});
     fs::remove(errFile);
     return r;
+}
+
+// Runs the binary with the given arguments (each already shell-quoted by the test).
+inline Result Run(const std::string& args, const std::string& env = {})
+{
+    return RunCommand(env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args);
 }
 
 struct TempDir {

@@ -27,7 +27,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors)
     EXPECT_NE(version.out.find("shatterfield "), std::string::npos);
 
     for (const char* wrong : {"--bogus", "simulate", "simulate --seconds -3", "simulate --seconds 1 --dt 9",
-                              "simulate --seconds abc", "fly"}) {
+                              "simulate --seconds abc", "fly", "--quality ultra", "script x.script --quality 3"}) {
         SCOPED_TRACE(wrong);
         const Result r = RunBinary(wrong);
         EXPECT_EQ(r.exitCode, 2);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +33,7 @@ public:
     void Frame() override
     {
         ++frames;
+        seen.push_back(m_Runtime.framesDrawn());
         m_Runtime.Frame(0.02);
     }
     bool Tap(float x, float y, std::string*) override
@@ -75,6 +77,7 @@ public:
     }
 
     int frames = 0;
+    std::vector<bool> seen; // per frame: whether it was to be drawn
     std::vector<std::pair<float, float>> taps;
     std::vector<std::string> shots;
     std::map<std::string, std::string> labels{{"UI/Label", "Coins: 0"}};
@@ -131,6 +134,28 @@ screenshot shot.png
     EXPECT_EQ(host.clock().UtcNow() - before, std::chrono::seconds(3600));
     EXPECT_NE(out.str().find("Gems = int 12"), std::string::npos);
     EXPECT_NE(out.str().find("42"), std::string::npos);
+}
+
+TEST(ScriptRunner, OnlyTheFramesJustBeforeAScreenshotAreDrawn)
+{
+    // Frames of 0.02 s: the last second before each screenshot (50 frames) is drawn, so that
+    // the trails look as a player sees them; everything else runs without drawing.
+    FakeHost host;
+    std::ostringstream out;
+    App::ScriptRunner runner(host, out);
+    std::string error;
+    ASSERT_TRUE(runner.RunText("shots.script", "wait 3\nscreenshot a.png\nframes 20\ntap 1 1\nscreenshot b.png\nwait 2\n",
+                               &error))
+        << error;
+    ASSERT_EQ(host.frames, 150 + 20 + 100); // this host's taps take no frames
+    auto drawn = [&](int from, int to) {
+        return static_cast<int>(std::count(host.seen.begin() + from, host.seen.begin() + to, true));
+    };
+    const int perSecond = static_cast<int>(App::ScriptRunner::DrawnBeforeScreenshot / 0.02);
+    EXPECT_EQ(drawn(0, 150 - perSecond), 0);
+    EXPECT_EQ(drawn(150 - perSecond, 150), perSecond);
+    EXPECT_EQ(drawn(150, 170), 20) << "the second screenshot is less than a second after the first";
+    EXPECT_EQ(drawn(170, 270), 0) << "nothing is drawn after the last screenshot";
 }
 
 TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)

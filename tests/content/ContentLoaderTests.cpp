@@ -392,4 +392,4 @@ INSTANTIATE_TEST_SUITE_P(
                    {"balls.toml:3:1: ball 'Basic Ball': unknown key 'radius'",
                     "balls.toml:5:9: ball 'Basic Ball': color must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"white\"",
                     "balls.toml:8:15: ball 'Basic Ball': damage_type must be \"Physical\" or \"Elemental\", found \"Fire\""}}),
-    [](const testing::TestParamInfo<BadContent>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<BadContent>& test) { return std::string(test.param.what); });

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PolygonCase{"RepeatedPoint", {{0, 0}, {1, 0}, {1, 0}, {0, 1}}, "points[2] repeats the point before it"},
                     PolygonCase{"Star", {{0, 1}, {0.588f, -0.809f}, {-0.951f, 0.309f}, {0.951f, 0.309f}, {-0.588f, -0.809f}},
                                 "the outline crosses itself"}),
-    [](const testing::TestParamInfo<PolygonCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<PolygonCase>& test) { return std::string(test.param.what); });
 
 TEST(ContentSpriteNames, AreThePicturesTheGamePaints)
 {
@@ -95,7 +95,8 @@ TEST(ContentSpriteNames, AreThePicturesTheGamePaints)
     Engine::ProceduralArt::Ensure(registry);
     std::vector<std::string> painted;
     for (Engine::TextureId id : registry.Ids())
-        painted.push_back(registry.Get(id)->name);
+        if (registry.Get(id)->name.find('@') == std::string::npos) // not a smaller version of one
+            painted.push_back(registry.Get(id)->name);
     std::vector<std::string> named;
     for (std::string_view name : SpriteNames::All())
         named.push_back("art/" + std::string(name));

@@ -21,10 +21,10 @@ namespace {
 class Item : public IPoolable {
 public:
     explicit Item(std::vector<std::unique_ptr<Item>>& made) : m_Made(made) {}
-    IPoolable* CreateObject(ReturnAction onReturn, Engine::Transform* /*parent*/) override
+    IPoolable* CreateObject(ReturnAction returnAction, Engine::Transform* /*parent*/) override
     {
         auto clone = std::make_unique<Item>(m_Made);
-        clone->onReturn = std::move(onReturn);
+        clone->onReturn = std::move(returnAction);
         m_Made.push_back(std::move(clone));
         return m_Made.back().get();
     }

@@ -415,9 +415,9 @@ TEST_P(BroadphaseSees, TheBlockAtItsNewPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Broadphase, BroadphaseSees, ::testing::ValuesIn(Changes),
-                         [](const ::testing::TestParamInfo<Change>& info) {
+                         [](const ::testing::TestParamInfo<Change>& test) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p)
+                             for (const char* p = test.param.name; *p != '\0'; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

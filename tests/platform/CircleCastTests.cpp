@@ -439,9 +439,9 @@ TEST_P(CircleCastTable, MatchesWorkedValuesTheReferenceAndBox2D)
 }
 
 INSTANTIATE_TEST_SUITE_P(CircleCast, CircleCastTable, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<CastCase>& info) {
+                         [](const ::testing::TestParamInfo<CastCase>& test) {
                              std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p)
+                             for (const char* p = test.param.name; *p != '\0'; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

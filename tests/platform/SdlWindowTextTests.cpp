@@ -5,6 +5,7 @@
 
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Painter.h"
 #include "platform/ui/TextLabel.h"
 
 #include <SDL.h>
@@ -115,7 +116,7 @@ TEST(SdlWindowText, LabelsAnimatingTheirSizesLookAsEachDoesAlone)
     std::vector<Box> boxes;
     for (int i = 0; i < Columns * Rows; ++i) {
         const int column = i % Columns, row = i / Columns;
-        const Vector2 centre{270.0f * (column + 0.5f), 1920.0f - 160.0f * (row + 0.5f)};
+        const Vector2 centre{270.0f * (static_cast<float>(column) + 0.5f), 1920.0f - 160.0f * (static_cast<float>(row) + 0.5f)};
         GameObject& cell = ui.Box("Label" + std::to_string(i), centre, {270.0f, 160.0f});
         TextLabel& label = cell.AddComponent<TextLabel>();
         label.SetText(std::string(words[i % 8]) + std::to_string(i));
@@ -151,5 +152,64 @@ TEST(SdlWindowText, LabelsAnimatingTheirSizesLookAsEachDoesAlone)
         EXPECT_GT(c.litPixels, 20) << labels[i]->text() << " draws nothing";
         EXPECT_EQ(c.differingPixels, 0) << labels[i]->text() << " (size " << labels[i]->fontSize() << ") differs from "
                                         << "itself drawn alone by up to " << c.largestDifference;
+    }
+}
+
+TEST(SdlWindowText, LabelsKeepingTheirGlyphsDrawWhatNewLabelsDraw)
+{
+    // Labels keep their glyph meshes from frame to frame. Through texts that change every
+    // few frames, pivots that move and scales that cross glyph sizes, each must draw exactly
+    // the glyphs a label made afresh with the same settings draws: none missing, none stale.
+    OffscreenDrivers drivers;
+    if (FontLocator::FindInterfaceFont().empty())
+        GTEST_SKIP() << "no interface font on this machine (scripts/install-deps installs one)";
+    TestSupport::UiFixture ui;
+    SdlWindow window(ui.engine.runtime);
+    std::string error;
+    ASSERT_TRUE(window.Open("Text", 540, 960, &error)) << error;
+    std::vector<TextLabel*> labels;
+    for (int i = 0; i < 24; ++i) {
+        GameObject& cell = ui.Box("Label" + std::to_string(i), {200.0f + 30.0f * static_cast<float>(i), 300.0f + 60.0f * static_cast<float>(i)}, {400.0f, 80.0f});
+        TextLabel& label = cell.AddComponent<TextLabel>();
+        label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+        label.SetFontSize(30.0f + static_cast<float>(i));
+        labels.push_back(&label);
+    }
+    auto drawAlone = [](TextLabel& label, float scale) {
+        DrawList list;
+        Painter painter(list, Affine2D::Scale({scale, scale}), ClipRect{}, 1.0f);
+        label.Draw(painter, Color::White());
+        return list;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+            TextLabel& label = *labels[static_cast<std::size_t>(i)];
+            if ((frame + i) % 3 == 0)
+                label.SetText("+" + std::to_string((frame * 37 + i * 11) % 1000) + (i % 2 ? "K" : ""));
+            UIRect::Of(label.gameObject()).SetPivot({static_cast<float>(frame % 5) * 0.25f, 0.5f});
+            label.transform().SetLocalScale(0.5f + static_cast<float>((frame + i) % 20) * 0.1f);
+        }
+        window.Step(1.0 / 60.0);
+        for (TextLabel* label : labels) {
+            const float scale = 0.5f * label->transform().localScale().x; // canvas to window, times the label's own
+            const DrawList kept = drawAlone(*label, scale);
+            GameObject& other = ui.Box("Fresh", {0.0f, 0.0f}, UIRect::Of(label->gameObject()).size());
+            UIRect::Of(other).SetPivot(UIRect::Of(label->gameObject()).pivot());
+            TextLabel& fresh = other.AddComponent<TextLabel>();
+            fresh.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+            fresh.SetFontSize(label->fontSize());
+            fresh.SetText(label->text());
+            const DrawList made = drawAlone(fresh, scale);
+            other.Destroy();
+            ASSERT_EQ(kept.vertices().size(), made.vertices().size()) << label->text() << " in frame " << frame;
+            for (std::size_t v = 0; v < kept.vertices().size(); ++v) {
+                EXPECT_NEAR(kept.vertices()[v].position.x, made.vertices()[v].position.x, 0.01f) << label->text();
+                EXPECT_NEAR(kept.vertices()[v].position.y, made.vertices()[v].position.y, 0.01f) << label->text();
+                EXPECT_EQ(kept.vertices()[v].uv.x, made.vertices()[v].uv.x) << label->text();
+                EXPECT_EQ(kept.vertices()[v].uv.y, made.vertices()[v].uv.y) << label->text();
+            }
+            const std::size_t ink = label->text().size();
+            EXPECT_EQ(kept.TriangleCount(), 2 * ink) << label->text() << ": a glyph is missing";
+        }
     }
 }

@@ -76,7 +76,9 @@ TEST(UiArt, RegistersEveryPictureOnceByName)
 {
     TextureRegistry registry;
     const ProceduralArt::Sprites first = ProceduralArt::RegisterAll(registry);
-    EXPECT_EQ(registry.Count(), 17u);
+    // Seventeen pictures, and the ball's two smaller versions.
+    EXPECT_EQ(registry.Count(), 17u + 2u);
+    EXPECT_EQ(registry.Get(first.ball.texture)->smaller.size(), 2u);
     EXPECT_EQ(registry.Find("art/coin"), first.coin.texture);
     EXPECT_EQ(first.block.width, 64.0f);
     EXPECT_EQ(first.block.borderLeft, ProceduralArt::BlockBorder);
@@ -88,7 +90,7 @@ TEST(UiArt, RegistersEveryPictureOnceByName)
     EXPECT_EQ(registry.Get(kept.coin.texture)->revision, revision); // not painted again
 
     const ProceduralArt::Sprites again = ProceduralArt::RegisterAll(registry);
-    EXPECT_EQ(registry.Count(), 17u);
+    EXPECT_EQ(registry.Count(), 17u + 2u);
     EXPECT_EQ(again.coin, first.coin);
     EXPECT_GT(registry.Get(again.coin.texture)->revision, revision);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/ImageMesh.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +49,28 @@ DrawList Draw(TestSupport::UiFixture& ui)
 
 TEST(UiDrawList, ConsecutiveItemsOnOneTextureMerge)
 {
+    // Stacked on one spot, or side by side (nothing drawn in between overlaps a later image,
+    // which then joins the earlier command of its texture).
     struct Case {
         std::vector<TextureId> images;
+        bool apart;
         std::vector<TextureId> commands;
     };
     const Case cases[] = {
-        {{1, 1, 2}, {1, 2}},
-        {{1, 2, 1}, {1, 2, 1}},
-        {{3, 3, 3, 3}, {3}},
-        {{}, {}},
+        {{1, 1, 2}, false, {1, 2}},
+        {{1, 2, 1}, false, {1, 2, 1}},
+        {{1, 2, 1}, true, {1, 2}},
+        {{1, 2, 3, 2, 1}, true, {1, 2, 3}},
+        {{3, 3, 3, 3}, false, {3}},
+        {{}, false, {}},
     };
     for (const Case& c : cases) {
         TestSupport::UiFixture ui;
-        for (TextureId t : c.images)
-            ImageOn(ui, "Image", t);
+        float x = 100.0f;
+        for (TextureId t : c.images) {
+            ImageOn(ui, "Image", t, nullptr, {c.apart ? x : 540.0f, 960.0f});
+            x += 150.0f;
+        }
         const DrawList list = Draw(ui);
         EXPECT_EQ(Textures(list), c.commands);
         EXPECT_EQ(list.TriangleCount(), 2 * c.images.size());
@@ -236,3 +245,51 @@ TEST(UiDrawList, SlicedKeepsTheCorners)
 }
 
 } // namespace
+
+TEST(UiDrawList, RenderersAreListedWhileEnabledInSortingOrder)
+{
+    TestSupport::UiFixture ui;
+    ui.engine.scene().CreateObject("Camera").AddComponent<Camera>();
+    auto sprite = [&](const char* name, TextureId texture, int order) -> SpriteRenderer& {
+        GameObject& o = ui.engine.scene().CreateObject(name);
+        SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+        r.SetSprite(OnTexture(texture));
+        r.SetSortingOrder(order);
+        return r;
+    };
+    SpriteRenderer& a = sprite("A", 901, 0);
+    SpriteRenderer& b = sprite("B", 902, -1);
+    SpriteRenderer& c = sprite("C", 903, 0);
+    ui.engine.Frames(1);
+    EXPECT_EQ(ui.ui().renderers(), (std::vector<WorldRenderer*>{&b, &a, &c}));
+    EXPECT_EQ(Textures(Draw(ui)), (std::vector<TextureId>{902, 901, 903}));
+
+    // Hidden ones leave; back again, they keep their place among equals.
+    a.gameObject().SetActive(false);
+    c.SetEnabled(false);
+    EXPECT_EQ(Textures(Draw(ui)), (std::vector<TextureId>{902}));
+    c.SetEnabled(true);
+    a.gameObject().SetActive(true);
+    EXPECT_EQ(ui.ui().renderers(), (std::vector<WorldRenderer*>{&b, &a, &c}));
+    // A new sorting order moves it; a destroyed one is gone after the frame.
+    a.SetSortingOrder(5);
+    EXPECT_EQ(ui.ui().renderers(), (std::vector<WorldRenderer*>{&b, &c, &a}));
+    b.gameObject().Destroy();
+    ui.engine.Frames(1);
+    EXPECT_EQ(ui.ui().renderers(), (std::vector<WorldRenderer*>{&c, &a}));
+}
+
+TEST(UiDrawList, ASystemMadeLateListsWhatWasEnabledBefore)
+{
+    TestSupport::EngineFixture engine;
+    Scene& scene = engine.scene();
+    scene.CreateObject("Camera").AddComponent<Camera>();
+    SpriteRenderer& early = scene.CreateObject("Early").AddComponent<SpriteRenderer>();
+    GameObject& hidden = scene.CreateObject("Hidden");
+    hidden.AddComponent<SpriteRenderer>();
+    hidden.SetActive(false);
+    UISystem& system = UISystem::Of(scene);
+    EXPECT_EQ(system.renderers(), (std::vector<WorldRenderer*>{&early}));
+    hidden.SetActive(true);
+    EXPECT_EQ(system.renderers().size(), 2u);
+}

@@ -7,6 +7,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TrailRenderer.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/VisualQuality.h"
 #include "platform/ui/WorldText.h"
 
 #include <gtest/gtest.h>
@@ -173,4 +174,71 @@ TEST(UiTrail, KeepsNoPointsWhileFramesAreNotDrawn)
     fly(10);
     EXPECT_GE(trail.positionCount(), 6u);
     EXPECT_LE(trail.positionCount(), 8u);
+}
+
+TEST(UiTrail, KeepsItsCornersAndSpacesItsPointsByDistance)
+{
+    // Slow steps along x, then a turn up: points a spacing apart on the straight stretch,
+    // the corner kept, and the whole path from the corner on within the kept time.
+    TestSupport::EngineFixture engine;
+    engine.runtime.quality().SetMode(VisualQuality::Mode::High);
+    GameObject& ball = engine.scene().CreateObject("Ball");
+    TrailRenderer& trail = ball.AddComponent<TrailRenderer>();
+    trail.SetTime(1.0f);
+    const float spacing = engine.runtime.quality().trailSpacing(1);
+    const float step = spacing / 8.0f;
+    for (int i = 1; i <= 40; ++i) {
+        ball.transform().SetPosition({step * static_cast<float>(i), 0, 0});
+        engine.Frames(1);
+    }
+    const std::size_t straight = trail.positionCount();
+    EXPECT_LE(straight, 40u / 8u + 2u) << "a point a spacing apart, not one a frame";
+    EXPECT_GE(straight, 40u / 8u - 1u);
+    for (int i = 1; i <= 3; ++i) {
+        ball.transform().SetPosition({step * 40.0f, step * static_cast<float>(i), 0});
+        engine.Frames(1);
+    }
+    EXPECT_EQ(trail.positionCount(), straight + 1) << "the corner stays a point of its own";
+
+    // Many trails in play spread the points of each; the lowest quality keeps less time.
+    EXPECT_GT(engine.runtime.quality().trailSpacing(500), 2.0f * spacing);
+    engine.runtime.quality().SetMode(VisualQuality::Mode::Low);
+    EXPECT_LT(engine.runtime.quality().trailTimeScale(), 1.0f);
+    EXPECT_GT(engine.runtime.quality().trailSpacing(1), spacing);
+}
+
+TEST(UiQuality, TheGovernorFollowsTheFrameTime)
+{
+    struct Case {
+        VisualQuality::Mode mode;
+        double seconds; // every frame
+        int frames;
+        VisualQuality::Level want;
+    };
+    const double budget = VisualQuality::FrameBudget;
+    const Case cases[] = {
+        {VisualQuality::Mode::Auto, budget * 0.3, 1000, VisualQuality::Level::High},
+        {VisualQuality::Mode::Auto, budget * 1.5, 40, VisualQuality::Level::Medium},
+        {VisualQuality::Mode::Auto, budget * 1.5, 100, VisualQuality::Level::Low},
+        {VisualQuality::Mode::Auto, budget * 0.7, 1000, VisualQuality::Level::High}, // neither long nor short
+        {VisualQuality::Mode::High, budget * 3.0, 1000, VisualQuality::Level::High},
+        {VisualQuality::Mode::Low, budget * 0.1, 1000, VisualQuality::Level::Low},
+    };
+    for (const Case& c : cases) {
+        VisualQuality quality;
+        quality.SetMode(c.mode);
+        for (int i = 0; i < c.frames; ++i)
+            quality.ReportFrame(c.seconds);
+        EXPECT_EQ(quality.level(), c.want) << c.seconds / budget << " of the budget, " << c.frames << " frames";
+    }
+    // Long frames lower it, a stretch of short ones raises it again.
+    VisualQuality quality;
+    for (int i = 0; i < 200; ++i)
+        quality.ReportFrame(budget * 2.0);
+    EXPECT_EQ(quality.level(), VisualQuality::Level::Low);
+    for (int i = 0; i < 1000; ++i)
+        quality.ReportFrame(budget * 0.2);
+    EXPECT_EQ(quality.level(), VisualQuality::Level::High);
+    EXPECT_EQ(VisualQuality::Parse("medium"), VisualQuality::Mode::Medium);
+    EXPECT_EQ(VisualQuality::Parse("ultra"), std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/TextureRegistry.h"
+#include "platform/ui/TextureUploads.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,41 @@ TEST(UiGlyphAtlas, NothingTheFrameDrawsIsOverwritten)
     // A picture larger than a page has no place.
     const std::vector<std::uint8_t> huge(40 * 40 * 4, 1);
     EXPECT_FALSE(atlas.Place(40, 40, huge.data(), 40 * 4).has_value());
+}
+
+TEST(UiGlyphAtlas, NewGlyphsGoUpAsTheirRectanglesAlone)
+{
+    // What a renderer sends of an atlas page: the page once whole, then only the rectangle of
+    // each glyph placed since (never the whole page again), until the page is wiped.
+    Runtime runtime; // whose texture registry holds the pages
+    GlyphAtlas atlas("uploads-test", 64);
+    TextureUploads uploads;
+    const TextureRegistry& registry = TextureRegistry::Shared();
+    const GlyphAtlas::Region first = PlaceShade(atlas, 10);
+    EXPECT_EQ(uploads.Check(registry, first.texture), TextureUploads::Need::Whole);
+    EXPECT_EQ(uploads.Check(registry, first.texture), TextureUploads::Need::Nothing);
+
+    const GlyphAtlas::Region second = PlaceShade(atlas, 20);
+    const GlyphAtlas::Region third = PlaceShade(atlas, 30);
+    ASSERT_EQ(uploads.Check(registry, first.texture), TextureUploads::Need::Regions);
+    ASSERT_EQ(uploads.regions().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const GlyphAtlas::Region& placed = i == 0 ? second : third;
+        const TextureRegistry::Region& sent = uploads.regions()[i];
+        EXPECT_EQ(sent.x, placed.x);
+        EXPECT_EQ(sent.y, placed.y);
+        EXPECT_EQ(sent.width, placed.width);
+        EXPECT_EQ(sent.height, placed.height);
+    }
+    EXPECT_EQ(uploads.counts().whole, 1u);
+    EXPECT_EQ(uploads.counts().wholeAgain, 0u);
+
+    // Far behind (more rectangles than the page remembers): whole again, once.
+    const TextureRegistry::Texture* page = registry.Get(first.texture);
+    const std::vector<std::uint8_t> dot(4, 255);
+    for (std::size_t i = 0; i <= TextureRegistry::MostRegions; ++i)
+        TextureRegistry::Shared().UpdateRegion(first.texture, 0, 0, 1, 1, dot.data(), 4);
+    EXPECT_EQ(uploads.Check(registry, first.texture), TextureUploads::Need::Whole);
+    EXPECT_EQ(uploads.counts().wholeAgain, 1u);
+    EXPECT_LE(page->regions.size(), TextureRegistry::MostRegions);
 }

@@ -246,7 +246,7 @@ TEST_F(SpecialBallScene, ASplashHitsEveryBlockWithinItsRadiusOncePerContact)
         for (std::size_t i = 0; i < placed.size(); ++i) {
             SCOPED_TRACE(cases[i].what);
             EXPECT_EQ(placed[i]->Hits, cases[i].reached ? contact : 0);
-            EXPECT_FLOAT_EQ(placed[i]->DamageTaken, cases[i].reached ? contact * c_Damage : 0.0f);
+            EXPECT_FLOAT_EQ(placed[i]->DamageTaken, cases[i].reached ? static_cast<float>(contact) * c_Damage : 0.0f);
         }
         runtime.Frame(c_Frame);
     }

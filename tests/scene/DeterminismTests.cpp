@@ -57,9 +57,10 @@ void DigestObject(Digest& digest, const Engine::GameObject& object)
         DigestObject(digest, child->gameObject());
 }
 
-std::uint64_t RunAndDigest(std::uint64_t seed)
+std::uint64_t RunAndDigest(std::uint64_t seed, Engine::VisualQuality::Mode quality = Engine::VisualQuality::Mode::Auto)
 {
     Engine::Runtime runtime(TestSupport::HeadlessOptions(seed));
+    runtime.quality().SetMode(quality);
     EXPECT_TRUE(runtime.Open(nullptr));
     EXPECT_TRUE(TestSupport::StartShippedGame(runtime));
     Engine::Scene& scene = runtime.scene();
@@ -107,4 +108,13 @@ TEST(Determinism, TheSeededShippedGamePlaysTheSameSixHundredFrames)
     EXPECT_NE(first, RunAndDigest(8)) << "the seed does not reach the game";
     EXPECT_EQ(Hex(first), "0x9551382db3fa7a12")
         << "the game now plays differently; pin the new value only if that was meant";
+}
+
+TEST(Determinism, HowMuchIsDrawnNeverChangesThePlay)
+{
+    // The frames are drawn here (trails, particles and glows at work): at every visual
+    // quality the game plays the same.
+    const std::uint64_t high = RunAndDigest(7, Engine::VisualQuality::Mode::High);
+    for (const auto mode : {Engine::VisualQuality::Mode::Medium, Engine::VisualQuality::Mode::Low})
+        EXPECT_EQ(Hex(RunAndDigest(7, mode)), Hex(high));
 }

@@ -45,13 +45,13 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip)
     Converted converted;
     converted.clip = clip;
     const double step = static_cast<double>(clip->sampleRate) / m_Frequency;
-    const std::size_t frames = static_cast<std::size_t>(clip->samples.size() / step);
+    const std::size_t frames = static_cast<std::size_t>(static_cast<double>(clip->samples.size()) / step);
     converted.pcm.reserve(frames * static_cast<std::size_t>(m_OutputChannels));
     for (std::size_t i = 0; i < frames; ++i) {
-        const double at = i * step;
+        const double at = static_cast<double>(i) * step;
         const std::size_t a = static_cast<std::size_t>(at);
         const std::size_t b = std::min(a + 1, clip->samples.size() - 1);
-        const double v = clip->samples[a] + (clip->samples[b] - clip->samples[a]) * (at - a);
+        const double v = clip->samples[a] + (clip->samples[b] - clip->samples[a]) * (at - static_cast<double>(a));
         const auto sample = static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32767.0);
         for (int c = 0; c < m_OutputChannels; ++c)
             converted.pcm.push_back(sample);

@@ -91,12 +91,12 @@ float SdlFont::Advance(std::string_view utf8, float size) const
 
 float SdlFont::LineHeight(float size) const
 {
-    return m_Reference == nullptr ? size * 1.2f : TTF_FontLineSkip(m_Reference) * size / ReferenceSize;
+    return m_Reference == nullptr ? size * 1.2f : static_cast<float>(TTF_FontLineSkip(m_Reference)) * size / ReferenceSize;
 }
 
 float SdlFont::Ascent(float size) const
 {
-    return m_Reference == nullptr ? size * 0.8f : TTF_FontAscent(m_Reference) * size / ReferenceSize;
+    return m_Reference == nullptr ? size * 0.8f : static_cast<float>(TTF_FontAscent(m_Reference)) * size / ReferenceSize;
 }
 
 TTF_Font* SdlFont::FontAt(int pixels)

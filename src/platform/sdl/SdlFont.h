@@ -45,8 +45,14 @@ public:
     float Ascent(float size) const override;
     void AppendGlyphs(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& out) override;
     void BeginFrame() override { m_Atlas.BeginFrame(); }
+    // Quads are linear in the size between two glyph sizes: those of the glyph size serve.
+    float BaseSizeFor(float pixelSize) const override { return static_cast<float>(GlyphSizeFor(pixelSize)); }
+    std::uint64_t generation() const override { return m_Atlas.pagesCleared(); }
+    void MarkDrawn(TextureId texture) override { m_Atlas.UseTexture(texture); }
 
     const GlyphAtlas& atlas() const { return m_Atlas; }
+    // The glyph sizes opened so far (each stays open).
+    std::size_t sizesOpened() const { return m_BySize.size(); }
 
 private:
     static constexpr int ReferenceSize = 256;

@@ -22,11 +22,13 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id)
 {
     if (id == 0)
         return nullptr;
-    const TextureRegistry::Texture* source = TextureRegistry::Shared().Get(id);
+    const TextureRegistry& registry = TextureRegistry::Shared();
+    const TextureRegistry::Texture* source = registry.Get(id);
     if (source == nullptr || source->rgba.empty())
         return nullptr;
     Uploaded& uploaded = m_Textures[id];
-    if (uploaded.texture != nullptr && uploaded.revision == source->revision)
+    const TextureUploads::Need need = m_Uploads.Check(registry, id);
+    if (need == TextureUploads::Need::Nothing && uploaded.texture != nullptr)
         return uploaded.texture;
     if (uploaded.texture != nullptr && (uploaded.width != source->width || uploaded.height != source->height)) {
         SDL_DestroyTexture(uploaded.texture);
@@ -35,15 +37,27 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id)
     if (uploaded.texture == nullptr) {
         uploaded.texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              source->width, source->height);
-        if (uploaded.texture == nullptr)
+        if (uploaded.texture == nullptr) {
+            m_Uploads.Forget(id);
             return nullptr;
+        }
         SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
         uploaded.width = source->width;
         uploaded.height = source->height;
+        SDL_UpdateTexture(uploaded.texture, nullptr, source->rgba.data(), source->width * 4);
+        return uploaded.texture;
     }
-    SDL_UpdateTexture(uploaded.texture, nullptr, source->rgba.data(), source->width * 4);
-    uploaded.revision = source->revision;
+    if (need == TextureUploads::Need::Whole) {
+        SDL_UpdateTexture(uploaded.texture, nullptr, source->rgba.data(), source->width * 4);
+    } else if (need == TextureUploads::Need::Regions) {
+        const int pitch = source->width * 4;
+        for (const TextureRegistry::Region& r : m_Uploads.regions()) {
+            const SDL_Rect rect{r.x, r.y, r.width, r.height};
+            const std::size_t first = (static_cast<std::size_t>(r.y) * source->width + r.x) * 4;
+            SDL_UpdateTexture(uploaded.texture, &rect, source->rgba.data() + first, pitch);
+        }
+    }
     return uploaded.texture;
 }
 

@@ -141,15 +141,15 @@ bool SdlWindow::PumpEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
-                m_Input.PointerDown(0, event.button.x * scale, event.button.y * scale);
+                m_Input.PointerDown(0, static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale);
             break;
         case SDL_MOUSEMOTION:
             if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-                m_Input.PointerMove(0, event.motion.x * scale, event.motion.y * scale);
+                m_Input.PointerMove(0, static_cast<float>(event.motion.x) * scale, static_cast<float>(event.motion.y) * scale);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                m_Input.PointerUp(0, event.button.x * scale, event.button.y * scale);
+                m_Input.PointerUp(0, static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -184,8 +184,14 @@ void SdlWindow::Render()
 
 void SdlWindow::Step(double delta)
 {
+    // The frame's work, drawing included (not the wait for the screen), sets the visual quality.
+    const Uint64 start = SDL_GetPerformanceCounter();
     m_Runtime.Frame(delta);
-    Render();
+    UISystem::Of(m_Runtime.scene()).BuildDrawList(m_DrawList, drawableSize());
+    m_Renderer->Draw(m_DrawList);
+    m_Runtime.quality().ReportFrame(static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                    static_cast<double>(SDL_GetPerformanceFrequency()));
+    SDL_RenderPresent(m_SdlRenderer);
 }
 
 void SdlWindow::Run()

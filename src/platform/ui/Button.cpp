@@ -3,6 +3,7 @@
 #include "../GameObject.h"
 #include "GroupFade.h"
 #include "Image.h"
+#include "UISystem.h"
 
 namespace Engine {
 
@@ -11,7 +12,19 @@ bool Button::IsInteractable() const
     return m_Interactable && isActiveAndEnabled() && GroupFade::Above(gameObject()).interactable;
 }
 
-Image* Button::targetImage() const { return m_TargetSet ? m_Target : gameObject().GetComponent<Image>(); }
+Image* Button::targetImage() const { return m_TargetSet ? m_Target : gameObject().ComponentOfKind<Image>(); }
+
+void Button::OnEnable()
+{
+    if (UISystem* system = UISystem::Find(scene()))
+        system->AddPointerTarget(*this);
+}
+
+void Button::OnDisable()
+{
+    if (UISystem* system = UISystem::Find(scene()))
+        system->RemovePointerTarget(*this);
+}
 
 Color Button::CurrentTint() const
 {

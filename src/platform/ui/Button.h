@@ -15,6 +15,9 @@ class Image;
 
 class Button : public Component {
 public:
+    static constexpr Kind c_Kind = Kind::Button;
+    Button() { AddKind(c_Kind); }
+
     UIEvent<> onClick;
     UIEvent<> onPointerDown;
     UIEvent<> onPointerUp;
@@ -50,6 +53,9 @@ public:
 protected:
     // A click reached an interactable button; runs the click listeners.
     virtual void OnClick();
+    // While enabled it is one of the interface's pointer targets (see UISystem).
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Image* m_Target = nullptr;

@@ -19,11 +19,34 @@ Affine2D WorldOf(const Transform& t)
 
 UIRect& Canvas::rectTransform() const
 {
-    if (UIRect* existing = gameObject().GetComponent<UIRect>())
-        return *existing;
+    if (m_Rect != nullptr)
+        return *m_Rect;
+    if (UIRect* existing = gameObject().ComponentOfKind<UIRect>())
+        return *(m_Rect = existing);
     UIRect& rect = gameObject().AddComponent<UIRect>();
     rect.SetSizeDelta(m_Reference);
-    return rect;
+    return *(m_Rect = &rect);
+}
+
+void Canvas::OnEnable()
+{
+    if (UISystem* system = UISystem::Find(scene()))
+        system->Add(*this);
+}
+
+void Canvas::OnDisable()
+{
+    if (UISystem* system = UISystem::Find(scene()))
+        system->Remove(*this);
+}
+
+void Canvas::SetSortingOrder(int order)
+{
+    if (order == m_SortingOrder)
+        return;
+    m_SortingOrder = order;
+    if (UISystem* system = UISystem::Find(scene()); system != nullptr && isActiveAndEnabled())
+        system->Reorder(*this);
 }
 
 void Canvas::Awake()
@@ -45,17 +68,25 @@ Letterbox Canvas::letterbox() const { return Letterbox(m_Reference, Screen::size
 
 bool Canvas::isRootCanvas() const
 {
-    const Transform* parent = transform().parent();
-    return parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>() == nullptr;
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent())
+        if (t->gameObject().ComponentOfKind<Canvas>() != nullptr)
+            return false;
+    return true;
 }
 
-Canvas* Canvas::Nearest(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+Canvas* Canvas::Nearest(const GameObject& object)
+{
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
+        if (Canvas* c = t->gameObject().ComponentOfKind<Canvas>())
+            return c;
+    return nullptr;
+}
 
 Canvas* Canvas::Root(const GameObject& object)
 {
     Canvas* root = nullptr;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>())
+        if (Canvas* c = t->gameObject().ComponentOfKind<Canvas>())
             root = c;
     return root;
 }

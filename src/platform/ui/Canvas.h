@@ -19,6 +19,8 @@
 #include "Affine2D.h"
 #include "Letterbox.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class Camera;
@@ -28,6 +30,9 @@ class UIRect;
 
 class Canvas : public Component {
 public:
+    static constexpr Kind c_Kind = Kind::Canvas;
+    Canvas() { AddKind(c_Kind); }
+
     enum class RenderMode { ScreenSpaceCamera, Overlay };
 
     Vector2 referenceResolution() const { return m_Reference; }
@@ -36,7 +41,7 @@ public:
     void SetRenderMode(RenderMode mode) { m_Mode = mode; }
     // Root canvases draw in increasing order (ties: hierarchy order); higher is on top.
     int sortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    void SetSortingOrder(int order);
 
     // The interface canvas width and height, in canvas units.
     float width() const { return m_Reference.x; }
@@ -68,8 +73,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // While enabled the scene's UISystem lists it (see UISystem).
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class UISystem;
+    mutable UIRect* m_Rect = nullptr;
+    std::uint64_t m_DrawSequence = 0; // its place among canvases of one sorting order
     Vector2 m_Reference{1080.0f, 1920.0f};
     RenderMode m_Mode = RenderMode::ScreenSpaceCamera;
     int m_SortingOrder = 0;

@@ -28,14 +28,14 @@ void CanvasItems::Visit(GameObject& object, GroupFade::Effect effect)
     std::vector<Graphic*> graphics;
     for (const auto& component : object.components()) {
         Component* c = component.get();
-        if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && !nested->enabled())
+        if (c->Is(Component::Kind::Canvas) && !c->enabled())
             return; // a hidden part of the interface
-        if (auto* fade = dynamic_cast<GroupFade*>(c))
-            effect = fade->Combine(effect);
-        else if (auto* g = dynamic_cast<Graphic*>(c); g != nullptr && g->enabled())
-            graphics.push_back(g);
-        else if (auto* b = dynamic_cast<Button*>(c); b != nullptr && b->enabled() && button == nullptr)
-            button = b;
+        if (c->Is(Component::Kind::GroupFade))
+            effect = static_cast<GroupFade*>(c)->Combine(effect);
+        else if (c->Is(Component::Kind::Graphic) && c->enabled())
+            graphics.push_back(static_cast<Graphic*>(c));
+        else if (c->Is(Component::Kind::Button) && c->enabled() && button == nullptr)
+            button = static_cast<Button*>(c);
     }
 
     if (button != nullptr)
@@ -47,7 +47,7 @@ void CanvasItems::Visit(GameObject& object, GroupFade::Effect effect)
         base.object = &object;
         base.localToCanvas = m_Canvas->LocalToCanvas(object.transform());
         base.effect = effect;
-        if (const UIRect* rect = object.GetComponent<UIRect>())
+        if (const UIRect* rect = object.ComponentOfKind<UIRect>())
             base.rect = rect->rect();
         if (graphics.empty()) {
             base.hitTarget = true;

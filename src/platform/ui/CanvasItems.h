@@ -2,7 +2,7 @@
 // What one root canvas shows this frame, in drawing order: every active, enabled graphic
 // below it (parents before children, siblings in order) and every object that takes pointer
 // hits, each with the map from its local space to canvas units and the combined effect of
-// the group fades above it. Collected afresh by the UISystem for drawing and hit-testing;
+// the group fades above it. Collected afresh by the UISystem for drawing each frame;
 // not kept across frames (objects may come and go).
 #include "Affine2D.h"
 #include "GroupFade.h"

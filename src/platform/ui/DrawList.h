@@ -1,13 +1,17 @@
 #pragma once
 // What to draw this frame, for any backend: textured, coloured triangles in window pixels
 // (origin at the top left, y down), split into commands by texture and clip area, in drawing
-// order. Consecutive triangles that share texture and clip area merge into one command.
+// order. Triangles join the latest command of their texture and clip area when nothing drawn
+// after that command overlaps them (a conservative test on boxes around each piece), so the
+// picture is the same as when everything went out in order, with far fewer commands: the
+// coin icons and the digits of a crowd of floating texts each draw as one.
 // Built by UISystem::BuildDrawList and read by the backend, which draws each command with
 // its texture (0: none, plain colour) inside its clip area, alpha-blended.
 //
 // DrawVertex has the layout of SDL_Vertex (position, colour bytes, texture coordinates), so
 // a backend can hand the arrays to SDL_RenderGeometry as they are.
 #include "../Vector.h"
+#include "Rect.h"
 #include "Sprite.h"
 
 #include <cstdint>
@@ -39,6 +43,12 @@ struct DrawCommand {
 
 class DrawList {
 public:
+    // How many of the boxes of the commands drawn after it a piece is tested against before
+    // it goes out in a command of its own.
+    static constexpr int MostOverlapTests = 64;
+    // Boxes a command keeps of its pieces; more are joined in pairs into larger ones.
+    static constexpr std::size_t MostBoxes = 32;
+
     void Clear();
 
     // Appends triangles; `indices` count from the first of `vertices`.
@@ -48,18 +58,33 @@ public:
     void AddQuad(TextureId texture, const ClipRect& clip, const DrawVertex (&corners)[4]);
 
     const std::vector<DrawVertex>& vertices() const { return m_Vertices; }
-    const std::vector<int>& indices() const { return m_Indices; }
-    const std::vector<DrawCommand>& commands() const { return m_Commands; }
-    std::size_t TriangleCount() const { return m_Indices.size() / 3; }
-    bool Empty() const { return m_Commands.empty(); }
+    const std::vector<int>& indices() const;
+    const std::vector<DrawCommand>& commands() const;
+    std::size_t TriangleCount() const { return m_IndexCount / 3; }
+    bool Empty() const { return m_Used == 0; }
 
     // The colour to clear the window with first (the main camera's background).
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
 
 private:
+    struct Batch {
+        TextureId texture = 0;
+        ClipRect clip;
+        std::vector<int> indices;
+        std::vector<Rect> boxes; // around its pieces, window pixels
+        Rect bounds;
+    };
+    // The batch the piece may join, or m_Used for a new one.
+    std::size_t Target(TextureId texture, const ClipRect& clip, const Rect& box) const;
+    void Flatten() const;
+
     std::vector<DrawVertex> m_Vertices;
-    std::vector<int> m_Indices;
-    std::vector<DrawCommand> m_Commands;
+    std::vector<Batch> m_Batches; // the first m_Used are this frame's; the rest keep their memory
+    std::size_t m_Used = 0;
+    std::size_t m_IndexCount = 0;
+    mutable std::vector<int> m_Indices;
+    mutable std::vector<DrawCommand> m_Commands;
+    mutable bool m_Flat = true;
 };
 
 } // namespace Engine

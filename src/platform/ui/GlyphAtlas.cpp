@@ -88,6 +88,7 @@ void GlyphAtlas::Recycle(int index)
 {
     Page& page = m_Pages[static_cast<std::size_t>(index)];
     ++page.generation;
+    ++m_Cleared;
     page.penX = page.penY = page.rowHeight = 0;
     TextureRegistry::Shared().Update(page.texture, m_PageSize, m_PageSize, BlankPage());
 }
@@ -96,6 +97,13 @@ bool GlyphAtlas::Holds(const Region& region) const
 {
     return region.page >= 0 && static_cast<std::size_t>(region.page) < m_Pages.size() &&
            m_Pages[static_cast<std::size_t>(region.page)].generation == region.generation;
+}
+
+void GlyphAtlas::UseTexture(TextureId texture)
+{
+    for (Page& page : m_Pages)
+        if (page.texture == texture)
+            page.lastUsed = m_Frame;
 }
 
 void GlyphAtlas::Use(const Region& region)

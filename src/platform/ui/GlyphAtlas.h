@@ -44,8 +44,12 @@ public:
     bool Holds(const Region& region) const;
     // Marks the region's page as drawn from in this frame.
     void Use(const Region& region);
+    // Marks the page of this texture as drawn from in this frame.
+    void UseTexture(TextureId texture);
 
     std::size_t PageCount() const { return m_Pages.size(); }
+    // How often a page was wiped for new glyphs (each a copy of a whole page).
+    std::size_t pagesCleared() const { return m_Cleared; }
     int pageSize() const { return m_PageSize; }
 
 private:
@@ -66,6 +70,7 @@ private:
     std::vector<Page> m_Pages;
     int m_Open = -1;
     std::uint64_t m_Frame = 1;
+    std::size_t m_Cleared = 0;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "Rect.h"
 #include "Sprite.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,16 @@ public:
     // may now point at textures that change. The quads handed out from here to the next
     // BeginFrame keep their pixels until then.
     virtual void BeginFrame() {}
+
+    // For labels that keep their quads from frame to frame:
+    // The size whose quads, scaled by pixelSize / that size, are the quads at `pixelSize`;
+    // 0 when no other size gives them.
+    virtual float BaseSizeFor(float /*pixelSize*/) const { return 0.0f; }
+    // Changes whenever quads handed out earlier may no longer show their glyphs; kept quads
+    // of an older generation must be asked for again.
+    virtual std::uint64_t generation() const { return 0; }
+    // Kept quads on this texture are drawn in the current frame (as if handed out again).
+    virtual void MarkDrawn(TextureId /*texture*/) {}
 };
 
 } // namespace Engine

@@ -13,6 +13,8 @@ class UIRect;
 
 class Graphic : public Component {
 public:
+    static constexpr Kind c_Kind = Kind::Graphic;
+
     Color color() const { return m_Color; }
     void SetColor(Color color) { m_Color = color; }
     float alpha() const { return m_Color.a; }
@@ -20,18 +22,24 @@ public:
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
 
-    // The object's UIRect (added when missing).
+    // The object's UIRect (added when missing), found once.
     UIRect& rectTransform() const;
 
     // Draws the graphic in its object's local space; `tint` multiplies its colour.
     virtual void Draw(Painter& painter, Color tint) = 0;
 
 protected:
-    explicit Graphic(bool raycastTarget) : m_RaycastTarget(raycastTarget) {}
+    explicit Graphic(bool raycastTarget) : m_RaycastTarget(raycastTarget) { AddKind(c_Kind); }
     void Awake() override;
+    // While enabled it is one of the interface's pointer targets (see UISystem).
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color m_Color = Color::White();
     bool m_RaycastTarget;
+
+private:
+    mutable UIRect* m_Rect = nullptr;
 };
 
 } // namespace Engine

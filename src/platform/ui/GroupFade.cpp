@@ -18,8 +18,9 @@ GroupFade::Effect GroupFade::Above(const GameObject& object)
 {
     Effect effect;
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
-        for (GroupFade* fade : t->gameObject().GetComponents<GroupFade>())
-            effect = fade->Combine(effect);
+        for (const auto& c : t->gameObject().components())
+            if (c->Is(c_Kind))
+                effect = static_cast<const GroupFade*>(c.get())->Combine(effect);
     return effect;
 }
 

@@ -12,6 +12,9 @@ class GameObject;
 
 class GroupFade : public Component {
 public:
+    static constexpr Kind c_Kind = Kind::GroupFade;
+    GroupFade() { AddKind(c_Kind); }
+
     float alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = Mathf::Clamp01(alpha); }
     bool interactable() const { return m_Interactable; }

@@ -12,7 +12,8 @@ namespace Engine {
 
 class Image : public Graphic {
 public:
-    Image() : Graphic(true) {}
+    static constexpr Kind c_Kind = Kind::Image;
+    Image() : Graphic(true) { AddKind(c_Kind); }
 
     const Sprite& sprite() const { return m_Sprite; }
     void SetSprite(const Sprite& sprite) { m_Sprite = sprite; }

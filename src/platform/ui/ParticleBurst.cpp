@@ -1,16 +1,20 @@
 #include "ParticleBurst.h"
 
+#include "../Runtime.h"
+#include "../Scene.h"
 #include "../Time.h"
 #include "../Transform.h"
 #include "ImageMesh.h"
 #include "Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
 
 void ParticleBurst::OnEnable()
 {
+    WorldRenderer::OnEnable();
     if (m_PlayOnEnable)
         Play();
 }
@@ -19,7 +23,10 @@ void ParticleBurst::Play()
 {
     const Vector3 origin = transform().position();
     m_Particles.clear();
-    for (int i = 0; i < m_Count; ++i) {
+    // Fewer at lower visual qualities (its random draws are its own, the play's are untouched).
+    const float share = scene().runtime().quality().particleShare();
+    const int count = m_Count > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(m_Count) * share))) : 0;
+    for (int i = 0; i < count; ++i) {
         const float angle = m_Random.Range(0.0f, 2.0f * Mathf::PI);
         const float speed = m_Random.Range(m_SpeedMin, m_SpeedMax);
         Particle p;

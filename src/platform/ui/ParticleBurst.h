@@ -4,7 +4,7 @@
 // lifetime, slowed by drag and pulled by gravity, shrinking from startSize to endSize and
 // fading out in the start colour. It reports stopped once every particle is gone. Plays by
 // itself when enabled (playOnEnable). Its randomness is its own (seedable), so effects never
-// change the game's random draws.
+// change the game's random draws. At lower visual qualities it throws a share of its count.
 #include "../Random.h"
 #include "Mesh.h"
 #include "Sprite.h"

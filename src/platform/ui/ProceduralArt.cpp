@@ -217,6 +217,9 @@ ProceduralArt::Sprites ProceduralArt::Build(TextureRegistry& registry, bool repa
     };
     Sprites s;
     s.ball = add("ball", &Ball, 128);
+    // Balls fly by the hundred a few dozen pixels wide: smaller paintings of the same ball
+    // keep their edges clean there, and cost the renderer less than the large one shrunk.
+    registry.SetSmallerVersions(s.ball.texture, {add("ball@64", &Ball, 64).texture, add("ball@32", &Ball, 32).texture});
     s.block = add("block", &Block, 64);
     s.block.borderLeft = s.block.borderRight = s.block.borderTop = s.block.borderBottom = BlockBorder;
     s.panel = add("panel", &Panel, 64);

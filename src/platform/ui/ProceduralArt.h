@@ -5,7 +5,8 @@
 // triangle, hexagon, drawn at the aspect of their blocks) and the icons of a block's state
 // (flame, snowflake). Each is drawn per pixel from signed
 // distances with anti-aliased edges, in one palette, and registered under its name at start
-// (RegisterAll). Pictures meant to be coloured by the game (ball, block, panel, glow) are
+// (RegisterAll); the ball also at 64 and 32 pixels ("art/ball@64", "art/ball@32"), its
+// smaller versions for balls drawn small. Pictures meant to be coloured by the game (ball, block, panel, glow) are
 // white and grey, so a tint gives them their colour; icons carry their own colours.
 #include "RgbaImage.h"
 #include "Sprite.h"

@@ -10,13 +10,35 @@
 
 namespace Engine {
 
-void TextLabel::SetText(std::string text)
+void TextLabel::Assign(std::string text) const
 {
     if (text == m_Text)
         return;
     m_Text = std::move(text);
     m_Runs = Markup::Parse(m_Text);
-    Invalidate();
+    m_LayoutValid = false;
+}
+
+void TextLabel::SetText(std::string text)
+{
+    m_Source = nullptr;
+    m_SourceStale = false;
+    Assign(std::move(text));
+}
+
+void TextLabel::SetTextLater(std::function<std::string()> source)
+{
+    m_Source = std::move(source);
+    m_SourceStale = m_Source != nullptr;
+}
+
+const std::string& TextLabel::text() const
+{
+    if (m_SourceStale) {
+        m_SourceStale = false;
+        Assign(m_Source());
+    }
+    return m_Text;
 }
 
 void TextLabel::SetFontSize(float size)
@@ -48,6 +70,7 @@ void TextLabel::SetInlineSprites(std::vector<Sprite> sprites)
 
 const TextLayoutResult& TextLabel::layout()
 {
+    text(); // a text worked out later is worked out now
     const Vector2 size = rectTransform().size();
     const IFontMetrics* metrics = &Fonts::Metrics();
     if (m_LayoutValid && size == m_LayoutSize && metrics == m_LayoutMetrics)
@@ -61,6 +84,7 @@ const TextLayoutResult& TextLabel::layout()
     s.vertical = m_Vertical;
     m_Layout = TextLayout::Build(m_Runs, *metrics, s, m_Sprites);
     m_LayoutValid = true;
+    m_MeshesValid = false;
     m_LayoutSize = size;
     m_LayoutMetrics = metrics;
     return m_Layout;
@@ -68,10 +92,49 @@ const TextLayoutResult& TextLabel::layout()
 
 Vector2 TextLabel::preferredSize()
 {
+    text();
     TextLayoutSettings s;
     s.fontSize = m_FontSize;
     const TextLayoutResult unwrapped = TextLayout::Build(m_Runs, Fonts::Metrics(), s, m_Sprites);
     return {unwrapped.width, unwrapped.height};
+}
+
+void TextLabel::BuildGlyphMeshes(GlyphSource& glyphs, const Rect& r, float pixelSize, float base, float pixelScale)
+{
+    m_GlyphMeshes.clear();
+    // Quads come at the base size; in label units each of their pixels is this long.
+    const float unitsPerPixel = pixelSize / base / pixelScale;
+    std::vector<GlyphQuad> quads;
+    for (std::size_t index = 0; index < m_Layout.runs.size(); ++index) {
+        const PlacedRun& run = m_Layout.runs[index];
+        if (run.kind != TextRun::Kind::Text)
+            continue;
+        quads.clear();
+        glyphs.AppendGlyphs(run.text, base, quads);
+        const Vector2 origin{r.x + run.x, r.yMax() - run.baseline};
+        // Consecutive glyphs on one texture go out as one mesh.
+        std::size_t i = 0;
+        while (i < quads.size()) {
+            GlyphMesh& piece = m_GlyphMeshes.emplace_back();
+            piece.run = index;
+            piece.texture = quads[i].texture;
+            for (; i < quads.size() && quads[i].texture == piece.texture; ++i) {
+                const GlyphQuad& q = quads[i];
+                const float x0 = origin.x + q.box.x * unitsPerPixel;
+                const float x1 = origin.x + (q.box.x + q.box.width) * unitsPerPixel;
+                const float y0 = origin.y - (q.box.y + q.box.height) * unitsPerPixel;
+                const float y1 = origin.y - q.box.y * unitsPerPixel;
+                piece.mesh.AddQuad({{x0, y0}, {q.u0, q.v1}}, {{x1, y0}, {q.u1, q.v1}}, {{x1, y1}, {q.u1, q.v0}},
+                                   {{x0, y1}, {q.u0, q.v0}});
+            }
+        }
+    }
+    m_MeshesValid = true;
+    m_MeshSource = &glyphs;
+    m_MeshGeneration = glyphs.generation();
+    m_MeshBase = base;
+    m_MeshUnitsPerPixel = unitsPerPixel;
+    m_MeshRect = r;
 }
 
 void TextLabel::Draw(Painter& painter, Color tint)
@@ -80,41 +143,36 @@ void TextLabel::Draw(Painter& painter, Color tint)
     if (k <= 0.0f || m_FontSize <= 0.0f)
         return;
     const TextLayoutResult& placed = layout();
-    const Rect r = rectTransform().rect();
     const float pixelSize = std::max(1.0f, m_FontSize * k);
     GlyphSource& glyphs = Fonts::Glyphs();
-    std::vector<GlyphQuad> quads;
-    Mesh mesh;
+    const float fixedBase = glyphs.BaseSizeFor(pixelSize);
+    const float base = fixedBase > 0.0f ? fixedBase : pixelSize;
+    const Rect r = rectTransform().rect();
+    if (!m_MeshesValid || m_MeshSource != &glyphs || m_MeshGeneration != glyphs.generation() || m_MeshBase != base ||
+        m_MeshUnitsPerPixel != pixelSize / base / k || !(m_MeshRect == r))
+        BuildGlyphMeshes(glyphs, r, pixelSize, base, k);
     auto times = [](Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; };
 
-    for (const PlacedRun& run : placed.runs) {
+    // Runs in order: the inline sprites between the glyph meshes of their line.
+    std::size_t next = 0; // the first glyph mesh not drawn yet
+    Mesh sprite;
+    for (std::size_t index = 0; index < placed.runs.size(); ++index) {
+        const PlacedRun& run = placed.runs[index];
         if (run.kind == TextRun::Kind::Sprite) {
             if (run.sprite < 0 || static_cast<std::size_t>(run.sprite) >= m_Sprites.size())
                 continue;
-            const Sprite& sprite = m_Sprites[static_cast<std::size_t>(run.sprite)];
-            mesh.Clear();
-            ImageMesh::Simple(mesh, {r.x + run.x, r.yMax() - run.top - run.height, run.width, run.height}, sprite);
-            painter.Draw(sprite.texture, mesh, times(Color{1.0f, 1.0f, 1.0f, m_Color.a}, tint));
+            const Sprite& picture = m_Sprites[static_cast<std::size_t>(run.sprite)];
+            ImageMesh::Simple(sprite, {r.x + run.x, r.yMax() - run.top - run.height, run.width, run.height}, picture);
+            painter.Draw(picture.texture, sprite, times(Color{1.0f, 1.0f, 1.0f, m_Color.a}, tint));
+            sprite.Clear();
             continue;
         }
-        const Color base = run.colored ? Color{run.color.r, run.color.g, run.color.b, run.color.a * m_Color.a} : m_Color;
-        const Color color = times(base, tint);
-        quads.clear();
-        glyphs.AppendGlyphs(run.text, pixelSize, quads);
-        const Vector2 origin{r.x + run.x, r.yMax() - run.baseline};
-        // Consecutive glyphs on one texture go out as one mesh.
-        std::size_t i = 0;
-        while (i < quads.size()) {
-            const TextureId texture = quads[i].texture;
-            mesh.Clear();
-            for (; i < quads.size() && quads[i].texture == texture; ++i) {
-                const GlyphQuad& q = quads[i];
-                const float x0 = origin.x + q.box.x / k, x1 = origin.x + (q.box.x + q.box.width) / k;
-                const float y0 = origin.y - (q.box.y + q.box.height) / k, y1 = origin.y - q.box.y / k;
-                mesh.AddQuad({{x0, y0}, {q.u0, q.v1}}, {{x1, y0}, {q.u1, q.v1}}, {{x1, y1}, {q.u1, q.v0}},
-                             {{x0, y1}, {q.u0, q.v0}});
-            }
-            painter.Draw(texture, mesh, color);
+        const Color own = run.colored ? Color{run.color.r, run.color.g, run.color.b, run.color.a * m_Color.a} : m_Color;
+        const Color color = times(own, tint);
+        for (; next < m_GlyphMeshes.size() && m_GlyphMeshes[next].run == index; ++next) {
+            const GlyphMesh& piece = m_GlyphMeshes[next];
+            glyphs.MarkDrawn(piece.texture);
+            painter.Draw(piece.texture, piece.mesh, color);
         }
     }
 }

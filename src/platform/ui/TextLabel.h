@@ -4,9 +4,16 @@
 // colour and alpha (colour tags replace the colour but keep the label's alpha), inline
 // sprites from its own list. Measures with Fonts::Metrics() and draws glyphs from
 // Fonts::Glyphs(). Not a raycast target unless asked. Layout is redone only when the text or
-// a setting changes.
+// a setting changes; the glyph meshes are kept too, and made again only when the layout
+// changes, the font's glyphs move (GlyphSource::generation) or the label's scale on screen
+// crosses to another of the font's glyph sizes.
+#include "GlyphSource.h"
 #include "Graphic.h"
+#include "Mesh.h"
 #include "TextLayout.h"
+
+#include <cstdint>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -17,8 +24,12 @@ class TextLabel : public Graphic {
 public:
     TextLabel() : Graphic(false) {}
 
-    const std::string& text() const { return m_Text; }
+    const std::string& text() const;
     void SetText(std::string text);
+    // A text worked out only when it is read or drawn, and then once until it is marked stale
+    // again (what changes often but is seldom seen: a block's life while nothing is drawn).
+    // SetText drops the source.
+    void SetTextLater(std::function<std::string()> source);
     float fontSize() const { return m_FontSize; }
     void SetFontSize(float size);
     HorizontalAlignment horizontalAlignment() const { return m_Horizontal; }
@@ -38,9 +49,20 @@ public:
 
 private:
     void Invalidate() { m_LayoutValid = false; }
+    // The glyphs of the laid-out runs as meshes in the label's space, each on one texture.
+    struct GlyphMesh {
+        std::size_t run = 0; // of the layout
+        TextureId texture = 0;
+        Mesh mesh;
+    };
+    void BuildGlyphMeshes(GlyphSource& glyphs, const Rect& rect, float pixelSize, float base, float pixelScale);
 
-    std::string m_Text;
-    std::vector<TextRun> m_Runs;
+    void Assign(std::string text) const;
+
+    mutable std::string m_Text;
+    mutable std::vector<TextRun> m_Runs;
+    std::function<std::string()> m_Source;
+    mutable bool m_SourceStale = false;
     std::vector<Sprite> m_Sprites;
     float m_FontSize = 36.0f;
     HorizontalAlignment m_Horizontal = HorizontalAlignment::Left;
@@ -48,9 +70,17 @@ private:
     bool m_WordWrap = false;
 
     TextLayoutResult m_Layout;
-    bool m_LayoutValid = false;
+    mutable bool m_LayoutValid = false;
     Vector2 m_LayoutSize{-1.0f, -1.0f};
     const IFontMetrics* m_LayoutMetrics = nullptr;
+
+    std::vector<GlyphMesh> m_GlyphMeshes;
+    bool m_MeshesValid = false;
+    const GlyphSource* m_MeshSource = nullptr;
+    std::uint64_t m_MeshGeneration = 0;
+    float m_MeshBase = 0.0f;       // the glyph size the quads came from
+    float m_MeshUnitsPerPixel = 0.0f; // label units per pixel of that size
+    Rect m_MeshRect;
 };
 
 } // namespace Engine

@@ -22,6 +22,7 @@ TextureId TextureRegistry::Add(std::string name, int width, int height, std::vec
     texture.height = height;
     texture.rgba = std::move(rgba);
     texture.revision = 1;
+    texture.regionsFrom = 1;
     m_Textures.push_back(std::move(texture));
     return static_cast<TextureId>(m_Textures.size());
 }
@@ -35,6 +36,8 @@ TextureId TextureRegistry::AddExternal(std::string name, int width, int height)
         t.rgba.clear();
         t.external = true;
         ++t.revision;
+        t.regionsFrom = t.revision;
+        t.regions.clear();
         return existing;
     }
     Texture texture;
@@ -58,6 +61,8 @@ bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<st
     t.rgba = std::move(rgba);
     t.external = false;
     ++t.revision;
+    t.regionsFrom = t.revision;
+    t.regions.clear();
     return true;
 }
 
@@ -73,7 +78,47 @@ bool TextureRegistry::UpdateRegion(TextureId id, int x, int y, int width, int he
         std::memcpy(t.rgba.data() + (static_cast<std::size_t>(y + row) * t.width + x) * 4,
                     rgba + static_cast<std::size_t>(row) * pitch, static_cast<std::size_t>(width) * 4);
     ++t.revision;
+    if (t.regions.size() >= MostRegions) {
+        // The older half is forgotten: a backend that still holds a revision from before
+        // then sends the texture whole.
+        const std::size_t dropped = MostRegions / 2;
+        t.regionsFrom = t.regions[dropped - 1].revision;
+        t.regions.erase(t.regions.begin(), t.regions.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
+    t.regions.push_back({t.revision, {x, y, width, height}});
     return true;
+}
+
+bool TextureRegistry::RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr || t->external || revision < t->regionsFrom || revision > t->revision)
+        return false;
+    for (const RegionChange& change : t->regions)
+        if (change.revision > revision)
+            out->push_back(change.region);
+    return true;
+}
+
+void TextureRegistry::SetSmallerVersions(TextureId id, std::vector<TextureId> smaller)
+{
+    if (id != 0 && id <= m_Textures.size())
+        m_Textures[id - 1].smaller = std::move(smaller);
+}
+
+TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr)
+        return id;
+    TextureId best = id;
+    for (TextureId version : t->smaller) {
+        const Texture* v = Get(version);
+        if (v == nullptr || static_cast<float>(v->width) < pixels)
+            break;
+        best = version;
+    }
+    return best;
 }
 
 const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
@@ -116,10 +161,10 @@ Sprite TextureRegistry::MakeSprite(TextureId id, int x, int y, int width, int he
         return {};
     Sprite s;
     s.texture = id;
-    s.u0 = static_cast<float>(x) / t->width;
-    s.v0 = static_cast<float>(y) / t->height;
-    s.u1 = static_cast<float>(x + width) / t->width;
-    s.v1 = static_cast<float>(y + height) / t->height;
+    s.u0 = static_cast<float>(x) / static_cast<float>(t->width);
+    s.v0 = static_cast<float>(y) / static_cast<float>(t->height);
+    s.u1 = static_cast<float>(x + width) / static_cast<float>(t->width);
+    s.v1 = static_cast<float>(y + height) / static_cast<float>(t->height);
     s.width = static_cast<float>(width);
     s.height = static_cast<float>(height);
     return s;

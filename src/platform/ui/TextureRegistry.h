@@ -3,7 +3,10 @@
 // pixel buffers, straight alpha, rows from the top: byte order R, G, B, A, which is
 // SDL_PIXELFORMAT_RGBA32); a backend may also reserve ids for textures it makes itself (the
 // glyph atlas). Every change raises the texture's revision, so a backend re-uploads a texture
-// when the revision it holds is older. Id 0 is never used: it means "no texture".
+// when the revision it holds is older; the rectangles replaced since the texture was last
+// replaced whole are kept (the latest MostRegions of them), so that a backend holding a
+// recent revision sends only those (see TextureUploads). Id 0 is never used: it means "no
+// texture".
 // Each runtime owns one (Shared() is the current runtime's); it outlives the runtime's scenes
 // and goes with the runtime.
 #include "Sprite.h"
@@ -17,6 +20,16 @@ namespace Engine {
 
 class TextureRegistry {
 public:
+    // A rectangle of a texture's pixels, x, y from the top left.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    struct RegionChange {
+        std::uint32_t revision = 0; // the texture's revision once it was written
+        Region region;
+    };
+    static constexpr std::size_t MostRegions = 256;
+
     struct Texture {
         std::string name;
         int width = 0;
@@ -24,6 +37,11 @@ public:
         std::vector<std::uint8_t> rgba; // width * height * 4 bytes; empty for an external texture
         std::uint32_t revision = 0;
         bool external = false; // made and uploaded by the backend itself
+        // The rectangles replaced after revision `regionsFrom`, oldest first: a backend that
+        // holds revision regionsFrom or later needs only those newer than its own.
+        std::uint32_t regionsFrom = 0;
+        std::vector<RegionChange> regions;
+        std::vector<TextureId> smaller; // see SetSmallerVersions
     };
 
     // The current runtime's registry (a current runtime is needed).
@@ -41,12 +59,23 @@ public:
     // does not lie inside the texture.
     bool UpdateRegion(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
 
+    // The rectangles replaced after `revision`, appended to *out; false when the texture
+    // changed otherwise since (or so long ago that the rectangles are no longer known), and
+    // must then be sent whole.
+    bool RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const;
+
     const Texture* Get(TextureId id) const;
     TextureId Find(std::string_view name) const;
     // Every id in use, in the order they were added.
     std::vector<TextureId> Ids() const;
     std::size_t Count() const { return m_Textures.size(); }
     void Clear();
+
+    // Smaller pictures of a texture (each of the whole picture, largest first), for drawing it
+    // at sizes of few pixels; and the one to draw it `pixels` wide with: the smallest at least
+    // that wide, else the texture itself.
+    void SetSmallerVersions(TextureId id, std::vector<TextureId> smaller);
+    TextureId VersionFor(TextureId id, float pixels) const;
 
     // A sprite of the whole texture, or of a pixel region of it (x, y from the top left).
     Sprite MakeSprite(TextureId id) const;

@@ -1,8 +1,12 @@
 #pragma once
 // A fading ribbon behind a moving object (a ball's streak): every frame it notes where its
-// object is, keeps the points of the last `time` seconds (game time) and draws a strip
-// through them, `startWidth` wide at the object narrowing to `endWidth` at the tail,
-// coloured by its gradient from head (0) to tail (1). Deactivating the object clears it.
+// object is and draws a strip through the points of the last `time` seconds (game time), cut
+// exactly where that time ends, `startWidth` wide at the object narrowing to `endWidth` at
+// the tail, coloured by its gradient from head (0) to tail (1). Points go by distance, not by
+// frame: the head follows the object and becomes a point of its own where the path turns or
+// once it is a spacing away from the point before (the spacing of the runtime's
+// VisualQuality, which also shortens the time at lower levels and widens the spacing when
+// many trails are in play). Deactivating the object clears it.
 // While the runtime's frames are not drawn (a headless run flat out) it keeps no points
 // and stops ticking; once they are drawn again it starts afresh from where its object is.
 #include "ColorGradient.h"
@@ -22,7 +26,7 @@ public:
     void SetWidth(float start, float end) { m_StartWidth = start; m_EndWidth = end; }
     const ColorGradient& colorGradient() const { return m_Gradient; }
     void SetColorGradient(ColorGradient gradient) { m_Gradient = std::move(gradient); }
-    // Points closer than this to the last one only move the head.
+    // Points closer than this to the last one only move the head, wherever the path turns.
     void SetMinVertexDistance(float distance) { m_MinDistance = distance; }
     bool emitting() const { return m_Emitting; }
     void SetEmitting(bool emitting) { m_Emitting = emitting; }
@@ -34,6 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -42,6 +47,7 @@ private:
         float born = 0.0f;
     };
     void Note(float now);
+    float KeptTime() const;
 
     std::deque<Point> m_Points; // oldest first
     ColorGradient m_Gradient;

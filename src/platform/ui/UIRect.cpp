@@ -9,7 +9,7 @@ namespace Engine {
 
 UIRect& UIRect::Of(GameObject& object)
 {
-    if (UIRect* existing = object.GetComponent<UIRect>())
+    if (UIRect* existing = object.ComponentOfKind<UIRect>())
         return *existing;
     return object.AddComponent<UIRect>();
 }
@@ -19,10 +19,10 @@ UIRect* UIRect::parentRect() const
     const Transform* parent = transform().parent();
     if (parent == nullptr)
         return nullptr;
-    if (UIRect* rect = parent->gameObject().GetComponent<UIRect>())
+    if (UIRect* rect = parent->gameObject().ComponentOfKind<UIRect>())
         return rect;
     // A canvas still being built has no rect yet: it makes its own now.
-    const Canvas* canvas = parent->gameObject().GetComponent<Canvas>();
+    const Canvas* canvas = parent->gameObject().ComponentOfKind<Canvas>();
     return canvas != nullptr ? &canvas->rectTransform() : nullptr;
 }
 
@@ -72,7 +72,7 @@ void UIRect::KeepAnchoredPositions(Change change)
     std::vector<std::pair<UIRect*, Vector2>> kept{{this, anchoredPosition()}};
     for (std::size_t i = 0; i < kept.size(); ++i)
         for (Transform* child : kept[i].first->transform().children())
-            if (UIRect* r = child->gameObject().GetComponent<UIRect>())
+            if (UIRect* r = child->gameObject().ComponentOfKind<UIRect>())
                 kept.push_back({r, r->anchoredPosition()});
     change();
     for (auto& [rect, position] : kept)

@@ -21,6 +21,9 @@ class GameObject;
 
 class UIRect : public Component {
 public:
+    static constexpr Kind c_Kind = Kind::UIRect;
+    UIRect() { AddKind(c_Kind); }
+
     // The object's UIRect, added when it has none.
     static UIRect& Of(GameObject& object);
 

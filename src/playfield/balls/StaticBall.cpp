@@ -1,7 +1,7 @@
 #include "playfield/balls/StaticBall.h"
 
 #include "interface/NumberFormatter.h"
-#include "interface/UIManager.h"
+#include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "playfield/Block.h"
@@ -12,7 +12,7 @@ namespace Vantor::Gameplay::Balls {
 
 namespace {
 // The number as the interface writes it in its general form (up to 7 significant digits).
-std::string General(UIManager* ui, float value)
+std::string General(IUIManager* ui, float value)
 {
     static const NumberFormatter plain;
     return ui != nullptr ? ui->formatter().General(value) : plain.General(value);

@@ -1,0 +1,37 @@
+#pragma once
+// What the managers below the interface call on it: they float short messages, refresh the
+// status bar after a balance changes, format amounts, and read whether a screen holds the
+// player's attention. UIManager is the one implementation; the scene builder hands it to
+// them through this face, so a manager that floats a text does not see the screens, popups
+// and panels that show the managers in turn.
+#include "content/FloatingTextStyle.h"
+#include "interface/NumberFormatter.h"
+
+#include <string>
+
+namespace Engine {
+class TextLabel;
+class Transform;
+} // namespace Engine
+
+class IUIManager {
+public:
+    // True while a screen or popup holds the player's attention.
+    bool IsUIActive = false;
+    // Where floating texts of the play field start when no position is given.
+    Engine::Transform* FloatingTextPositionGameplay = nullptr;
+    // The status bar's level label (written by the level manager only).
+    Engine::TextLabel* LevelValue = nullptr;
+
+    virtual std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const = 0;
+    virtual NumberFormatter& formatter() = 0;
+    // Shows the current coins, gold and gems in the status bar.
+    virtual void UpdateResources() = 0;
+    // Floats `textString` in one of the authored styles from `position` (the interface's
+    // anchor when null).
+    virtual void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
+                                   FloatingTextStyle::e_Style style) = 0;
+
+protected:
+    ~IUIManager() = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What the managers that the tutorial watches call on it: whether it is over, whether the
+// current phase asks for an objective, and the report of progress towards it. Tutorial is
+// the one implementation; the managers below it hold it through this face.
+#include "content/TutorialStep.h"
+
+class ITutorial {
+public:
+    bool TutorialIsCompleted = false;
+
+    // True if the tutorial is not completed and the current phase asks for `objective`.
+    virtual bool CompareTutorialPhase(TutorialStep::e_Objective objective) const = 0;
+    // Reports progress to the current phase.
+    virtual void TutorialSequence(float currentProgress) = 0;
+
+protected:
+    ~ITutorial() = default;
+};
