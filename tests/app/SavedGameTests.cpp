@@ -202,15 +202,15 @@ TEST(DamagedSave, AGameStartsOnASaveThatIsNoUsableStoreAndKeepsTheProgressMadeAf
         fs::create_directories(data);
         fs::copy_file(fs::path(SHATTERFIELD_STORE_FILES) / file, data / "prefs.sqlite");
         auto movedAside = [&] {
-            int files = 0;
+            int count = 0;
             for (const auto& entry : fs::directory_iterator(data)) {
                 const std::string name = entry.path().filename().string();
-                files += name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") &&
+                count += name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") &&
                                  !name.ends_with("-shm") && !name.ends_with("-journal")
                              ? 1
                              : 0;
             }
-            return files;
+            return count;
         };
         const fs::path script = dir.path / "level.script";
         std::ofstream(script) << "pref set Level int 7\nwait 1\n";
