@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -299,40 +301,6 @@ inline void WriteRows(sqlite3* db, const std::vector<Row>& rows)
     sqlite3_finalize(stmt);
 }
 
-// The type tags of the file layout: 1 int (an INTEGER in the 32-bit range), 2 float (its
-// bit pattern as an INTEGER in 0 ... 2^32 - 1), 3 string (a BLOB); keys are BLOBs.
-enum Tag : std::int64_t { IntTag = 1, FloatTag = 2, StringTag = 3 };
-
-// What a row holds by the file layout, read strictly: nothing when any column is outside it.
-inline std::optional<Engine::PrefStore::Value> Meaning(const Row& row)
-{
-    if (row.key.kind != SqlValue::Blob || row.type.kind != SqlValue::Integer)
-        return std::nullopt;
-    const SqlValue& v = row.value;
-    if (row.type.integer == IntTag && v.kind == SqlValue::Integer && v.integer >= INT32_MIN && v.integer <= INT32_MAX)
-        return Engine::PrefStore::Value(static_cast<std::int32_t>(v.integer));
-    if (row.type.integer == FloatTag && v.kind == SqlValue::Integer && v.integer >= 0 && v.integer <= UINT32_MAX)
-        return Engine::PrefStore::Value(std::bit_cast<float>(static_cast<std::uint32_t>(v.integer)));
-    if (row.type.integer == StringTag && v.kind == SqlValue::Blob)
-        return Engine::PrefStore::Value(v.bytes);
-    return std::nullopt;
-}
-
-// Whether `value` (what the store gave back for the row's key) is the content of the row's
-// value column read as the value's own type. Looser than Meaning: a store may read an odd
-// type column kindly, but never make up a value.
-inline bool ComesFrom(const Engine::PrefStore::Value& value, const Row& row)
-{
-    const SqlValue& v = row.value;
-    if (const auto* i = std::get_if<std::int32_t>(&value))
-        return v.kind == SqlValue::Integer && v.integer == *i;
-    if (const auto* f = std::get_if<float>(&value))
-        return v.kind == SqlValue::Integer && v.integer >= 0 && v.integer <= UINT32_MAX &&
-               static_cast<std::uint32_t>(v.integer) == std::bit_cast<std::uint32_t>(*f);
-    const std::string& s = std::get<std::string>(value);
-    return (v.kind == SqlValue::Blob || v.kind == SqlValue::Text) && v.bytes == s;
-}
-
 // Equal as stored: floats by bit pattern, so a NaN equals itself.
 inline bool SameValue(const Engine::PrefStore::Value& a, const Engine::PrefStore::Value& b)
 {
@@ -341,6 +309,66 @@ inline bool SameValue(const Engine::PrefStore::Value& a, const Engine::PrefStore
     if (const auto* f = std::get_if<float>(&a))
         return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
+}
+
+// The type tags of the file layout: 1 int, 2 float, 3 string; keys are BLOBs.
+enum Tag : std::int64_t { IntTag = 1, FloatTag = 2, StringTag = 3 };
+
+// What the value column of a row under `tag` holds by the rules of the file layout, with the
+// leeway it gives rows edited by hand, stated here on their own (not by calling the store's
+// decoder) so that the two can be held against each other:
+//   int     an INTEGER in the 32-bit range; a REAL that is a whole number in that range
+//   float   an INTEGER in 0 ... 2^32 - 1, the float's bit pattern; a REAL within the float
+//           range (its nearest float) or an infinite one (SQLite keeps no NaN REAL)
+//   string  a BLOB or TEXT, its bytes
+// Anything else holds no value.
+inline std::optional<Engine::PrefStore::Value> ValueUnder(std::int64_t tag, const SqlValue& v)
+{
+    using Value = Engine::PrefStore::Value;
+    constexpr double FloatRange = 3.40282346638528859811704183484516925e+38; // the largest float
+    switch (tag) {
+    case IntTag:
+        if (v.kind == SqlValue::Integer && v.integer >= INT32_MIN && v.integer <= INT32_MAX)
+            return Value(static_cast<std::int32_t>(v.integer));
+        if (v.kind == SqlValue::Real && v.real >= INT32_MIN && v.real <= INT32_MAX && std::floor(v.real) == v.real)
+            return Value(static_cast<std::int32_t>(v.real));
+        return std::nullopt;
+    case FloatTag:
+        if (v.kind == SqlValue::Integer && v.integer >= 0 && v.integer <= UINT32_MAX)
+            return Value(std::bit_cast<float>(static_cast<std::uint32_t>(v.integer)));
+        if (v.kind == SqlValue::Real && std::isinf(v.real))
+            return Value(v.real > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity());
+        if (v.kind == SqlValue::Real && v.real >= -FloatRange && v.real <= FloatRange)
+            return Value(static_cast<float>(v.real));
+        return std::nullopt;
+    case StringTag:
+        if (v.kind == SqlValue::Blob || v.kind == SqlValue::Text)
+            return Value(v.bytes);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// What a row holds by the file layout: its value column read under its type column, when
+// the key is a BLOB and the type an INTEGER.
+inline std::optional<Engine::PrefStore::Value> Meaning(const Row& row)
+{
+    if (row.key.kind != SqlValue::Blob || row.type.kind != SqlValue::Integer)
+        return std::nullopt;
+    return ValueUnder(row.type.integer, row.value);
+}
+
+// Whether `value` (what the store gave back for the row's key) is the content of the row's
+// value column read as the value's own type. Looser than Meaning: a store may read an odd
+// type column kindly, but never make up a value.
+inline bool ComesFrom(const Engine::PrefStore::Value& value, const Row& row)
+{
+    const Tag tag = std::holds_alternative<std::int32_t>(value) ? IntTag
+                    : std::holds_alternative<float>(value)      ? FloatTag
+                                                                : StringTag;
+    const std::optional<Engine::PrefStore::Value> held = ValueUnder(tag, row.value);
+    return held && SameValue(*held, value);
 }
 
 } // namespace FuzzRows

@@ -37,6 +37,17 @@ long SizeOf(int fd)
     return fstat(fd, &info) == 0 ? static_cast<long>(info.st_size) : 0;
 }
 
+// A line break inside a line would make it two lines of the log, the second without a
+// time stamp; what is logged often quotes names from files, which may hold any byte.
+std::string OneLine(std::string_view line)
+{
+    std::string text(line);
+    for (char& c : text)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+            c = ' ';
+    return text;
+}
+
 } // namespace
 
 Log::~Log()
@@ -48,8 +59,10 @@ Log::~Log()
 void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line)
+void Log::Write(LogLevel level, std::string_view original)
 {
+    const std::string flattened = OneLine(original);
+    const std::string_view line = flattened;
     const char* tag = level == LogLevel::Error ? "error" : "info";
     if ((level == LogLevel::Error && m_EchoErrors) || (level == LogLevel::Info && m_EchoInfo))
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());

@@ -4,8 +4,9 @@
 // passes the limit it becomes "shatterfield.log.1" (replacing an older one) and a new file
 // starts, so a long session of chatty balls never fills the disk. The size counts the bytes that
 // reached the file: on a full disk the writes fail, the file stops growing, and the older log
-// is kept instead of being replaced by a file that holds nothing. Tests attach a sink to read what was
-// said. One Log lives in the Runtime; the static Debug facade writes to the current one.
+// is kept instead of being replaced by a file that holds nothing. A line stays one line
+// everywhere it goes: control characters in it (line breaks quoted from a damaged file)
+// become spaces. Tests attach a sink to read what was said. One Log lives in the Runtime; the static Debug facade writes to the current one.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -7,8 +7,9 @@
 // Decoding is the one place where bytes from the disk become a game value, so it takes any
 // row and either returns the value or refuses it with a short reason; it never throws and
 // never reads past what it is given. Rows edited by hand get some leeway: a REAL under the
-// float tag, a REAL that holds a whole number under the int tag and TEXT under the string
-// tag are read as what they mean. Stateless.
+// float tag (as its nearest float, infinities as they are; one beyond the float range is
+// refused), a REAL that holds a whole number in the 32-bit range under the int tag and TEXT
+// under the string tag are read as what they mean. Stateless.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -32,19 +32,55 @@ constexpr const char* CreateTableSql =
 // The index SQLite makes for the UNIQUE key.
 constexpr const char* KeyIndexName = "sqlite_autoindex_prefs_1";
 
-bool IsDamage(int rc)
+// Whether a failure while reading or setting up an existing file lies in the file itself
+// (damaged pages, a format or header this SQLite refuses, a header that forbids writing),
+// so that the file is moved aside, or in the machine (memory, the disk, a lock another
+// process holds, permissions), so that it is left as it is and reported. `openedReadOnly`:
+// the system let the file be opened for reading only, so a refused write is the system's.
+bool IsDamage(int rc, bool openedReadOnly)
 {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+        return false;
+    case SQLITE_READONLY:
+        // The extended codes name what of the system is in the way (a directory, a lock,
+        // shared memory); the plain code on a file opened for writing is its header's.
+        return rc == SQLITE_READONLY && !openedReadOnly;
+    default:
+        return true;
+    }
+}
+
+// The log takes one line per event, and SQLite's messages and the check's findings quote
+// names from the file, which may hold any bytes: control characters become spaces and a
+// long text is cut.
+std::string OneLine(std::string text)
+{
+    constexpr std::size_t Longest = 160;
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    if (text.size() > Longest)
+        text = text.substr(0, Longest) + "...";
+    return text;
 }
 
 // SQLite's message for the last failure, with the system's reason when there is one
-// ("disk I/O error: No space left on device").
+// ("disk I/O error: No space left on device"), as one line.
 std::string ErrorText(sqlite3* db)
 {
     if (db == nullptr)
         return "out of memory";
-    std::string text = sqlite3_errmsg(db);
+    std::string text = OneLine(sqlite3_errmsg(db));
     if (int systemError = sqlite3_system_errno(db); systemError != 0)
         text += std::string(": ") + std::strerror(systemError);
     return text;
@@ -65,18 +101,6 @@ std::string PlayerReason(int code, int systemError)
         return "the save file is read-only";
     return std::string("the save file cannot be written (") +
            (systemError != 0 ? std::strerror(systemError) : sqlite3_errstr(code)) + ")";
-}
-
-// The log takes one line per event; SQLite's check reports one line per finding.
-std::string OneLine(std::string text)
-{
-    constexpr std::size_t Longest = 160;
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    if (text.size() > Longest)
-        text = text.substr(0, Longest) + "...";
-    return text;
 }
 
 // Runs a statement that yields one integer (a pragma); false with rc set on failure.
@@ -231,6 +255,9 @@ PrefStore::OpenResult PrefStore::OpenDatabase(const std::string& path, std::stri
         return OpenResult::Unusable;
     }
     sqlite3_busy_timeout(m_Db, 2000);
+    // Failures answer with their extended codes, which tell a header that forbids writing
+    // from a system that does (see IsDamage).
+    sqlite3_extended_result_codes(m_Db, 1);
     // Until the file is known to be ours, closing must not fold a write-ahead log into it:
     // a damaged file is moved aside exactly as it was found.
     sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -243,26 +270,38 @@ PrefStore::OpenResult PrefStore::OpenDatabase(const std::string& path, std::stri
     OpenResult result = CheckSchema(&isNew, problem);
     if (result != OpenResult::Ready)
         return result;
+    // A file with no table may still be damage that reads as empty (a header whose list of
+    // tables was lost): it is checked like any other before the game plays into it, or the
+    // next start would find the damage and move the session's progress aside with it.
+    result = isNew ? CheckIntegrity(false, problem) : LoadAll(problem);
+    if (result != OpenResult::Ready)
+        return result;
     if (isNew && m_ReadOnly) {
         *problem = "it is empty and cannot be written";
         return OpenResult::Unusable;
     }
-    if (!isNew) {
-        result = LoadAll(problem);
-        if (result != OpenResult::Ready)
-            return result;
+    // The header has been read by now: one that allows reading but not writing (a file
+    // format newer than this SQLite writes) makes a file that can never take a save.
+    if (!m_ReadOnly && sqlite3_db_readonly(m_Db, "main") == 1) {
+        *problem = "its header allows reading it but not writing it";
+        return OpenResult::Damaged;
     }
 
     // (A file opened for reading keeps its journal as it is.)
     if (!SetUpJournal(problem) && !m_ReadOnly)
-        return OpenResult::Unusable;
+        return Verdict(sqlite3_extended_errcode(m_Db));
     if (isNew) {
         result = CreateSchema(problem);
         if (result != OpenResult::Ready)
             return result;
     }
     sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return PrepareStatements(problem) ? OpenResult::Ready : OpenResult::Unusable;
+    return PrepareStatements(problem) ? OpenResult::Ready : Verdict(sqlite3_extended_errcode(m_Db));
+}
+
+PrefStore::OpenResult PrefStore::Verdict(int rc) const
+{
+    return IsDamage(rc, m_ReadOnly) ? OpenResult::Damaged : OpenResult::Unusable;
 }
 
 // The log is folded into the file every WalCheckpointPages pages, and cut back when a large
@@ -283,7 +322,7 @@ PrefStore::OpenResult PrefStore::CheckSchema(bool* isNew, std::string* problem)
 {
     auto sqliteFailure = [&](int rc) {
         *problem = ErrorText(m_Db);
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+        return Verdict(rc);
     };
 
     std::int64_t applicationId = 0;
@@ -321,6 +360,8 @@ PrefStore::OpenResult PrefStore::CheckSchema(bool* isNew, std::string* problem)
         *isNew = true;
         return OpenResult::Ready;
     }
+    // Names from the file may hold any bytes.
+    foreign = OneLine(foreign);
     if (applicationId != ApplicationId) {
         *problem = "it is another program's database: application id " + std::to_string(applicationId) +
                    ", first table '" + foreign + "'";
@@ -346,9 +387,10 @@ PrefStore::OpenResult PrefStore::CreateSchema(std::string* problem)
                             "; PRAGMA user_version=" + std::to_string(LayoutVersion) + "; COMMIT";
     if (sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         *problem = ErrorText(m_Db);
+        const int rc = sqlite3_extended_errcode(m_Db);
         if (!sqlite3_get_autocommit(m_Db))
             sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return OpenResult::Unusable;
+        return Verdict(rc);
     }
     return OpenResult::Ready;
 }
@@ -392,16 +434,17 @@ PrefStore::OpenResult PrefStore::LoadAll(std::string* problem)
     if (rc != SQLITE_DONE) {
         *problem = ErrorText(m_Db);
         sqlite3_finalize(stmt);
-        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+        return Verdict(rc);
     }
     sqlite3_finalize(stmt);
-    return CheckIntegrity(problem);
+    return CheckIntegrity(true, problem);
 }
 
 // Reading every row walks the table's pages; the check of the whole file also covers the
 // key index (that it holds every key once, and only those), the free list and the pages no
-// row leads to. A file whose only fault is in the key index gets the index rebuilt.
-PrefStore::OpenResult PrefStore::CheckIntegrity(std::string* problem)
+// row leads to. A file whose only fault is in the key index gets the index rebuilt, when
+// `mayRebuildIndex` says that the file has our table.
+PrefStore::OpenResult PrefStore::CheckIntegrity(bool mayRebuildIndex, std::string* problem)
 {
     auto verdict = [&](std::string* text) {
         sqlite3_stmt* stmt = nullptr;
@@ -420,12 +463,12 @@ PrefStore::OpenResult PrefStore::CheckIntegrity(std::string* problem)
     int rc = verdict(&text);
     if (rc == SQLITE_OK && text == "ok")
         return OpenResult::Ready;
-    if (rc != SQLITE_OK && !IsDamage(rc)) {
+    if (rc != SQLITE_OK && Verdict(rc) == OpenResult::Unusable) {
         *problem = text;
         return OpenResult::Unusable;
     }
     const std::string finding = OneLine(text);
-    if (!m_ReadOnly && RepairKeyIndex()) {
+    if (mayRebuildIndex && !m_ReadOnly && RepairKeyIndex()) {
         m_Log->Error("The key index of the preference store '" + m_Path + "' was damaged (" + finding +
                      "); rebuilt it, and every value that reads was kept.");
         return OpenResult::Ready;

@@ -12,9 +12,11 @@
 // it never needs much free space.
 //
 // Opening keeps every row that reads: a row that does not decode is skipped with one log
-// line, and a damaged key index is rebuilt. A file that cannot be read as ours is moved
-// aside under a time-stamped name (reported through the log) and a new store starts in its
-// place, holding the rows that could still be read from it.
+// line, and a damaged key index is rebuilt. A file that cannot be read as ours, or that its
+// own header keeps from being written, is moved aside under a time-stamped name (reported
+// through the log) and a new store starts in its place, holding the rows that could still
+// be read from it. A file with no table yet is checked like any other before it is used:
+// damage can read as an empty file.
 //
 // When writing fails (a full disk, a read-only file) the changes stay in memory, every
 // flush tries again, and SavingFails() tells the game so that it can say that progress is
@@ -119,7 +121,9 @@ private:
     OpenResult CheckSchema(bool* isNew, std::string* problem);
     OpenResult CreateSchema(std::string* problem);
     OpenResult LoadAll(std::string* problem);
-    OpenResult CheckIntegrity(std::string* problem);
+    OpenResult CheckIntegrity(bool mayRebuildIndex, std::string* problem);
+    // Damaged or Unusable, by what the failed call answered.
+    OpenResult Verdict(int sqliteCode) const;
     bool RepairKeyIndex();
     bool SetUpJournal(std::string* problem);
     bool PrepareStatements(std::string* problem);

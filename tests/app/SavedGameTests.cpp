@@ -1,5 +1,6 @@
 // End-to-end tests of the real binary on a saved game in trouble: a second copy started on
-// the folder a first copy plays in, a disk that is full, a store file that is read-only.
+// the folder a first copy plays in, a disk that is full, a store file that is read-only, a
+// store file that is no usable store.
 #include "app/BinaryRun.h"
 #include "support/ImmutableFile.h"
 #include "support/SmallDisk.h"
@@ -185,4 +186,42 @@ TEST(ReadOnlySave, ARunOnAReadOnlySaveLoadsItAndEndsWithAMessageAndAnErrorCode)
     readOnly.Release();
     const Result mended = BinaryRun::Run(cases[1].args);
     EXPECT_EQ(mended.exitCode, 0) << mended.out << mended.err;
+}
+
+TEST(DamagedSave, AGameStartsOnASaveThatIsNoUsableStoreAndKeepsTheProgressMadeAfter)
+{
+    // Store files kept from fuzzing: on the first three the game once refused to start,
+    // every time; on the last it played and saved, and only the next start found the
+    // damage and moved the file aside, with the session's progress in it.
+    const char* files[] = {"unsupported-schema-format.sqlite", "damaged-but-looks-empty.sqlite",
+                           "header-says-read-only.sqlite", "damaged-header-accepted-as-new.sqlite"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        TempDir dir;
+        const fs::path data = dir.path / "save";
+        fs::create_directories(data);
+        fs::copy_file(fs::path(SHATTERFIELD_STORE_FILES) / file, data / "prefs.sqlite");
+        auto movedAside = [&] {
+            int count = 0;
+            for (const auto& entry : fs::directory_iterator(data)) {
+                const std::string name = entry.path().filename().string();
+                count += name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") &&
+                                 !name.ends_with("-shm") && !name.ends_with("-journal")
+                             ? 1
+                             : 0;
+            }
+            return count;
+        };
+        const fs::path script = dir.path / "level.script";
+        std::ofstream(script) << "pref set Level int 7\nwait 1\n";
+        const std::string run = "script " + Quoted(script) + " --data-dir " + Quoted(data);
+        const Result first = BinaryRun::Run(run);
+        EXPECT_EQ(first.exitCode, 0) << first.out << first.err;
+        EXPECT_EQ(movedAside(), 1);
+
+        std::ofstream(script, std::ios::trunc) << "expect-pref Level 7\nwait 1\n";
+        const Result second = BinaryRun::Run(run);
+        EXPECT_EQ(second.exitCode, 0) << second.out << second.err;
+        EXPECT_EQ(movedAside(), 1);
+    }
 }

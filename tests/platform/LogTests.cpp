@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -115,4 +116,40 @@ TEST(LogFile, OnARealFullDiskTheOlderLogIsKept)
         GTEST_SKIP() << "no small disk to fill on this machine: " << disk.why();
     // The file's last page still takes a few lines; the limit lies beyond it.
     ExpectNothingReplacedOnAFullDisk(disk.path(), 3 * 4096, [&] { disk.Fill(); }, [] {});
+}
+
+TEST(LogFile, ALineThatQuotesLineBreaksStaysOneLine)
+{
+    // What is logged quotes names from files (a damaged save's table names), which may hold
+    // any byte: each event must still be one time-stamped line in the file, on stderr and
+    // in every sink.
+    const fs::path dir = fs::temp_directory_path() / ("sf-log-lines-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "shatterfield.log";
+    Engine::Log log;
+    log.SetEchoInfo(false);
+    log.SetEchoErrors(false);
+    std::vector<std::string> sunk;
+    log.AddSink([&](Engine::LogLevel, std::string_view line) { sunk.emplace_back(line); });
+    ASSERT_TRUE(log.OpenFile(file.string()));
+    const std::string quoted[] = {"index 'p\refs' is damaged", "two\nlines", "crlf\r\nend", "vertical\vtab\fform"};
+    for (const std::string& line : quoted)
+        log.Error(line);
+    log.Info("a\ttab stays");
+
+    std::istringstream lines(Read(file));
+    std::vector<std::string> written;
+    for (std::string line; std::getline(lines, line);)
+        written.push_back(line);
+    ASSERT_EQ(written.size(), std::size(quoted) + 1);
+    ASSERT_EQ(sunk.size(), std::size(quoted) + 1);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        EXPECT_NE(written[i].find("Z ["), std::string::npos) << written[i]; // the time stamp
+        EXPECT_EQ(written[i].find_first_of("\r\v\f"), std::string::npos) << written[i];
+        EXPECT_EQ(sunk[i].find_first_of("\r\n\v\f"), std::string::npos) << sunk[i];
+    }
+    EXPECT_NE(written[1].find("two lines"), std::string::npos) << written[1];
+    EXPECT_EQ(sunk[4], "a\ttab stays");
+    fs::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include "support/ImmutableFile.h"
 #include "support/SmallDisk.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,6 +92,94 @@ TEST_F(PrefStoreTest, AStoreOfTheFirstLayoutLoadsWithAllItsValuesAndTakesWritesB
     EXPECT_EQ(store->GetInt("new"), 1);
     EXPECT_EQ(RowsInFile(m_Path), 5);
     EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+}
+
+TEST_F(PrefStoreTest, ARowAtTheLargestRowIdStillLetsNewKeysIn)
+{
+    // The first games counted row ids themselves, and a file edited by hand may hold any
+    // id: new keys must not need one above the largest.
+    Sql(m_Path, "CREATE TABLE prefs(id INTEGER PRIMARY KEY, key BLOB NOT NULL UNIQUE, type INTEGER NOT NULL, value);"
+                "PRAGMA application_id=1397115972; PRAGMA user_version=1; PRAGMA journal_mode=WAL;"
+                "INSERT INTO prefs VALUES(9223372036854775807, CAST('MB' AS BLOB), 2, 1151090688);"); // 1250.0f
+    {
+        auto store = Open();
+        EXPECT_TRUE(SameValue(store->Get("MB"), 1250.0f));
+        store->SetFloat("MB", 1300.0f);
+        store->SetInt("Level", 19);
+        store->SetString("CT", "2026-01-05T10:00:00Z");
+        store->Flush();
+        EXPECT_FALSE(store->SavingFails()) << store->SaveProblem();
+        store->SetInt("T", 4);
+        store->Flush();
+        EXPECT_FALSE(store->SavingFails()) << store->SaveProblem();
+    }
+    auto store = Open();
+    EXPECT_TRUE(SameValue(store->Get("MB"), 1300.0f));
+    EXPECT_TRUE(SameValue(store->Get("Level"), 19));
+    EXPECT_TRUE(SameValue(store->Get("CT"), std::string("2026-01-05T10:00:00Z")));
+    EXPECT_TRUE(SameValue(store->Get("T"), 4));
+    EXPECT_EQ(RowsInFile(m_Path), 4);
+    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+}
+
+// The store files kept from fuzzing (fuzz/corpus/prefs_file), each once a file the game
+// could not start on, took for a new store and then lost the session in, or logged in
+// more than one line. Files added there later are held to the same promises.
+TEST_F(PrefStoreTest, EveryKeptFuzzFileOpensToAStoreThatKeepsWhatIsWrittenInIt)
+{
+    struct Known {
+        const char* file;
+        bool movedAside;
+    };
+    const Known known[] = {
+        {"game-600s.sqlite", false},                     // a store the game wrote
+        {"unsupported-schema-format.sqlite", true},      // SQLite refuses its schema format
+        {"damaged-but-looks-empty.sqlite", true},        // damage that reads as a new file
+        {"damaged-header-accepted-as-new.sqlite", true}, // the same, whose damage a write finds
+        {"header-says-read-only.sqlite", true},          // reads as new, refuses the table
+        {"index-name-with-line-break.sqlite", true},     // SQLite's message quotes a "\r"
+    };
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(SHATTERFIELD_STORE_FILES))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> lines;
+    m_Log.AddSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+
+    std::size_t knownSeen = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        fs::remove_all(m_Dir);
+        fs::create_directory(m_Dir);
+        fs::copy_file(file, m_Path);
+        lines.clear();
+        const Known* expected = nullptr;
+        for (const Known& k : known)
+            if (file.filename() == k.file)
+                expected = &k;
+        knownSeen += expected != nullptr ? 1 : 0;
+        {
+            auto store = Open();
+            if (store == nullptr)
+                continue;
+            if (expected != nullptr) {
+                EXPECT_EQ(!store->MovedAsidePath().empty(), expected->movedAside) << store->MovedAsidePath();
+            }
+            store->SetInt("written after opening", 7);
+            store->Flush();
+            EXPECT_FALSE(store->SavingFails()) << store->SaveProblem();
+        }
+        const std::size_t linesOfFirstOpening = lines.size();
+        auto reopened = Open();
+        if (reopened == nullptr)
+            continue;
+        EXPECT_TRUE(reopened->MovedAsidePath().empty()) << reopened->MovedAsidePath();
+        EXPECT_EQ(reopened->GetInt("written after opening"), 7);
+        EXPECT_EQ(lines.size(), linesOfFirstOpening) << lines.back();
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+    }
+    EXPECT_EQ(knownSeen, std::size(known)) << "a kept file missing from " << SHATTERFIELD_STORE_FILES;
 }
 
 TEST_F(PrefStoreTest, ARowThatDoesNotReadIsSkippedWithOneLineAndEveryOtherKept)

@@ -318,6 +318,18 @@ TEST_F(PrefStoreTest, DamagedFilesAreMovedAsideAndTheRowsThatReadAreKept)
              EXPECT_EQ(store.Count(), 1u);
              EXPECT_EQ(store.GetInt("a"), 1);
          }},
+        {"a header that allows reading but not writing",
+         [](PrefStoreTest& t) {
+             // The file format's write version past what SQLite writes: every save would fail.
+             t.WriteBigStore();
+             std::string bytes = ReadFile(t.m_Path);
+             bytes[18] = 3;
+             WriteFile(t.m_Path, bytes);
+         },
+         [](const PrefStore& store) {
+             EXPECT_EQ(store.Count(), 2000u);
+             EXPECT_TRUE(HoldsOnlyBigStoreValues(store));
+         }},
         {"another program's database", [](PrefStoreTest& t) { Sql(t.m_Path, "CREATE TABLE scores(name, points)"); },
          nothing},
         {"newer layout version",
