@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace BinaryRun {
 
@@ -21,6 +23,16 @@ struct Result {
 };
 
 // Runs a shell command line (its words already quoted by the test).
+// The lines of a program's output, without their line breaks.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 inline Result RunCommand(const std::string& commandLine)
 {
     namespace fs = std::filesystem;

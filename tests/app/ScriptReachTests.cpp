@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using BinaryRun::Lines;
+
 namespace {
 const std::string c_Guard = "timeout -s KILL 120";
 const std::string c_Start = "2026-03-01T09:30:00Z";
@@ -29,15 +31,6 @@ struct ScriptRun {
     std::vector<std::string> out; // the lines of stdout
     std::string error;            // the first line of stderr, the script's path left off
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Runs `script` on a fresh game in memory, seeded 1, with the clock at c_Start unless
 // `options` say otherwise.

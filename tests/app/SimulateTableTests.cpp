@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 using BinaryRun::Result;
 using BinaryRun::TempDir;
 
+using BinaryRun::Lines;
+
 namespace {
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -56,15 +58,6 @@ std::string BlocksOfLife(const fs::path& dir, const std::string& base, const std
 std::string SoftBlocks(const fs::path& dir) { return BlocksOfLife(dir, "3", "1"); }
 // Blocks that nothing breaks in a minute: no coins come but the ones a test gives.
 std::string SturdyBlocks(const fs::path& dir) { return BlocksOfLife(dir, "1000000", "0"); }
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The table's lines: the header and the rows, up to the summary.
 std::vector<std::string> TableOf(const std::string& out)

@@ -24,17 +24,10 @@
 #include <vector>
 
 using namespace Engine;
+using TestSupport::Find;
 using Vantor::Gameplay::Balls::BallManager;
 
 namespace {
-
-template <typename T>
-T& Find(Runtime& runtime, const char* object)
-{
-    GameObject* found = runtime.scene().Find(object);
-    EXPECT_NE(found, nullptr) << object;
-    return *found->GetComponent<T>();
-}
 
 // The error lines the runtime's log says, in order.
 std::vector<std::string>& CollectErrors(Runtime& runtime)

@@ -26,17 +26,10 @@
 #include <vector>
 
 using namespace Engine;
+using TestSupport::Find;
 using Vantor::Gameplay::Balls::BallManager;
 
 namespace {
-
-template <typename T>
-T& Find(Runtime& runtime, const char* object)
-{
-    GameObject* found = runtime.scene().Find(object);
-    EXPECT_NE(found, nullptr) << object;
-    return *found->GetComponent<T>();
-}
 
 void Frames(Runtime& runtime, int n)
 {

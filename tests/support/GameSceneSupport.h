@@ -53,6 +53,15 @@ inline bool StartShippedGame(Engine::Runtime& runtime)
     return true;
 }
 
+// The component T on the scene object at `object` of the running scene.
+template <typename T>
+T& Find(Engine::Runtime& runtime, const char* object)
+{
+    Engine::GameObject* found = runtime.scene().Find(object);
+    EXPECT_NE(found, nullptr) << object;
+    return *found->GetComponent<T>();
+}
+
 // The canvas "UI" with the layer "UI/Texts" and the interface manager floating its texts
 // there, with the standard floating-text template (and stand-ins for the status bar).
 inline UIManager& BuildInterface(Engine::Scene& s)
