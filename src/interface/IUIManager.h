@@ -1,7 +1,8 @@
 #pragma once
 // What the managers below the interface call on it: they float short messages, refresh the
-// status bar after a balance changes, format amounts, and read whether a screen holds the
-// player's attention. UIManager is the one implementation; the scene builder hands it to
+// status bar and the ball screen after a change, count badges on the screen buttons, close
+// the screens and popups, format amounts, and read whether a screen holds the player's
+// attention. UIManager is the one implementation; the scene builder hands it to
 // them through this face, so a manager that floats a text does not see the screens, popups
 // and panels that show the managers in turn.
 #include "content/FloatingTextStyle.h"
@@ -27,6 +28,19 @@ public:
     virtual NumberFormatter& formatter() = 0;
     // Shows the current coins, gold and gems in the status bar.
     virtual void UpdateResources() = 0;
+    // Refreshes the ball screen: every unlocked kind's upgrade panel, the next kind's price,
+    // the unlock button and the ball count.
+    virtual void UpdateBallUI() = 0;
+    // The ball information popup's count of kind `id`.
+    virtual void UpdateSpecificBallCount(int id) = 0;
+    // Counts an event on the badge of screen button `id` while its screen is closed
+    // (`clearCounters` clears the badge instead).
+    virtual void UpdateButtonNotifications(int id, bool clearCounters) = 0;
+    virtual void HideAllScreens() = 0;
+    virtual void HideAllPopups() = 0;
+    // The highest dimming layer, over the screens, under the popups.
+    virtual void DimEverything(bool isEnabled) = 0;
+
     // Floats `textString` in one of the authored styles from `position` (the interface's
     // anchor when null).
     virtual void SpawnFloatingText(const std::string& textString, Engine::Transform* position,

@@ -1,31 +1,59 @@
 #pragma once
 // The interface manager: one per scene. It formats every amount the player reads, floats
-// short messages over the screen from a pool, publishes the shared sprite set and keeps the
-// status bar (coins, gold, gems, level) up to date. Later parts of the interface (screens,
-// popups) join it here.
+// short messages over the screen from a pool, publishes the shared sprite set, keeps the
+// status bar (coins, gold, gems, level) up to date, opens and closes the screens of the
+// bottom bar and their tab pages, counts the badges of the screen buttons, dims what lies
+// under a popup, shows and hides the popups and refreshes the ball screen.
 //
 // Lifecycle: the scene builder sets the tables, anchors, the floating-text template, the
-// status-bar labels and the managers it reads; at wake it publishes the sprite set
-// class-wide and creates the floating-text pool; at start it fills the status bar's
-// balances. The level label it only holds: the level manager writes it.
+// screens, popups, labels and the managers it reads; at wake it wires the tab buttons,
+// publishes the sprite set class-wide and creates the floating-text pool; at enable it
+// listens to stat recalculations (the ball screen follows them); at start it fills the
+// status bar, the card price, the achievement points and the version line. The level label
+// it only holds: the level manager writes it.
+//
+// Its implementation is split by concern: UIManagerStatusBar, UIManagerScreens (screens,
+// tabs, dimming, badges), UIManagerPopups, UIManagerBallScreen, UIManagerFloatingText,
+// UIManagerFormatting, UIManagerWiring.
 #include "content/FloatingTextStyle.h"
 #include "content/SpriteData.h"
+#include "foundation/Notification.h"
 #include "foundation/ObjectPool.h"
 #include "interface/GUIFloatingText.h"
 #include "interface/IUIManager.h"
 #include "interface/NumberFormatter.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/Vector.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class Button;
+class GameObject;
+class GroupFade;
+class Image;
 class Transform;
 class TextLabel;
 } // namespace Engine
+namespace Vantor::Gameplay::Balls {
+class BallManager;
+}
+namespace Vantor::Core::GUI {
+class GUIGroup;
+}
+class AchievementManager;
+class BallUpgradeUI;
+class GUIScreenButton;
+class IAudioManager;
+class LevelManager;
+class ModuleManager;
+class PlayerManager;
+class Popup;
 class ResourceManager;
+class Tutorial;
 
 class UIManager : public Engine::Component, public IUIManager, public IWired {
 public:
@@ -45,8 +73,85 @@ public:
     Engine::Transform* FloatingTextPositionUI = nullptr;
     // FloatingTextPositionGameplay: see IUIManager.
 
-    // The manager whose balances the status bar shows.
+    // Where a tab set lives: only the player and upgrade screens carry tabs.
+    enum class e_ScreenType { Player = 0, Upgrade = 1, Ball = 2, Shop = 3, Inventory = 4 };
+    // The screens by id (what each shows and which button opens it: the scene builder).
+    static constexpr int c_ScreenCount = 6;
+    // Screen buttons 0..3 can be locked and carry a badge.
+    static constexpr int c_LockableScreenButtons = 4;
+
+    // The managers this manager reads or calls. The card manager joins with the cards.
     ResourceManager* m_ResourceManager = nullptr;
+    Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
+    LevelManager* m_LevelManager = nullptr;
+    AchievementManager* m_AchievementManager = nullptr;
+    Tutorial* m_Tutorial = nullptr;
+    IAudioManager* m_AudioManager = nullptr;
+    ModuleManager* m_ModuleManager = nullptr;
+    PlayerManager* m_PlayerManager = nullptr;
+
+    // Screens, by screen id: the object, its fade, and the bottom-bar button image (may be
+    // shorter: screens without a button).
+    std::vector<Engine::GameObject*> m_Screens;
+    std::vector<Engine::GroupFade*> m_ScreensCanvasGroups;
+    std::vector<Engine::Image*> m_ScreenButtons;
+    // Colours[0] an unselected screen button, Colours[1] the selected one.
+    std::vector<Engine::Color> m_ColorData;
+    // Whether each screen is open (sized to the screens by the builder, all false).
+    std::vector<bool> m_ActiveScreen;
+    // Lock and badge of screen buttons 0..3, and their badge counters.
+    std::vector<GUIScreenButton*> ScreenButtons;
+    std::vector<int> ButtonNotifications;
+
+    // The two tab carousels: the selected tab (not saved), the two tab buttons (each with a
+    // child indicator scaled in when selected) and the two pages.
+    int m_CurrentPlayerScreenTabID = 0;
+    int m_CurrentUpgradeScreenTabID = 0;
+    std::vector<Engine::Button*> m_PlayerScreenTabButtons;
+    std::vector<Engine::Button*> m_UpgradeScreenTabButtons;
+    std::vector<Vantor::Core::GUI::GUIGroup*> m_PlayerScreenTabs;
+    std::vector<Vantor::Core::GUI::GUIGroup*> m_UpgradeScreenTabs;
+
+    // The three dimming layers, lowest first.
+    Engine::GroupFade* m_DimBackground = nullptr;
+    Engine::GroupFade* m_DimScreens = nullptr;
+    Engine::GroupFade* m_DimEverything = nullptr;
+
+    // Gold storage and gold gain (the prestige panel and its confirmation).
+    Engine::TextLabel* GoldStorageValue = nullptr;
+    Engine::TextLabel* GoldGainValue = nullptr;
+    // The ball screen: the next kind's price, the ball count with the cap, the count on
+    // the ball information popup, the unlock panel and its button, one upgrade panel per
+    // kind (by kind id).
+    Engine::TextLabel* m_BallPurchasePrice = nullptr;
+    Engine::TextLabel* m_BallCountText = nullptr;
+    Engine::TextLabel* m_NumberOfBalls = nullptr;
+    Engine::Button* m_BallUnlockButton = nullptr;
+    Engine::GameObject* BallUnlockObject = nullptr;
+    std::vector<BallUpgradeUI*> BallUpgradeUIArray;
+    // The card screen's draw price and the achievement points (filled by their issues).
+    Engine::TextLabel* m_CardPrice = nullptr;
+    Engine::TextLabel* m_AchievementPoints = nullptr;
+    // The options screen's version line.
+    Engine::TextLabel* m_ProjectVersion = nullptr;
+    // Development builds: the frame-rate display and the developer panel.
+    Engine::GameObject* m_FPSCounter = nullptr;
+    Engine::GameObject* m_DebugButtons = nullptr;
+
+    // Popups: every typed popup, and the plain panels this manager scales in and out.
+    std::vector<Popup*> m_PopupList;
+    Engine::GameObject* m_GemPurchasePopup = nullptr;
+    Engine::TextLabel* m_GemAmount = nullptr;
+    Engine::GameObject* m_BallUnlockPopup = nullptr;
+    Engine::GameObject* m_PrestigePopup = nullptr;
+    Engine::GameObject* m_PrestigeConfirmation = nullptr;
+    Engine::Button* m_PrestigeButton = nullptr;
+    Engine::GameObject* m_DailyRewardPopup = nullptr;
+    Engine::GameObject* DailyRewardBox = nullptr;
+    Engine::GameObject* m_SoftResetPopup = nullptr;
+    Engine::GameObject* m_BallInfoPopup = nullptr;
+    Engine::GameObject* m_CardInfoPopup = nullptr;
+    Engine::GameObject* m_EquipSlotPopup = nullptr;
 
     // The status bar: coins, gold, gems (two labels) and the level (LevelValue, written by
     // the level manager only, and IsUIActive are in IUIManager, as the managers below read
@@ -69,6 +174,34 @@ public:
     // Shows the current coins, gold and gems in the status bar.
     void UpdateResources() override;
 
+    // Screens, tabs, dimming and badges (UIManagerScreens).
+    void FocusToScreen(int id);
+    void TabSwitcher(int ID, e_ScreenType location);
+    void ResetTabs();
+    void HideAllScreens() override;
+    void HideSpecificScreen(int id);
+    void DimBackground(bool isEnabled);
+    void DimScreens(bool isEnabled);
+    void DimEverything(bool isEnabled) override;
+    void UpdateButtonNotifications(int id, bool clearCounters) override;
+    void ShowDebug();
+
+    // Popups (UIManagerPopups). The type is Popup::PopupType as an int, so this header
+    // needs no popup.
+    void ShowPopup(int type);
+    void HideAllPopups() override;
+    void ShowGemPurchasePopup(float amount);
+    void ShowDailyRewardButton(bool ForceShow);
+    void ShowDailyRewardPopup();
+    void ShowSoftResetConfirmation();
+    void ShowPrestigeConfirmation();
+
+    // The ball screen (UIManagerBallScreen).
+    void UpdateBallUI() override;
+    void UpdateSpecificBallCount(int id) override;
+    void ShowUnlockBallPopup();
+    void HideBallInfoPopup();
+
     void InitializeFloatingTextPools();
     void SpawnFloatingText(const std::string& textString, Engine::Transform* position,
                            GUIFloatingText::e_TextColor color, GUIFloatingText::e_Icon icon, float fontSize,
@@ -80,9 +213,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     NumberFormatter m_Formatter;
+    Notification::Id m_CalculationListener = 0;
 };

@@ -1,6 +1,8 @@
 // UIManager: start-up and the floating texts.
 #include "interface/UIManager.h"
 
+#include "foundation/ModifierManager.h"
+
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -11,6 +13,18 @@ void UIManager::Awake()
     m_Formatter.SetTables(m_NumberSizes, m_NumberShortcuts);
     InitializeFloatingTextPools();
     SpriteData = &m_SpriteData;
+}
+
+void UIManager::OnEnable()
+{
+    if (m_CalculationListener == 0)
+        m_CalculationListener = ModifierManager::OnCalculationEvent.Add([this] { UpdateBallUI(); });
+}
+
+void UIManager::OnDisable()
+{
+    ModifierManager::OnCalculationEvent.Remove(m_CalculationListener);
+    m_CalculationListener = 0;
 }
 
 void UIManager::OnDestroy()

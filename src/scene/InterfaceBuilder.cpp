@@ -24,16 +24,25 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     GameObject& managerObject = scene.CreateObject("UIManager");
     auto& ui = managerObject.AddComponent<UIManager>();
     ui.m_SpriteData = SpriteData::FromGeneratedArt();
-    // Under the floating texts, which pass over it.
+
+    // The layers in drawing order (see the header).
+    auto layer = [&](const char* name) {
+        GameObject& object = scene.CreateObject(name, &canvas.transform());
+        UIRect::Of(object).Stretch();
+        return &object.transform();
+    };
+    GameObject& gameplayTexts = layer("FloatingTextPositionGameplay")->gameObject();
+    result.dimBackground = layer("DimBackground");
+    result.screens = layer("Screens");
+    result.dimScreens = layer("DimScreens");
     StatusBar::Build(scene, canvas.transform(), ui);
-
-    // Under the status bar while progress is not being saved; under the floating texts too.
+    result.bottomBar = layer("BottomBar");
+    // Under the status bar while progress is not being saved.
     SaveNotice::Build(scene, canvas.transform());
-
-    GameObject& gameplayTexts = scene.CreateObject("FloatingTextPositionGameplay", &canvas.transform());
-    UIRect::Of(gameplayTexts).Stretch();
-    GameObject& uiTexts = scene.CreateObject("FloatingTextPositionUI", &canvas.transform());
-    UIRect::Of(uiTexts).Stretch();
+    result.dimEverything = layer("DimEverything");
+    result.popups = layer("Popups");
+    GameObject& uiTexts = layer("FloatingTextPositionUI")->gameObject();
+    result.overlay = layer("Overlay");
 
     ui.m_NumberSizes = content.NumberFormat.m_NumberSizes;
     ui.m_NumberShortcuts = content.NumberFormat.m_NumberShortcuts;

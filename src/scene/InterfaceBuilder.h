@@ -1,7 +1,17 @@
 #pragma once
-// Builds the interface of the scene: the canvas, the two floating-text layers (the play
-// field's under the interface's), the floating-text template and the interface manager
-// with the authored number table.
+// Builds the interface of the scene: the canvas, its layers from the bottom up, the
+// floating-text template and the interface manager with the authored number table.
+// The layers, in drawing order (each a full-canvas object under "UI"):
+//   FloatingTextPositionGameplay  the play field's floating texts
+//   DimBackground                 the lowest dimming layer
+//   Screens                       the screens of the bottom bar
+//   DimScreens                    dims the screens under their plain popups
+//   StatusBar, BottomBar          always over the screens
+//   SaveNotice
+//   DimEverything                 under the typed popups
+//   Popups                        every popup panel
+//   FloatingTextPositionUI        the interface's floating texts, over everything
+//   Overlay                       development builds: the developer panel and frame rate
 namespace Engine {
 class Scene;
 class Transform;
@@ -14,6 +24,13 @@ public:
     struct Result {
         Engine::Transform* canvas = nullptr;
         UIManager* ui = nullptr;
+        Engine::Transform* dimBackground = nullptr;
+        Engine::Transform* screens = nullptr;
+        Engine::Transform* dimScreens = nullptr;
+        Engine::Transform* bottomBar = nullptr;
+        Engine::Transform* dimEverything = nullptr;
+        Engine::Transform* popups = nullptr;
+        Engine::Transform* overlay = nullptr;
     };
     static Result Build(Engine::Scene& scene, const GameContent& content);
 };
