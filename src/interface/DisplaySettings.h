@@ -4,9 +4,11 @@
 // reduced motion (no pulses, shakes, slides or bounces: panels appear at once, floating
 // texts fade where they start). One set per running engine, all at their defaults until
 // the options load the saved choices.
+#include "interface/NumberFormatter.h"
+
 class DisplaySettings {
 public:
-    enum class e_Notation { Suffix = 0, Scientific = 1, Engineering = 2 };
+    using e_Notation = NumberFormatter::e_Notation;
 
     e_Notation Notation = e_Notation::Suffix;
     float TextScale = 1.0f; // 1, 1.25 or 1.5

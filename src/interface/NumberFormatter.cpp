@@ -160,8 +160,65 @@ std::string NumberFormatter::Pattern(float value, int numberOfDecimals) const
     return Localize(text);
 }
 
+bool NumberFormatter::UsesNotation(double value) const
+{
+    if (m_Notation == e_Notation::Suffix || !std::isfinite(value))
+        return false;
+    const double first = m_NumberSizes.empty() ? 1000.0 : static_cast<double>(m_NumberSizes[0]);
+    return std::fabs(value) >= first;
+}
+
+std::string NumberFormatter::InNotation(double value, e_Notation notation) const
+{
+    if (!std::isfinite(value))
+        return Fixed(value, 0, false);
+    if (value == 0.0)
+        return "0";
+    // Seven significant digits, as the general form reads the amount: "d.dddddde+XX".
+    char text[40];
+    std::snprintf(text, sizeof text, "%.6e", std::fabs(value));
+    long long digits = 0;
+    const char* c = text;
+    for (; *c != 'e' && *c != '\0'; ++c)
+        if (*c != '.')
+            digits = digits * 10 + (*c - '0');
+    int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
+    // Three significant digits, a half away from zero; 9.995 carries to 10.0.
+    long long three = digits / 10000 + (digits % 10000 >= 5000 ? 1 : 0);
+    if (three >= 1000) {
+        three /= 10;
+        ++exponent;
+    }
+    // The exponent shown, and how many of the three digits stand before the point.
+    int shown = exponent;
+    if (notation == e_Notation::Engineering)
+        shown = exponent >= 0 ? exponent / 3 * 3 : -((-exponent + 2) / 3 * 3);
+    const auto whole = static_cast<std::size_t>(1 + exponent - shown); // 1, 2 or 3
+    std::string mantissa = std::to_string(three);
+    if (whole < mantissa.size()) {
+        mantissa.insert(whole, ".");
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+    }
+    return Localize((value < 0.0 ? "-" : "") + mantissa) + "e" + std::to_string(shown);
+}
+
+std::string NumberFormatter::GeneralAmount(float value) const
+{
+    return UsesNotation(value) ? InNotation(value, m_Notation) : General(value);
+}
+
+std::string NumberFormatter::WholeAmount(double value) const
+{
+    return UsesNotation(value) ? InNotation(value, m_Notation) : Fixed(value, 0, false);
+}
+
 std::string NumberFormatter::FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const
 {
+    if (UsesNotation(value))
+        return InNotation(value, m_Notation);
     const bool validDecimals = numberOfDecimals >= 0 && numberOfDecimals <= 3;
     // Below the first size (NaN too): no division, no suffix.
     if (m_NumberSizes.empty() || !(value >= m_NumberSizes[0])) {
@@ -180,7 +237,11 @@ std::string NumberFormatter::FormatNumber(float value, bool displayDecimals, int
     return Pattern(value, 0);
 }
 
-std::string NumberFormatter::RoundNumber(float value) const { return Fixed(std::floor(value), 0, false); }
+std::string NumberFormatter::RoundNumber(float value) const
+{
+    const float whole = std::floor(value);
+    return UsesNotation(whole) ? InNotation(whole, m_Notation) : Fixed(whole, 0, false);
+}
 
 std::string NumberFormatter::FormatModifiers(float value) const
 {

@@ -129,7 +129,7 @@ float Ball::CalculateCriticalStrikeChance()
     if (m_Stats.CriticalStrikeChance == nullptr || x > m_Stats.CriticalStrikeChance->CalculatedValue)
         return m_Damage;
     const float critical = m_Damage * m_Stats.CriticalStrikeDamage->CalculatedValue;
-    m_UIManager->SpawnFloatingText(m_UIManager->formatter().General(critical), &transform(),
+    m_UIManager->SpawnFloatingText(m_UIManager->formatter().GeneralAmount(critical), &transform(),
                                    FloatingTextStyle::e_Style::Critical);
     return critical;
 }

@@ -122,7 +122,7 @@ void LevelManager::LevelCompleteReward()
 {
     const float reward = CalculateLevelReward();
     m_ResourceManager->AddMoney(reward, true);
-    m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().Fixed(reward, 0, false),
+    m_UIManager->SpawnFloatingText("Level Complete Bonus+" + m_UIManager->formatter().WholeAmount(reward),
                                    m_UIManager->FloatingTextPositionGameplay, FloatingTextStyle::e_Style::LevelComplete);
     m_ResourceManager->PrestigeProgress();
 }

@@ -29,9 +29,9 @@ void PiggyBank::Start()
 void PiggyBank::InitializePiggyBank()
 {
     if (MinValue != nullptr)
-        MinValue->SetText(m_UIManager->formatter().General(StartGems));
+        MinValue->SetText(m_UIManager->formatter().GeneralAmount(StartGems));
     if (MaxValue != nullptr)
-        MaxValue->SetText(m_UIManager->formatter().General(MaxGems));
+        MaxValue->SetText(m_UIManager->formatter().GeneralAmount(MaxGems));
     UpdateUI();
 }
 
@@ -40,7 +40,7 @@ void PiggyBank::UpdateUI()
     const NumberFormatter& format = m_UIManager->formatter();
     for (std::size_t i = 0; i < BalanceValue.size(); ++i) {
         if (BalanceValue[i] != nullptr)
-            BalanceValue[i]->SetText(format.General(Total()) + c_GemIcon);
+            BalanceValue[i]->SetText(format.GeneralAmount(Total()) + c_GemIcon);
         if (i < BonusValue.size() && BonusValue[i] != nullptr)
             BonusValue[i]->SetText(format.Fixed(Total() / c_ValuePerMultiple, 1, true) + "x<br>Value");
     }

@@ -114,3 +114,72 @@ TEST(NumberFormatter, HalvesRoundAwayFromZeroInEveryBand)
     }
     EXPECT_EQ(wrong, 0);
 }
+
+TEST(NumberFormatter, NotationsWriteThreeSignificantDigitsFromTheFirstSizeOn)
+{
+    using N = NumberFormatter::e_Notation;
+    struct Case {
+        float value;
+        const char* suffix;
+        const char* scientific;
+        const char* engineering;
+    };
+    const float max = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        // Below the first size every notation reads as the suffix form.
+        {0.0f, "0", "0", "0"},
+        {7.0f, "7", "7", "7"},
+        {999.0f, "999", "999", "999"},
+        {999.7f, "1000", "1000", "1000"}, // rounds up below the first size, no exponent
+        {-2.5f, "-3", "-3", "-3"},
+        {-999.0f, "-999", "-999", "-999"},
+        // From the first size on: three significant digits, trailing zeros dropped.
+        {1e3f, "1K", "1e3", "1e3"},
+        {1005.0f, "1.01K", "1.01e3", "1.01e3"}, // read in seven digits, a half away from zero
+        {1234.0f, "1.23K", "1.23e3", "1.23e3"},
+        {12345.0f, "12.35K", "1.23e4", "12.3e3"},
+        {123456.0f, "123.46K", "1.23e5", "123e3"},
+        {1.5e6f, "1.5M", "1.5e6", "1.5e6"},
+        {2e6f, "2M", "2e6", "2e6"},
+        {9.996e6f, "10M", "1e7", "10e6"}, // the carry moves the exponent
+        {999.6e3f, "999.6K", "1e6", "1e6"},
+        {1.23e16f, "12.3aa", "1.23e16", "12.3e15"},
+        {4.56e17f, "456aa", "4.56e17", "456e15"},
+        {max, "340282346638528859811704183484516925440", "3.4e38", "340e36"},
+        // Negative amounts take the notation by their size.
+        {-1234.0f, "-1234", "-1.23e3", "-1.23e3"},
+        {-max, "-340282346638528859811704183484516925440", "-3.4e38", "-340e36"},
+        {std::numeric_limits<float>::infinity(), "Infinity", "Infinity", "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity", "-Infinity", "-Infinity"},
+    };
+    NumberFormatter f({1e3f, 1e6f, 1e9f, 1e12f, 1e15f, 1e18f, 3.4e38f}, {"K", "M", "B", "T", "aa", "ab", ""});
+    f.SetDecimalSeparator(".");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scientific);
+        const std::pair<N, const char*> modes[] = {
+            {N::Suffix, c.suffix}, {N::Scientific, c.scientific}, {N::Engineering, c.engineering}};
+        for (const auto& [notation, expected] : modes) {
+            f.SetNotation(notation);
+            EXPECT_EQ(f.FormatNumber(c.value, false, 2), expected) << static_cast<int>(notation);
+        }
+    }
+    f.SetNotation(N::Scientific);
+    EXPECT_EQ(f.FormatNumber(std::nanf(""), false, 2), "NaN");
+    EXPECT_EQ(f.FormatNumber(1.5e6f, true, 3), "1.5e6"); // the decimals asked for do not matter
+    EXPECT_EQ(f.FormatNumber(12.5f, true, 2), "12.5");   // nor below the first size
+    // The other amounts: whole and general numbers, in the notation from the first size on.
+    EXPECT_EQ(f.RoundNumber(1999.9f), "2e3");
+    EXPECT_EQ(f.RoundNumber(999.9f), "999");
+    EXPECT_EQ(f.WholeAmount(123456.0), "1.23e5");
+    EXPECT_EQ(f.WholeAmount(950.4), "950");
+    EXPECT_EQ(f.GeneralAmount(2500.5f), "2.5e3");
+    EXPECT_EQ(f.GeneralAmount(12.25f), "12.25");
+    f.SetNotation(N::Suffix);
+    EXPECT_EQ(f.RoundNumber(1999.9f), "1999");
+    EXPECT_EQ(f.WholeAmount(123456.0), "123456");
+    EXPECT_EQ(f.GeneralAmount(2500.5f), "2500.5");
+    // The locale's separator in the mantissa.
+    f.SetDecimalSeparator(",");
+    f.SetNotation(N::Engineering);
+    EXPECT_EQ(f.FormatNumber(1.23e16f, false, 2), "12,3e15");
+}
