@@ -1,6 +1,7 @@
 #include "interface/DevPanel.h"
 
 #include "foundation/Wiring.h"
+#include "interface/UiKit.h"
 #include "platform/DevCommands.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -54,6 +55,7 @@ Button& MakeButton(Scene& scene, Transform& panel, const char* name, const std::
     caption.SetFontSize(fontSize);
     caption.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     caption.SetText(text);
+    UiKit::FollowTextSize(caption);
     return button;
 }
 
@@ -73,13 +75,15 @@ DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Bal
 
     GameObject& labelObject = scene.CreateObject("BallCountLabel", &root.transform());
     UIRect& labelRect = UIRect::Of(labelObject);
-    labelRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    labelRect.SetSize({600.0f, 80.0f});
-    labelRect.SetAnchoredPosition({0.0f, -40.0f});
+    // Under the buttons, below the field's floor, where no ball flies over it.
+    labelRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    labelRect.SetSize({600.0f, 56.0f});
+    labelRect.SetAnchoredPosition({0.0f, -34.0f});
     auto& label = labelObject.AddComponent<TextLabel>();
-    label.SetFontSize(48.0f);
+    label.SetFontSize(34.0f);
     label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     label.SetColor({0.85f, 0.88f, 1.0f, 1.0f});
+    UiKit::FollowTextSize(label);
 
     auto& panel = root.AddComponent<DevPanel>();
     panel.m_BallManager = &ballManager;

@@ -2,6 +2,8 @@
 
 #include "content/SpriteData.h"
 #include "foundation/Wiring.h"
+#include "interface/DisplaySettings.h"
+#include "interface/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -34,14 +36,23 @@ GUIFloatingText* GUIFloatingText::CreateTemplate(Scene& scene, Template blueprin
 GameObject& GUIFloatingText::BuildStandard(Scene& scene, Transform* parent)
 {
     GameObject& root = scene.CreateObject("FloatingText", parent);
-    UIRect::Of(root).SetSize({600.0f, 100.0f});
     auto& fade = root.AddComponent<GroupFade>();
     fade.SetBlocksRaycasts(false);
     fade.SetInteractable(false);
 
+    // Wide enough for the longest message at the largest text size; longer ones shrink.
+    constexpr Vector2 c_Size{1000.0f, 140.0f};
+    UIRect::Of(root).SetSize(c_Size);
+    // Drawn first, under the text.
+    GameObject& shadowObject = scene.CreateObject("Shadow", &root.transform());
+    UIRect::Of(shadowObject).SetSize(c_Size);
+    auto& shadow = shadowObject.AddComponent<TextLabel>();
+    UiKit::FollowTextSize(shadow);
+
     GameObject& label = scene.CreateObject("Text", &root.transform());
-    UIRect::Of(label).SetSize({600.0f, 100.0f});
+    UIRect::Of(label).SetSize(c_Size);
     auto& text = label.AddComponent<TextLabel>();
+    UiKit::FollowTextSize(text);
 
     GameObject& iconObject = scene.CreateObject("Icon", &root.transform());
     UIRect::Of(iconObject).SetSize({44.0f, 44.0f});
@@ -51,6 +62,7 @@ GameObject& GUIFloatingText::BuildStandard(Scene& scene, Transform* parent)
 
     auto& floating = root.AddComponent<GUIFloatingText>();
     floating.m_FloatingText = &text;
+    floating.m_Shadow = &shadow;
     floating.m_Icon = &icon;
     floating.m_CanvasGroup = &fade;
     return root;
@@ -79,6 +91,8 @@ IPoolable* GUIFloatingText::CreateObject(ReturnAction onReturn, Transform* paren
     clone->m_Green = m_Green;
     clone->IconScale = IconScale;
     clone->IconGap = IconGap;
+    clone->ShadowColor = ShadowColor;
+    clone->ShadowOffset = ShadowOffset;
     return clone;
 }
 
@@ -104,7 +118,7 @@ Color GUIFloatingText::ColorOf(e_TextColor color) const
 
 void GUIFloatingText::PlaceIcon(bool IsUI)
 {
-    const float size = m_FloatingText->fontSize() * IconScale;
+    const float size = m_FloatingText->shownFontSize() * IconScale;
     UIRect& iconRect = UIRect::Of(m_Icon->gameObject());
     iconRect.SetSize({size, size});
     // The icon sits just left of the text's first letter.
@@ -146,12 +160,29 @@ void GUIFloatingText::ShowFloatingText(const std::string& text, e_TextColor colo
         labelRect.SetPivot({0.0f, 0.5f});
     }
     labelRect.SetAnchoredPosition({0.0f, 0.0f});
+    if (m_Shadow != nullptr) {
+        m_Shadow->SetText(text);
+        m_Shadow->SetFontSize(fontSize);
+        m_Shadow->SetColor(ShadowColor);
+        m_Shadow->SetAlignment(m_FloatingText->horizontalAlignment(), m_FloatingText->verticalAlignment());
+        UIRect& shadowRect = UIRect::Of(m_Shadow->gameObject());
+        shadowRect.SetPivot(labelRect.pivot());
+        const float offset = m_FloatingText->shownFontSize() * ShadowOffset;
+        shadowRect.SetAnchoredPosition({offset, -offset});
+    }
     PlaceIcon(IsUI);
 
     // 3, 4. Fade in, then out after the duration.
     m_CanvasGroup->SetAlpha(0.0f);
     UITweens::FadeTo(*m_CanvasGroup, alpha, 0.15f).SetEase(Ease::OutQuad);
     UITweens::FadeTo(*m_CanvasGroup, 0.0f, 0.5f).SetEase(Ease::OutQuad).SetDelay(duration);
+
+    // With reduced motion the text only fades, where it starts, at its own size.
+    if (DisplaySettings::Current().ReducedMotion) {
+        transform().SetLocalScale(1.0f);
+        StartCoroutine(ReturnAfter(duration + 0.75f));
+        return;
+    }
 
     // 5. Shrink in from three times the size.
     if (scaleDown) {

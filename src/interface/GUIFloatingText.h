@@ -2,7 +2,9 @@
 // A short message that floats over the screen and fades: coins paid by a block, a
 // critical strike, "Not enough Gems". A pooled clone of one template (see UIManager's
 // floating-text pool): ShowFloatingText runs its fades and movements as tweens, and
-// 0.75 s after its duration it returns itself to the pool.
+// 0.75 s after its duration it returns itself to the pool. Its text is drawn over a dark
+// shadow of itself, so that light amounts read on the play field's navy and on bright
+// blocks alike. With reduced motion it only fades, where it starts: no travel, no shrink.
 #include "foundation/IPoolable.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
@@ -24,6 +26,7 @@ public:
 
     // Wired by the blueprint; CreateTemplate checks them on the template.
     Engine::TextLabel* m_FloatingText = nullptr;
+    Engine::TextLabel* m_Shadow = nullptr; // optional: the same text, dark, a little offset
     Engine::Image* m_Icon = nullptr;
     Engine::GroupFade* m_CanvasGroup = nullptr;
     // Set on the template by the interface manager before its pool clones it.
@@ -37,6 +40,9 @@ public:
     // Icon size as a share of the font size, and the gap between icon and text.
     float IconScale = 1.1f;
     float IconGap = 8.0f;
+    // The shadow's colour and its offset as a share of the font size (x right, y down).
+    Engine::Color ShadowColor{0.02f, 0.02f, 0.08f, 0.85f};
+    float ShadowOffset = 0.07f;
 
     // Builds the inactive template that the pool clones; `blueprint` builds each clone and
     // must put a GUIFloatingText (with its label, icon and fade wired) on the root; one that

@@ -1,5 +1,7 @@
 #include "interface/SaveNotice.h"
 
+#include "interface/UiKit.h"
+
 #include "foundation/Wiring.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
@@ -49,6 +51,7 @@ SaveNotice& SaveNotice::Build(Scene& scene, Transform& canvas)
     label.SetWordWrap(true);
     label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
     label.SetColor(Color::White());
+    UiKit::FollowTextSize(label);
 
     notice.m_Panel = &panel;
     notice.m_Label = &label;

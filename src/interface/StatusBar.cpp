@@ -1,6 +1,7 @@
 #include "interface/StatusBar.h"
 
 #include "interface/UIManager.h"
+#include "interface/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProceduralArt.h"
@@ -67,6 +68,7 @@ TextLabel& BuildCell(Scene& scene, Transform& panel, const Cell& cell, const Spr
     label.SetFontSize(c_FontSize);
     label.SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
     label.SetColor(Color::White());
+    UiKit::FollowTextSize(label);
     return label;
 }
 } // namespace

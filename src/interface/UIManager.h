@@ -219,6 +219,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A floating text about to start on one still shown moves up until it is clear of it.
+    void StepAsideFrom(GUIFloatingText& text, const Engine::Transform& layer, float fontSize);
+
     NumberFormatter m_Formatter;
     Notification::Id m_CalculationListener = 0;
 };

@@ -5,6 +5,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/TextScale.h"
+
+#include <cmath>
 
 const SpriteData* UIManager::SpriteData = nullptr;
 
@@ -55,9 +58,37 @@ void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transfo
     const Engine::Transform* at = position != nullptr ? position : FloatingTextPositionUI;
     t.SetPosition(at->position());
     t.ResetWorldRotation();
+    StepAsideFrom(*text, *layer, fontSize);
     text->gameObject().SetActive(true);
     text->ShowFloatingText(textString, color, position, icon, fontSize, duration, alpha, moveY, moveX, randomMoveX,
                            moveYUpDown, scaleDown, IsUI);
+}
+
+void UIManager::StepAsideFrom(GUIFloatingText& text, const Engine::Transform& layer, float fontSize)
+{
+    // Texts of many hits on one spot would pile into one unreadable blot: a new one that
+    // starts on a text still shown moves up a line, as often as it needs to (a few times
+    // at most: beyond that the oldest have faded).
+    constexpr int c_MostSteps = 4;
+    const float line = fontSize * Engine::TextScale::Current();
+    Engine::Transform& t = text.transform();
+    Engine::Vector3 at = t.localPosition();
+    for (int step = 0; step < c_MostSteps; ++step) {
+        bool covered = false;
+        for (const Engine::Transform* other : layer.children()) {
+            if (other == &t || !other->gameObject().activeSelf() || other->gameObject().GetComponent<GUIFloatingText>() == nullptr)
+                continue;
+            const Engine::Vector3 there = other->localPosition();
+            if (std::fabs(there.x - at.x) < 2.0f * line && std::fabs(there.y - at.y) < 0.8f * line) {
+                covered = true;
+                break;
+            }
+        }
+        if (!covered)
+            break;
+        at.y += line;
+    }
+    t.SetLocalPosition(at);
 }
 
 void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transform* position,

@@ -52,7 +52,14 @@ TextLabel& Label(Scene& scene, Transform& parent, const std::string& name, const
     label.SetColor(color);
     label.SetAlignment(horizontal, vertical);
     label.SetText(text);
+    FollowTextSize(label);
     return label;
+}
+
+void FollowTextSize(TextLabel& label)
+{
+    label.SetFollowsTextScale(true);
+    label.SetBestFit(true);
 }
 
 void AddPressFeedback(Button& button)

@@ -61,7 +61,9 @@ Engine::Color ColorOf(ButtonStyle style);
 // A rounded panel of `color` filling its parent (resize it through its UIRect).
 Engine::GameObject& Panel(Engine::Scene& scene, Engine::Transform& parent, const std::string& name, Engine::Color color);
 
-// A label filling its parent (place it through its UIRect).
+// A label filling its parent (place it through its UIRect). It follows the player's text
+// size and shrinks to fit its rect (FollowTextSize).
+
 Engine::TextLabel& Label(Engine::Scene& scene, Engine::Transform& parent, const std::string& name,
                          const std::string& text, float size, Engine::Color color = Palette::Text,
                          Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Center,
@@ -75,6 +77,10 @@ Engine::Button& TextButton(Engine::Scene& scene, Engine::Transform& parent, cons
 // An untinted picture keeping its aspect, filling its parent.
 Engine::Image& Icon(Engine::Scene& scene, Engine::Transform& parent, const std::string& name,
                     const Engine::Sprite& sprite);
+
+// What every interface label does: grow with the player's text size and shrink where its
+// text would run outside its rect. For labels made otherwise than by Label.
+void FollowTextSize(Engine::TextLabel& label);
 
 // The press feedback of TextButton, for buttons made otherwise.
 void AddPressFeedback(Engine::Button& button);

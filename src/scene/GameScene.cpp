@@ -21,6 +21,7 @@
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "scene/BallTemplates.h"
+#include "scene/DisplayOptionsBuilder.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
 #include "playfield/BlockManager.h"
@@ -182,6 +183,8 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
     BuildLevels(scene, content, resources, *ui.ui, balls);
     BuildTouch(scene, content, *ui.ui);
+
+    DisplayOptionsBuilder::Build(scene, *ui.screens, *ui.displayOptions);
 
     if (Application::isDevelopmentBuild())
         DevPanel::Build(scene, *ui.canvas, balls, &resources);

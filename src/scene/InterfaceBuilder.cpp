@@ -1,6 +1,7 @@
 #include "scene/InterfaceBuilder.h"
 
 #include "content/GameContent.h"
+#include "interface/DisplayOptions.h"
 #include "interface/SaveNotice.h"
 #include "interface/StatusBar.h"
 #include "interface/UIManager.h"
@@ -21,8 +22,12 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     UIRect::Of(canvas).SetSize({1080.0f, 1920.0f});
     result.canvas = &canvas.transform();
 
+    // The saved display options load first: the manager formats and lays out with them.
+    auto& options = scene.CreateObject("DisplayOptions").AddComponent<DisplayOptions>();
     GameObject& managerObject = scene.CreateObject("UIManager");
     auto& ui = managerObject.AddComponent<UIManager>();
+    options.m_UIManager = &ui;
+    result.displayOptions = &options;
     ui.m_SpriteData = SpriteData::FromGeneratedArt();
 
     // The layers in drawing order (see the header).

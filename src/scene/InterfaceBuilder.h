@@ -17,6 +17,7 @@ class Scene;
 class Transform;
 } // namespace Engine
 struct GameContent;
+class DisplayOptions;
 class UIManager;
 
 class InterfaceBuilder {
@@ -31,6 +32,7 @@ public:
         Engine::Transform* dimEverything = nullptr;
         Engine::Transform* popups = nullptr;
         Engine::Transform* overlay = nullptr;
+        DisplayOptions* displayOptions = nullptr;
     };
     static Result Build(Engine::Scene& scene, const GameContent& content);
 };

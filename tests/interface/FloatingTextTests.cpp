@@ -1,4 +1,5 @@
 // Floating texts in a real scene: pooled, placed, animated by tweens and returned on time.
+#include "interface/DisplaySettings.h"
 #include "interface/UIManager.h"
 #include "support/StandIns.h"
 
@@ -13,6 +14,9 @@
 #include "platform/ui/UIRect.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Engine;
 using Color_ = GUIFloatingText::e_TextColor;
@@ -141,4 +145,57 @@ TEST_F(FloatingTextScene, AnEmptyPoolMakesANewText)
         Spawn(block, 0, true);
     Frames(80);
     EXPECT_EQ(ui->FloatingTextPool->AvailableObjects().size(), 5u);
+}
+
+TEST_F(FloatingTextScene, WithReducedMotionATextFadesWhereItStartsAtItsOwnSize)
+{
+    DisplaySettings::Current().ReducedMotion = true;
+    ui->SpawnFloatingText("+12", block, Color_::Yellow, Icon::Coin, 40, 0.5f, 0.75f, 5, 3, true, true, true, true);
+    GUIFloatingText* text = nullptr;
+    for (Transform* child : uiAnchor->children())
+        if (child->gameObject().activeSelf() && child->gameObject().GetComponent<GUIFloatingText>() != nullptr)
+            text = child->gameObject().GetComponent<GUIFloatingText>();
+    ASSERT_NE(text, nullptr);
+    const Vector3 start = text->transform().position();
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        ASSERT_EQ(text->transform().position(), start) << frame;
+        ASSERT_EQ(text->transform().localScale().x, 1.0f) << frame;
+    }
+    EXPECT_NEAR(text->m_CanvasGroup->alpha(), 0.0f, 1e-4f); // it still fades in and out
+    Frames(15);
+    EXPECT_FALSE(text->gameObject().activeSelf()); // and returns on time
+    DisplaySettings::Current().ReducedMotion = false;
+}
+
+TEST_F(FloatingTextScene, TextsStartingOnOneStillShownStepUpAndDoNotPile)
+{
+    std::vector<GUIFloatingText*> texts;
+    for (int i = 0; i < 2; ++i) // the pool's two
+        texts.push_back(Spawn(block, 0, true, Color_::Yellow, Icon::Coin, false));
+    // The second a line above the first: clear of it.
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_GE(texts[i]->transform().localPosition().y - texts[i - 1]->transform().localPosition().y, 40.0f * 0.8f)
+            << i;
+    EXPECT_EQ(texts[0]->transform().position(), block->position());
+    // Once the first have gone, a new one starts on the spot again.
+    Frames(80);
+    GUIFloatingText* later = Spawn(block, 0, true, Color_::Yellow, Icon::Coin, false);
+    EXPECT_EQ(later->transform().position(), block->position());
+}
+
+TEST_F(FloatingTextScene, TheTextIsDrawnOverADarkShadowOfItself)
+{
+    GUIFloatingText* text = Spawn(block, 0, true);
+    ASSERT_NE(text->m_Shadow, nullptr);
+    EXPECT_EQ(text->m_Shadow->text(), "+12");
+    EXPECT_EQ(text->m_Shadow->fontSize(), 40.0f);
+    const Color shade = text->m_Shadow->color();
+    EXPECT_LT(shade.r + shade.g + shade.b, 0.5f);
+    // Under the text: drawn before it.
+    const auto& children = text->transform().children();
+    const auto at = [&](const TextLabel* label) {
+        return std::find(children.begin(), children.end(), &label->transform()) - children.begin();
+    };
+    EXPECT_LT(at(text->m_Shadow), at(text->m_FloatingText));
 }

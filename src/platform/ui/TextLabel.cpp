@@ -4,6 +4,7 @@
 #include "ImageMesh.h"
 #include "Markup.h"
 #include "Painter.h"
+#include "TextScale.h"
 #include "UIRect.h"
 
 #include <algorithm>
@@ -62,6 +63,29 @@ void TextLabel::SetWordWrap(bool wrap)
     Invalidate();
 }
 
+void TextLabel::SetBestFit(bool fit)
+{
+    m_BestFit = fit;
+    Invalidate();
+}
+
+void TextLabel::SetFollowsTextScale(bool follow)
+{
+    m_FollowsTextScale = follow;
+    Invalidate();
+}
+
+float TextLabel::ScaledFontSize() const
+{
+    return m_FollowsTextScale ? m_FontSize * TextScale::Current() : m_FontSize;
+}
+
+float TextLabel::shownFontSize()
+{
+    layout();
+    return m_LayoutFontSize;
+}
+
 void TextLabel::SetInlineSprites(std::vector<Sprite> sprites)
 {
     m_Sprites = std::move(sprites);
@@ -73,16 +97,30 @@ const TextLayoutResult& TextLabel::layout()
     text(); // a text worked out later is worked out now
     const Vector2 size = rectTransform().size();
     const IFontMetrics* metrics = &Fonts::Metrics();
-    if (m_LayoutValid && size == m_LayoutSize && metrics == m_LayoutMetrics)
+    const float scaled = ScaledFontSize();
+    if (m_LayoutValid && size == m_LayoutSize && metrics == m_LayoutMetrics && scaled == m_LayoutScaled)
         return m_Layout;
     TextLayoutSettings s;
-    s.fontSize = m_FontSize;
+    s.fontSize = scaled;
     s.width = size.x;
     s.height = size.y;
     s.wordWrap = m_WordWrap;
     s.horizontal = m_Horizontal;
     s.vertical = m_Vertical;
     m_Layout = TextLayout::Build(m_Runs, *metrics, s, m_Sprites);
+    if (m_BestFit && size.x > 0.0f && size.y > 0.0f) {
+        // Text grows with its size about linearly: shrink by the overflow, then in small
+        // steps for what wrapping and rounding leave (a wrapped text may need a few).
+        auto overflows = [&] { return m_Layout.width > size.x + 0.01f || m_Layout.height > size.y + 0.01f; };
+        for (int step = 0; step < 24 && overflows() && s.fontSize > 1.0f; ++step) {
+            const float ratio = std::min(m_Layout.width > 0.0f ? size.x / m_Layout.width : 1.0f,
+                                         m_Layout.height > 0.0f ? size.y / m_Layout.height : 1.0f);
+            s.fontSize = std::max(1.0f, std::min(s.fontSize * 0.97f, s.fontSize * ratio));
+            m_Layout = TextLayout::Build(m_Runs, *metrics, s, m_Sprites);
+        }
+    }
+    m_LayoutFontSize = s.fontSize;
+    m_LayoutScaled = scaled;
     m_LayoutValid = true;
     m_MeshesValid = false;
     m_LayoutSize = size;
@@ -94,7 +132,7 @@ Vector2 TextLabel::preferredSize()
 {
     text();
     TextLayoutSettings s;
-    s.fontSize = m_FontSize;
+    s.fontSize = ScaledFontSize();
     const TextLayoutResult unwrapped = TextLayout::Build(m_Runs, Fonts::Metrics(), s, m_Sprites);
     return {unwrapped.width, unwrapped.height};
 }
@@ -143,7 +181,7 @@ void TextLabel::Draw(Painter& painter, Color tint)
     if (k <= 0.0f || m_FontSize <= 0.0f)
         return;
     const TextLayoutResult& placed = layout();
-    const float pixelSize = std::max(1.0f, m_FontSize * k);
+    const float pixelSize = std::max(1.0f, m_LayoutFontSize * k);
     GlyphSource& glyphs = Fonts::Glyphs();
     const float fixedBase = glyphs.BaseSizeFor(pixelSize);
     const float base = fixedBase > 0.0f ? fixedBase : pixelSize;

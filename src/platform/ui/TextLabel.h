@@ -7,6 +7,10 @@
 // a setting changes; the glyph meshes are kept too, and made again only when the layout
 // changes, the font's glyphs move (GlyphSource::generation) or the label's scale on screen
 // crosses to another of the font's glyph sizes.
+//
+// Two options for the interface's labels, both off by default: following the player's
+// text size (TextScale: the font size is multiplied by it), and best fit (a text that would
+// run outside its rect is drawn smaller until it fits, never larger than asked).
 #include "GlyphSource.h"
 #include "Graphic.h"
 #include "Mesh.h"
@@ -37,18 +41,26 @@ public:
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
     bool wordWrap() const { return m_WordWrap; }
     void SetWordWrap(bool wrap);
+    bool bestFit() const { return m_BestFit; }
+    void SetBestFit(bool fit);
+    bool followsTextScale() const { return m_FollowsTextScale; }
+    void SetFollowsTextScale(bool follow);
+    // The size the text is laid out and drawn at: the font size, times the text scale when
+    // it follows it, shrunk to fit its rect with best fit.
+    float shownFontSize();
     const std::vector<Sprite>& inlineSprites() const { return m_Sprites; }
     void SetInlineSprites(std::vector<Sprite> sprites);
 
     // The layout in the current rect.
     const TextLayoutResult& layout();
-    // The size the text takes without wrapping.
+    // The size the text takes without wrapping (at the scaled size, before any fit).
     Vector2 preferredSize();
 
     void Draw(Painter& painter, Color tint) override;
 
 private:
     void Invalidate() { m_LayoutValid = false; }
+    float ScaledFontSize() const;
     // The glyphs of the laid-out runs as meshes in the label's space, each on one texture.
     struct GlyphMesh {
         std::size_t run = 0; // of the layout
@@ -68,11 +80,15 @@ private:
     HorizontalAlignment m_Horizontal = HorizontalAlignment::Left;
     VerticalAlignment m_Vertical = VerticalAlignment::Top;
     bool m_WordWrap = false;
+    bool m_BestFit = false;
+    bool m_FollowsTextScale = false;
 
     TextLayoutResult m_Layout;
     mutable bool m_LayoutValid = false;
     Vector2 m_LayoutSize{-1.0f, -1.0f};
     const IFontMetrics* m_LayoutMetrics = nullptr;
+    float m_LayoutScaled = -1.0f; // the scaled font size the layout was made for
+    float m_LayoutFontSize = 0.0f; // the size it came out at
 
     std::vector<GlyphMesh> m_GlyphMeshes;
     bool m_MeshesValid = false;
