@@ -2,6 +2,9 @@
 
 #include "content/ContentReader.h"
 #include "content/SpriteNames.h"
+#include "platform/ui/ProceduralArt.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,15 @@ BallData ReadKind(ContentReader& reader)
             known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
         reader.Error("sprite", "sprite must be one of " + known + " or \"\", found \"" + ball.BallSprite + "\"");
         ball.BallSprite.clear();
+    }
+    ball.BallMark = reader.Optional<std::string>("mark", "plain");
+    const auto& marks = Engine::ProceduralArt::BallMarks();
+    if (std::find(marks.begin(), marks.end(), ball.BallMark) == marks.end()) {
+        std::string known;
+        for (std::string_view name : marks)
+            known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        reader.Error("mark", "mark must be one of " + known + ", found \"" + ball.BallMark + "\"");
+        ball.BallMark = "plain";
     }
     ball.BallColor = reader.Color("color");
     ball.BallTrailColor = ReadTrail(reader);

@@ -26,6 +26,9 @@ struct BallData {
     std::string BallName;
     std::string BallDescription; // shown on the info panels
     std::string BallSprite; // a generated picture ("ball", "glow" ...); empty: the default picture tinted with BallColor
+    // The mark drawn into the ball's picture ("ring", "flame" ...: ProceduralArt::BallMarks),
+    // so that the kind is told apart by its shape where its colour does not tell it.
+    std::string BallMark = "plain";
     Engine::Color BallColor;
     Engine::ColorGradient BallTrailColor; // from the ball (time 0) to the end of its trail (time 1)
     float CollisionRadius = 0.38f;        // world units

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TrailRenderer.h"
@@ -64,10 +65,13 @@ void Ball::InitializeGraphic()
     if (auto* sprite = gameObject().GetComponentInChildren<SpriteRenderer>()) {
         TextureRegistry& textures = TextureRegistry::Shared();
         const TextureId picture = BallData->BallSprite.empty() ? 0 : textures.Find("art/" + BallData->BallSprite);
-        if (picture != 0)
+        if (picture != 0) {
             sprite->SetSprite(textures.MakeSprite(picture));
-        else
+        } else {
+            // The kind's mark in the ball, in the kind's colour.
+            sprite->SetSprite(ProceduralArt::EnsureMarkedBall(textures, BallData->BallMark));
             sprite->SetColor(BallData->BallColor);
+        }
     }
     if (auto* trail = gameObject().GetComponentInChildren<TrailRenderer>())
         trail->SetColorGradient(BallData->BallTrailColor);

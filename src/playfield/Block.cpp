@@ -129,6 +129,7 @@ void Block::UpdateLifeCountText()
     };
     // Each kind shows its own icon and no other: a block rolled again at its first start,
     // or turned into another kind, never keeps the icon of what it was.
+    Show(m_EnemyIcon, blockType == BlockType::Enemy);
     switch (blockType) {
     case BlockType::Basic:
         Show(m_MoneyIcon, false);
@@ -146,7 +147,12 @@ void Block::UpdateLifeCountText()
         if (m_LifeValueText != nullptr)
             m_LifeValueText->SetText(" ");
         break;
-    case BlockType::Enemy: break;
+    case BlockType::Enemy:
+        // Its spiked mark, not only its untinted colour, sets it apart.
+        Show(m_MoneyIcon, false);
+        Show(m_GoldIcon, false);
+        lifeText();
+        break;
     }
 }
 

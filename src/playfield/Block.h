@@ -50,6 +50,7 @@ public:
     Engine::GameObject* m_FrozenOverlay = nullptr;
     Engine::GameObject* m_MoneyIcon = nullptr;
     Engine::GameObject* m_GoldIcon = nullptr;
+    Engine::GameObject* m_EnemyIcon = nullptr; // optional: the spiked mark of an enemy block
     Engine::TextLabel* m_LifeValueText = nullptr;
     Engine::SpriteRenderer* m_SpriteRenderer = nullptr; // its scale carries the spawn and hit animations
     Engine::ParticleBurst* m_Explosion = nullptr;       // the enemy's

@@ -161,6 +161,8 @@ Template BlockTemplates::Block(const BlockData& shape)
         block.m_FireIcon = &Icon(scene, on, "FireIcon", art.flame, face.flame, 0.3f, c_FlameOrder);
         block.m_MoneyIcon = &Icon(scene, on, "MoneyIcon", art.coin, face.centre, face.icon, c_CoinOrder);
         block.m_GoldIcon = &Icon(scene, on, "GoldIcon", art.star, face.centre, face.icon, c_StarOrder);
+        block.m_EnemyIcon = &Icon(scene, on, "EnemyIcon", ProceduralArt::EnsureEnemyMark(TextureRegistry::Shared()),
+                                  face.flame, 0.3f, c_FlameOrder);
 
         GameObject& text = scene.CreateObject("LifeText", &root.transform());
         text.transform().SetLocalPosition(face.centre);

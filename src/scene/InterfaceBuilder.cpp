@@ -23,7 +23,7 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     result.canvas = &canvas.transform();
 
     // The saved display options load first: the manager formats and lays out with them.
-    auto& options = scene.CreateObject("DisplayOptions").AddComponent<DisplayOptions>();
+    auto& options = scene.CreateObject("DisplayOptions", &canvas.transform()).AddComponent<DisplayOptions>();
     GameObject& managerObject = scene.CreateObject("UIManager");
     auto& ui = managerObject.AddComponent<UIManager>();
     options.m_UIManager = &ui;

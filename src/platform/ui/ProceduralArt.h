@@ -11,6 +11,9 @@
 #include "RgbaImage.h"
 #include "Sprite.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
 class TextureRegistry;
@@ -48,6 +51,21 @@ public:
     static RgbaImage Hexagon(int height = 96);
     static RgbaImage Flame(int size = 128);
     static RgbaImage Snowflake(int size = 128);
+
+    // The ball with a mark of its kind drawn into it, in dark grey on the ball's light
+    // shading, so that a kind's tint colours both and the mark still tells the kinds apart
+    // where colours do not: "plain" (none), "ring", "flame", "snowflake", "coin", "burst",
+    // "spark", "void" (a dark core), "triple" (three dots). An unknown mark paints "plain".
+    static RgbaImage MarkedBall(std::string_view mark, int size = 128);
+    static const std::vector<std::string_view>& BallMarks();
+    // The marked ball registered as "art/ball_<mark>" with its smaller paintings, painted
+    // the first time it is asked for.
+    static Sprite EnsureMarkedBall(TextureRegistry& registry, std::string_view mark);
+
+    // The mark of an enemy block: a dark spiked ball with two eyes; registered as
+    // "art/enemy" the first time it is asked for.
+    static RgbaImage EnemyMark(int size = 128);
+    static Sprite EnsureEnemyMark(TextureRegistry& registry);
 
     // The slicing border of the block and panel pictures at their default size, in pixels.
     static constexpr float BlockBorder = 20.0f;
