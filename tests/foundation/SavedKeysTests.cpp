@@ -1,6 +1,7 @@
 // The table of saved keys: every key of the saved game with the type, the default and the
 // run-reset rule it is designed with (features still to come included), keys formed from
 // item ids, and no key of the store claimed by two rows.
+#include "foundation/OptionKeys.h"
 #include "foundation/SavedKeys.h"
 
 #include <gtest/gtest.h>
@@ -122,4 +123,25 @@ TEST(SavedKeys, AKeyOfTheStoreBelongsToOneRowAtMost)
                              "CT0",     "level", "MBX",    "WindowX", ""};
     for (const char* key : notOurs)
         EXPECT_EQ(SavedKeys::Find(key), nullptr) << key;
+}
+
+TEST(OptionKeys, HaveTheirTypesAndDefaultsAndNoneIsAKeyOfTheSavedState)
+{
+    struct Row {
+        const char* key;
+        float fallback;
+    };
+    const Row rows[] = {{"OPTNOTATION", 0.0f}, {"OPTTEXTSCALE", 100.0f}, {"OPTREDUCEDMOTION", 0.0f}};
+    ASSERT_EQ(OptionKeys::Table().size(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        const SavedKey* row = OptionKeys::Find(r.key);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Type, SavedKey::e_Type::Int);
+        EXPECT_EQ(row->Default, r.fallback);
+        EXPECT_FALSE(row->DeletedByRunReset(true));
+        EXPECT_EQ(SavedKeys::Find(r.key), nullptr);
+    }
+    for (const SavedKey& saved : SavedKeys::Table())
+        EXPECT_EQ(OptionKeys::Find(saved.Name(3)), nullptr) << saved.Name(3);
 }

@@ -5,7 +5,9 @@
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
+#include "foundation/OptionKeys.h"
 #include "foundation/SavedKeys.h"
+#include "interface/DisplayOptions.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Runtime.h"
@@ -61,6 +63,11 @@ void Play(Runtime& runtime)
     Find<PlayerManager>(runtime, "PlayerManager").PrestigeHint(false);
     Find<LevelManager>(runtime, "LevelManager").LevelUP();
     Find<LevelManager>(runtime, "LevelManager").LevelUP();
+    // The player's display options, chosen as the options card chooses them.
+    auto& options = Find<DisplayOptions>(runtime, "UI/DisplayOptions");
+    options.CycleNotation();
+    options.CycleTextScale();
+    options.ToggleReducedMotion();
     Frames(runtime, 300);
     runtime.SetFocus(false);
     runtime.SetFocus(true);
@@ -128,15 +135,20 @@ TEST(SavedKeysInTheGame, EverythingThePlayingGameSavesIsAKeyOfTheTableUnderItsTy
     const PrefStore& prefs = runtime.prefs();
     for (const std::string& key : prefs.Keys()) {
         SCOPED_TRACE(key);
-        const SavedKey* row = SavedKeys::Find(key);
-        ASSERT_NE(row, nullptr) << "a saved key missing from the table";
+        // A key of the saved state or of the display options, never of both.
+        const SavedKey* saved = SavedKeys::Find(key);
+        const SavedKey* option = OptionKeys::Find(key);
+        EXPECT_FALSE(saved != nullptr && option != nullptr) << "a key in both tables";
+        const SavedKey* row = saved != nullptr ? saved : option;
+        ASSERT_NE(row, nullptr) << "a saved key missing from the tables";
         EXPECT_EQ(TypeOf(*prefs.Get(key)), row->Type);
     }
     // What the play reached: without these the check above would prove little.
     const char* written[] = {"BUOD", "BU0", "BU1",   "B0SPWN", "B0SPD", "B0DMG", "B1UO",    "BP",      "BC",
                              "MB",   "MSS", "MS",    "MP",     "MT",    "MTR",   "MTSTR",   "PLC",     "PRSTG",
                              "Level", "LVLSTOTAL", "AA0", "AA1", "AA2", "AA4",   "AA5",     "AA6",     "AA8",
-                             "AA12", "TP",  "LFTM_CE", "LFTM_GE", "LFTM_BD", "PB", "CT",    "DY"};
+                             "AA12", "TP",  "LFTM_CE", "LFTM_GE", "LFTM_BD", "PB", "CT",    "DY",
+                             "OPTNOTATION", "OPTTEXTSCALE", "OPTREDUCEDMOTION"};
     for (const char* key : written)
         EXPECT_TRUE(prefs.HasKey(key)) << key;
 }
@@ -175,9 +187,12 @@ TEST(SavedKeysInTheGame, TheRunResetColumnLeavesWhatAPrestigeKeepsAndTheNextRunS
         ASSERT_GT(levelsCompleted, 0);
         ASSERT_GT(blocksBroken, 0.0f);
 
+        // The display options are no part of the run: no reset deletes them.
         for (const std::string& key : prefs.Keys())
-            if (SavedKeys::Find(key)->DeletedByRunReset(c.isPrestigeReset))
+            if (const SavedKey* row = SavedKeys::Find(key); row != nullptr && row->DeletedByRunReset(c.isPrestigeReset))
                 prefs.DeleteKey(key);
+        for (const SavedKey& option : OptionKeys::Table())
+            EXPECT_TRUE(prefs.HasKey(option.Prefix)) << option.Prefix << " kept";
         for (const char* key : c.kept)
             EXPECT_TRUE(prefs.HasKey(key)) << key << " kept";
         for (const char* key : c.gone)
