@@ -46,9 +46,13 @@ GameObject& Frame(Scene& scene, Transform& popups, const char* name, const std::
     GameObject& root = UiKit::Panel(scene, popups, name, UiKit::Palette::Panel);
     Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {c_Width, height}, {0.0f, 0.0f});
 
+    // The title keeps clear of the close button: a long one is set smaller to fit between.
+    const float titleWidth = c_Width - 2.0f * (c_CloseSize + c_CloseInset + 2.0f * UiKit::Margin);
     TextLabel& label = UiKit::Label(scene, root.transform(), "Title", title, UiKit::Type::Title);
-    Place(label.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {c_Width - 2.0f * (c_CloseSize + c_CloseInset), c_TitleHeight},
-          {0.0f, -c_TitleTop});
+    Place(label.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {titleWidth, c_TitleHeight}, {0.0f, -c_TitleTop});
+    const float wide = label.preferredSize().x;
+    if (wide > titleWidth)
+        label.SetFontSize(UiKit::Type::Title * titleWidth / wide);
 
     Button& button = UiKit::TextButton(scene, root.transform(), "CloseButton", "X", UiKit::ButtonStyle::Secondary,
                                        UiKit::Type::Heading);
@@ -152,10 +156,13 @@ void BuildSoftReset(Scene& scene, Transform& popups, UIManager& ui)
     RowButton(scene, panel, "CancelButton", "Cancel", UiKit::ButtonStyle::Secondary, Slot::Left, hide);
     // The reset itself comes with the saved game's resets; until then the button says so.
     Button& confirm = RowButton(scene, panel, "ConfirmButton", "Reset", UiKit::ButtonStyle::Danger, Slot::Right, {});
-    Transform* at = &confirm.transform();
+    // The notice rises from the middle of the panel, just over the buttons, so it stays on it.
+    GameObject& notice = scene.CreateObject("NoticeAnchor", &panel.transform());
+    Place(notice, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, c_ButtonsTop + 30.0f});
+    Transform* at = &notice.transform();
     confirm.AddListener([&ui, at] {
         ui.SpawnFloatingText("Not available yet", at, GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Info,
-                             60.0f, 1.0f, 100.0f, 0.0f, 0.0f, true, true, false, true);
+                             56.0f, 1.0f, 100.0f, 0.0f, 0.0f, false, true, false, true);
     });
     ui.m_SoftResetPopup = &panel;
     Stow(panel);
