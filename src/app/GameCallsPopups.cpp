@@ -11,7 +11,9 @@
 #include <array>
 #include <cfloat>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace App {
 
@@ -21,6 +23,8 @@ constexpr std::array<std::string_view, 10> c_PopupTypes = {
     "Basic",         "Booster_Info", "Prestige_Gained", "Tutorial_Completed", "Achievements_Unlocked",
     "PiggyBank",     "BallUnlockedPopup", "SoftResetPopup", "Upgrades_Unlocked", "Offline_Income",
 };
+static_assert(c_PopupTypes.size() == static_cast<std::size_t>(Popup::PopupType::Offline_Income) + 1,
+              "one name per popup type");
 
 // TYPE is a popup type's name or its value.
 int PopupType(const std::string& word)

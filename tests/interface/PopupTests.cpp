@@ -127,7 +127,7 @@ TEST_F(PopupScene, ShowPopupOpensEveryPopupOfTheTypeAndPlaysTheSoundEvenForNone)
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"UpgradesUnlockedPopup"});
 }
 
-TEST_F(PopupScene, HideAllPopupsClosesBothKindsAFifthOfASecondLaterAndPutsTheDeveloperPanelAway)
+TEST_F(PopupScene, HideAllPopupsClosesBothKindsATenthOfASecondLaterAndPutsTheDeveloperPanelAway)
 {
     // The developer panel of the scene, or one of the test's where the build has none.
     if (ui->m_DebugButtons == nullptr) {
