@@ -66,10 +66,14 @@ void UIManager::ShowPopup(int type)
 
 void UIManager::HideAllPopups()
 {
-    DimBackground(false);
-    DimScreens(false);
-    DimEverything(false);
-    // The panels of features still to come may be missing from the scene.
+    // Each layer is lifted the one way it is dimmed (its fade and whether it takes presses);
+    // a scene built without some of the layers or panels (the tests' own) skips those.
+    if (m_DimBackground != nullptr)
+        DimBackground(false);
+    if (m_DimScreens != nullptr)
+        DimScreens(false);
+    if (m_DimEverything != nullptr)
+        DimEverything(false);
     for (GameObject* panel : {m_BallUnlockPopup, m_PrestigePopup, m_BallInfoPopup, m_CardInfoPopup, m_GemPurchasePopup,
                               m_DailyRewardPopup, m_EquipSlotPopup, m_PrestigeConfirmation, m_SoftResetPopup})
         if (panel != nullptr)
