@@ -111,10 +111,11 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
             colours.insert((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
         }
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
-    // The dark field behind everything, the developer panel's light label and green button
-    // at the bottom, the first layout's coloured blocks in the middle.
+    // The dark field behind everything, the developer panel's light label (under its
+    // buttons, below the field's floor) and green button at the bottom, the first layout's
+    // coloured blocks in the middle.
     EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
-    EXPECT_GT(picture.Share(170, 800, 370, 830, Bright), 0.03);
+    EXPECT_GT(picture.Share(200, 932, 340, 954, Bright), 0.03);
     EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
     EXPECT_GT(picture.Share(0, 250, 540, 420, Saturated), 0.05);
     fs::remove(shot);
