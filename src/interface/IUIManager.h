@@ -41,6 +41,9 @@ public:
     // The highest dimming layer, over the screens, under the popups.
     virtual void DimEverything(bool isEnabled) = 0;
 
+    // The moment of a level-up (only seen: nothing in the game changes).
+    virtual void CelebrateLevel(int /*level*/) {}
+
     // Floats `textString` in one of the authored styles from `position` (the interface's
     // anchor when null).
     virtual void SpawnFloatingText(const std::string& textString, Engine::Transform* position,

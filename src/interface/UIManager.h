@@ -50,6 +50,7 @@ class BallUpgradeUI;
 class GUIScreenButton;
 class IAudioManager;
 class LevelManager;
+class LevelUpBanner;
 class ModuleManager;
 class PlayerManager;
 class Popup;
@@ -163,6 +164,10 @@ public:
     Engine::TextLabel* TopBarGemValue = nullptr; // optional by design: only a top bar that shows gems has it
 
     std::unique_ptr<ObjectPool<GUIFloatingText>> FloatingTextPool;
+
+    // The level-up moment over the play field (optional: a scene without it has none).
+    LevelUpBanner* m_LevelUpBanner = nullptr;
+    void CelebrateLevel(int level) override;
 
     // Formatting of amounts (see NumberFormatter).
     std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const override;

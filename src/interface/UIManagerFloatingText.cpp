@@ -2,6 +2,7 @@
 #include "interface/UIManager.h"
 
 #include "foundation/ModifierManager.h"
+#include "interface/LevelUpBanner.h"
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -62,6 +63,14 @@ void UIManager::SpawnFloatingText(const std::string& textString, Engine::Transfo
     text->gameObject().SetActive(true);
     text->ShowFloatingText(textString, color, position, icon, fontSize, duration, alpha, moveY, moveX, randomMoveX,
                            moveYUpDown, scaleDown, IsUI);
+}
+
+void UIManager::CelebrateLevel(int level)
+{
+    if (m_LevelUpBanner == nullptr)
+        return;
+    m_LevelUpBanner->m_AudioManager = m_AudioManager;
+    m_LevelUpBanner->Show(level);
 }
 
 void UIManager::StepAsideFrom(GUIFloatingText& text, const Engine::Transform& layer, float fontSize)

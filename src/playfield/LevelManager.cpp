@@ -1,6 +1,7 @@
 #include "playfield/LevelManager.h"
 
 #include "foundation/Wiring.h"
+#include "interface/DisplaySettings.h"
 #include "content/TutorialStep.h"
 #include "economy/ResourceManager.h"
 #include "foundation/AchievementId.h"
@@ -54,6 +55,7 @@ void LevelManager::LevelUP()
     ++Level;
     SavedKeys::Level.Set(Level);
     ShowLevel(true);
+    m_UIManager->CelebrateLevel(Level);
     m_BlockManager->SetLevel(Level);
     m_BlockManager->RandomColorData();
     m_BlockManager->CalculateCoinYieldOfBlocks();
@@ -103,6 +105,8 @@ void LevelManager::ShowLevel(bool pulse)
     Transform& t = label->transform();
     Tweens::Service().Kill(label->gameObject());
     t.SetLocalScale({1.0f, 1.0f, 0.0f});
+    if (DisplaySettings::Current().ReducedMotion)
+        return; // no pulse: the level's banner fades in instead
     Tweens::Service()
         .Scale(t, c_LabelPulse, c_LabelPulseSeconds)
         .SetRelative()

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "interface/DisplayOptions.h"
+#include "interface/LevelUpBanner.h"
 #include "interface/SaveNotice.h"
 #include "interface/StatusBar.h"
 #include "interface/UIManager.h"
@@ -37,6 +38,8 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
         return &object.transform();
     };
     GameObject& gameplayTexts = layer("FloatingTextPositionGameplay")->gameObject();
+    // Over the field and its texts, under the screens.
+    ui.m_LevelUpBanner = &LevelUpBanner::Build(scene, *layer("LevelUpMoment"));
     result.dimBackground = layer("DimBackground");
     result.screens = layer("Screens");
     result.dimScreens = layer("DimScreens");

@@ -3,6 +3,7 @@
 // floating-text template and the interface manager with the authored number table.
 // The layers, in drawing order (each a full-canvas object under "UI"):
 //   FloatingTextPositionGameplay  the play field's floating texts
+//   LevelUpMoment                 the level-up banner over the field
 //   DimBackground                 the lowest dimming layer
 //   Screens                       the screens of the bottom bar
 //   DimScreens                    dims the screens under their plain popups

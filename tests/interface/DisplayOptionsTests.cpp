@@ -14,6 +14,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/WorldText.h"
+#include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
 #include "scene/GameScene.h"
 
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -192,4 +194,43 @@ TEST(DisplayOptionsInTheGame, AtTheLargestTextSizeEveryInterfaceLabelGrowsAndKee
         EXPECT_EQ(label.shownFontSize(), label.fontSize());
     }, "");
     EXPECT_GT(numbers, 0);
+}
+
+TEST(LevelUpMoment, ALevelUpSweepsItsBannerAcrossOrWithReducedMotionFadesItInPlace)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        Runtime runtime(TestSupport::HeadlessOptions(3));
+        runtime.prefs().SetInt("OPTREDUCEDMOTION", reduced ? 1 : 0);
+        ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+        GameObject* banner = runtime.scene().Find("UI/LevelUpMoment/LevelUpBanner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_FALSE(banner->activeSelf());
+        Transform& level = runtime.scene().Find("UI/StatusBar/Cells/Level/LevelValue")->transform();
+
+        Find<LevelManager>(runtime, "LevelManager").LevelUP();
+        EXPECT_TRUE(banner->activeSelf());
+        EXPECT_EQ(Text(runtime, "UI/LevelUpMoment/LevelUpBanner/Band/Text"), "Level 2");
+        float leftmost = 0.0f;
+        float rightmost = 0.0f;
+        float levelScale = 1.0f;
+        for (int frame = 0; frame < 120 && banner->activeSelf(); ++frame) {
+            const float x = UIRect::Of(*banner).anchoredPosition().x;
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
+            levelScale = std::max(levelScale, level.localScale().x);
+            Frames(runtime, 1);
+        }
+        if (reduced) {
+            EXPECT_EQ(leftmost, 0.0f);
+            EXPECT_EQ(rightmost, 0.0f);
+            EXPECT_EQ(levelScale, 1.0f); // and the level's label does not pulse
+        } else {
+            EXPECT_LT(leftmost, -500.0f);
+            EXPECT_GT(rightmost, 500.0f);
+            EXPECT_GT(levelScale, 1.05f);
+        }
+        Frames(runtime, 60);
+        EXPECT_FALSE(banner->activeSelf()); // its moment is over
+    }
 }
