@@ -6,6 +6,7 @@
 #include "foundation/RollTable.h"
 #include "foundation/RollTableData.h"
 #include "foundation/Wiring.h"
+#include "interface/DisplaySettings.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -331,7 +332,8 @@ void Block::StopFrozen()
 
 void Block::HitAnimation()
 {
-    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr)
+    // No shudder at every hit with reduced motion: the number going down says enough.
+    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr || DisplaySettings::Current().ReducedMotion)
         return;
     m_IsAnimationPlaying = true;
     Tweens::Service()

@@ -11,9 +11,11 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/WorldText.h"
+#include "playfield/Block.h"
 #include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
 #include "scene/GameScene.h"
@@ -232,5 +234,30 @@ TEST(LevelUpMoment, ALevelUpSweepsItsBannerAcrossOrWithReducedMotionFadesItInPla
         }
         Frames(runtime, 60);
         EXPECT_FALSE(banner->activeSelf()); // its moment is over
+    }
+}
+
+TEST(ReducedMotionInTheGame, AHitBlockShuddersOnlyWithFullMotion)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        Runtime runtime(TestSupport::HeadlessOptions(3));
+        runtime.prefs().SetInt("OPTREDUCEDMOTION", reduced ? 1 : 0);
+        ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+        Frames(runtime, 180); // the spawn wave has laid every block out
+        Vantor::Gameplay::Balls::Block* block = nullptr;
+        for (Transform* child : runtime.scene().Find("PlayField/BlockManager")->transform().children())
+            if (auto* candidate = child->gameObject().GetComponent<Vantor::Gameplay::Balls::Block>();
+                candidate != nullptr && child->gameObject().activeInHierarchy() && candidate->m_BlockLife > 1.0f)
+                block = candidate;
+        ASSERT_NE(block, nullptr);
+        Transform& picture = block->m_SpriteRenderer->transform();
+        ASSERT_EQ(picture.localScale().x, 1.0f);
+        block->BlockHit(0.5f);
+        Frames(runtime, 3);
+        if (reduced)
+            EXPECT_EQ(picture.localScale().x, 1.0f);
+        else
+            EXPECT_LT(picture.localScale().x, 0.99f);
     }
 }
