@@ -9,7 +9,10 @@
 //                   transitions: no frame may take more than twice the median frame
 // Counters: "screen_open" (1 when the ball screen counts as open during the measurement:
 // 0 while the interface has no screens), "draw_calls" per frame; OpenAndClose also
-// "median_ms", "worst_ms" and "worst_to_median", over every frame measured.
+// "median_ms", "worst_ms" and "worst_to_median" over every frame measured (on a busy
+// machine the worst of thousands of frames is often another process's), and
+// "toggle_worst_ms" and "toggle_to_median" over the frames in which the screen opened or
+// closed.
 #include "NullRenderer.h"
 #include "ShippedGame.h"
 
@@ -94,6 +97,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
 
     std::vector<double> frameMs;
+    double worstToggle = 0.0; // of the frames right after a screen opened or closed
     std::size_t drawCalls = 0;
     long long frame = 0;
     bool everOpen = BallScreenOpen(ui);
@@ -107,6 +111,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         const auto start = std::chrono::steady_clock::now();
         step();
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (screen == Screen::OpenAndClose && frame % c_ToggleEvery == 0)
+            worstToggle = std::max(worstToggle, frameMs.back());
         drawCalls += renderer.DrawCallsLastFrame();
         everOpen = everOpen || BallScreenOpen(ui);
         ++frame;
@@ -121,6 +127,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         state.counters["median_ms"] = median;
         state.counters["worst_ms"] = worst;
         state.counters["worst_to_median"] = median > 0.0 ? worst / median : 0.0;
+        state.counters["toggle_worst_ms"] = worstToggle;
+        state.counters["toggle_to_median"] = median > 0.0 ? worstToggle / median : 0.0;
     }
     runtime.Quit();
     Fonts::SetCurrent(nullptr, nullptr);
