@@ -9,8 +9,9 @@
 //                   transitions: no frame may take more than twice the median frame
 // Counters: "screen_open" (1 when the ball screen counts as open during the measurement:
 // 0 while the interface has no screens), "draw_calls" per frame; OpenAndClose also
-// "median_ms", "worst_ms" and "worst_to_median" over every frame measured (on a busy
-// machine the worst of thousands of frames is often another process's), and
+// "median_ms", "worst_ms" and "worst_to_median" over every frame measured, each frame timed
+// by the processor time of its thread (so that another process on a busy machine does not
+// make a frame look slow), and
 // "toggle_worst_ms" and "toggle_to_median" over the frames in which the screen opened or
 // closed.
 #include "NullRenderer.h"
@@ -25,7 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ constexpr int c_BallScreen = 0;
 constexpr int c_ToggleEvery = 30; // frames
 
 enum class Screen { Closed, Open, OpenAndClose };
+
+// The processor time this thread has used, in milliseconds: a frame's own cost, without the
+// time other processes of a busy machine took the processor away from it.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 bool BallScreenOpen(const UIManager& ui)
 {
@@ -108,9 +118,9 @@ void ScreenFrame(benchmark::State& state, Screen screen)
             else
                 ui.HideAllScreens();
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         step();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frameMs.push_back(ThreadMs() - start);
         if (screen == Screen::OpenAndClose && frame % c_ToggleEvery == 0)
             worstToggle = std::max(worstToggle, frameMs.back());
         drawCalls += renderer.DrawCallsLastFrame();

@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlFont.h"
 #include "platform/ui/LabelBounds.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +27,9 @@ inline const Engine::SdlFont* GameFont()
         auto opened = std::make_unique<Engine::SdlFont>();
         std::string error;
         const std::string path = Engine::FontLocator::FindInterfaceFont();
+        // The font is found; fontconfig's configuration is let go again, which the leak
+        // checker would otherwise report at the end of the test program.
+        FcFini();
         return !path.empty() && opened->Open(path, &error) ? std::move(opened) : nullptr;
     }();
     return font.get();
