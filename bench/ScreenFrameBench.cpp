@@ -5,7 +5,7 @@
 //   Closed          no screen open: the play field and the bars
 //   BallScreenOpen  the ball screen open over the field (UIManager::FocusToScreen(0)), as
 //                   a player buying balls sees it; the budget is 0.5 ms over Closed
-//   OpenAndClose    the ball screen opened and closed again every 30 frames, with its
+//   OpenAndClose    the ball screen opened and closed again every 37 frames, with its
 //                   transitions: no frame may take more than twice the median frame
 // Counters: "screen_open" (1 when the ball screen counts as open during the measurement:
 // 0 while the interface has no screens), "draw_calls" per frame; OpenAndClose also
@@ -13,7 +13,7 @@
 // by the processor time of its thread (so that another process on a busy machine does not
 // make a frame look slow), and
 // "toggle_worst_ms" and "toggle_to_median" over the frames in which the screen opened or
-// closed.
+// closed, "other_worst_ms" over the others (what the game's own periodic work costs).
 #include "NullRenderer.h"
 #include "ShippedGame.h"
 
@@ -38,7 +38,9 @@ using namespace BenchGame;
 constexpr int c_Width = 540;
 constexpr int c_Height = 960;
 constexpr int c_BallScreen = 0;
-constexpr int c_ToggleEvery = 30; // frames
+// Frames; not a divisor or multiple of the game's half-second tasks, which would fall on
+// the same frames and be counted as the screen's.
+constexpr int c_ToggleEvery = 37;
 
 enum class Screen { Closed, Open, OpenAndClose };
 
@@ -107,7 +109,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
 
     std::vector<double> frameMs;
-    double worstToggle = 0.0; // of the frames right after a screen opened or closed
+    double worstToggle = 0.0; // of the frames in which the screen opened or closed
+    double worstOther = 0.0;  // of the others
     std::size_t drawCalls = 0;
     long long frame = 0;
     bool everOpen = BallScreenOpen(ui);
@@ -121,8 +124,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         const double start = ThreadMs();
         step();
         frameMs.push_back(ThreadMs() - start);
-        if (screen == Screen::OpenAndClose && frame % c_ToggleEvery == 0)
-            worstToggle = std::max(worstToggle, frameMs.back());
+        double& worst = frame % c_ToggleEvery == 0 ? worstToggle : worstOther;
+        worst = std::max(worst, frameMs.back());
         drawCalls += renderer.DrawCallsLastFrame();
         everOpen = everOpen || BallScreenOpen(ui);
         ++frame;
@@ -139,6 +142,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         state.counters["worst_to_median"] = median > 0.0 ? worst / median : 0.0;
         state.counters["toggle_worst_ms"] = worstToggle;
         state.counters["toggle_to_median"] = median > 0.0 ? worstToggle / median : 0.0;
+        state.counters["other_worst_ms"] = worstOther;
     }
     runtime.Quit();
     Fonts::SetCurrent(nullptr, nullptr);
