@@ -1,10 +1,11 @@
 #pragma once
 // For tests of screens and popups: every shown label under a scene path stays inside its
-// rect and its panel (see Engine::LabelBounds), measured twice: with the headless measures
-// that scripts and the simulator use, and with the game's own font where the machine has
-// it (fonts-quicksand, installed by scripts/install-deps), as a window draws it. Each label
-// that runs outside is one failure naming its path, its text and the overflow in canvas
-// units.
+// rect and its panel (see Engine::LabelBounds), each label that runs outside one failure
+// naming its path, its text and the overflow in canvas units. Labels are measured with the
+// font of the runtime, which must be the one the scene was built with (builders that fit a
+// title to its panel measure it as they build): the headless measures by default, or the
+// game's own font as a window draws it when a test installs it before it builds the scene
+// (GameFontInUse). ForEachFont runs a test body once with each.
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/sdl/FontLocator.h"
@@ -14,13 +15,14 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace TestSupport {
 
-// The game's font, opened once per test program; null when the machine has none.
+// The game's font (fonts-quicksand, installed by scripts/install-deps), opened once per test
+// program; null when the machine has none.
 inline const Engine::SdlFont* GameFont()
 {
     static const std::unique_ptr<Engine::SdlFont> font = [] {
@@ -35,35 +37,44 @@ inline const Engine::SdlFont* GameFont()
     return font.get();
 }
 
-// The labels under `path` that run outside, laid out with `metrics` (null: the headless
-// measures) in the current runtime.
-inline std::vector<Engine::LabelOverflow> LabelsOutside(Engine::Scene& scene, const std::string& path,
-                                                        const Engine::IFontMetrics* metrics)
+// While it lives, the runtime's labels measure with the game's font (their glyphs stay the
+// headless boxes: nothing is drawn).
+class GameFontInUse {
+public:
+    explicit GameFontInUse(Engine::Runtime& runtime) : m_Devices(runtime.devices()), m_Before(m_Devices.fontMetrics)
+    {
+        m_Devices.fontMetrics = GameFont();
+    }
+    ~GameFontInUse() { m_Devices.fontMetrics = m_Before; }
+    GameFontInUse(const GameFontInUse&) = delete;
+    GameFontInUse& operator=(const GameFontInUse&) = delete;
+
+private:
+    Engine::BackendDevices& m_Devices;
+    const Engine::IFontMetrics* m_Before;
+};
+
+// Runs `body` on a fresh runtime made by `make`, once with the headless measures and once
+// with the game's font (where the machine has it) in use before anything is built.
+inline void ForEachFont(const std::function<std::unique_ptr<Engine::Runtime>()>& make,
+                        const std::function<void(Engine::Runtime&)>& body)
 {
-    Engine::GameObject* root = scene.Find(path);
-    EXPECT_NE(root, nullptr) << "nothing at the scene path " << path;
-    if (root == nullptr)
-        return {};
-    Engine::BackendDevices& devices = Engine::Runtime::Require("the label check").devices();
-    const Engine::IFontMetrics* before = devices.fontMetrics;
-    devices.fontMetrics = metrics;
-    std::vector<Engine::LabelOverflow> found = Engine::LabelBounds::Check(*root);
-    devices.fontMetrics = before;
-    return found;
+    for (const bool gameFont : {false, true}) {
+        if (gameFont && GameFont() == nullptr)
+            continue;
+        SCOPED_TRACE(gameFont ? "with the game's font" : "with the headless measures");
+        const std::unique_ptr<Engine::Runtime> runtime = make();
+        std::unique_ptr<GameFontInUse> font = gameFont ? std::make_unique<GameFontInUse>(*runtime) : nullptr;
+        body(*runtime);
+    }
 }
 
 inline void ExpectAllLabelsInside(Engine::Scene& scene, const std::string& path)
 {
-    struct Measures {
-        const char* name;
-        const Engine::IFontMetrics* metrics;
-    };
-    std::vector<Measures> measures{{"the headless measures", nullptr}};
-    if (const Engine::SdlFont* font = GameFont())
-        measures.push_back({"the game's font", font});
-    for (const Measures& m : measures)
-        for (const Engine::LabelOverflow& overflow : LabelsOutside(scene, path, m.metrics))
-            ADD_FAILURE() << "with " << m.name << ", " << overflow.Describe();
+    Engine::GameObject* root = scene.Find(path);
+    ASSERT_NE(root, nullptr) << "nothing at the scene path " << path;
+    for (const Engine::LabelOverflow& overflow : Engine::LabelBounds::Check(*root))
+        ADD_FAILURE() << overflow.Describe();
 }
 
 } // namespace TestSupport
