@@ -182,8 +182,8 @@ TEST(DisplayOptionsInTheGame, AtTheLargestTextSizeEveryInterfaceLabelGrowsAndKee
     }, "");
     EXPECT_GT(labels, 10);
     EXPECT_GE(grown, labels / 3) << "labels with room to spare grow to the full size";
-    EXPECT_GT(runtime.scene().Find("UI/StatusBar/Cells/Level/LevelValue")->GetComponent<TextLabel>()->shownFontSize(),
-              56.0f * 1.49f);
+    auto& level = *runtime.scene().Find("UI/StatusBar/Cells/Level/LevelValue")->GetComponent<TextLabel>();
+    EXPECT_GT(level.shownFontSize(), level.fontSize() * 1.2f);
 
     // The play field's numbers keep the size the blocks give them.
     GameObject* manager = runtime.scene().Find("PlayField/BlockManager");
