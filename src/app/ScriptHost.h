@@ -1,7 +1,9 @@
 #pragma once
-// What the script runner needs from the running game: frames, the clock, taps, button
-// presses, label texts, whether objects are shown, screenshots, and whether the frames are
+// What the script runner needs from the running game: frames, the clock, taps, key and
+// button presses, label texts, whether objects are shown, screenshots, and whether the frames are
 // seen. The window and headless runners implement it.
+#include "platform/ui/Key.h"
+
 #include <string>
 
 namespace Engine {
@@ -21,6 +23,8 @@ public:
     virtual void Frame() = 0;
     // A touch at a point of the reference canvas: down in one frame, up in the next.
     virtual bool Tap(float canvasX, float canvasY, std::string* error) = 0;
+    // A frame in which the key goes down (a host without a keyboard says so).
+    virtual bool PressKey(Engine::Key key, std::string* error);
     // Clicks the button found at a scene path.
     virtual bool Press(const std::string& path, std::string* error) = 0;
     // The text of the label found at a scene path.
