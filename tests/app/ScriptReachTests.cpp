@@ -190,7 +190,7 @@ TEST(ScriptReach, ScenePathsNameTheNthSiblingAndExpectActiveChecksWhatIsShown)
         {"frames 1\ncall PurchaseBall 0\nexpect-active " + texts + "[1]\nexpect-text " + texts +
              "[1]/Text Not enough Coins\nexpect-inactive " + texts + "[2]\nwait 1.5\nexpect-inactive " + texts + "[1]",
          ""},
-        {"frames 1\npress UI/DevPanel[0]/SpawnBallButton[0]\nexpect-text UI/DevPanel/BallCountLabel[0] Balls: 10", ""},
+        {"key F1\npress UI/Overlay[0]/DevPanel[0]/SpawnBallButton[0]\nexpect-text UI/Overlay/DevPanel/BallCountLabel[0] Balls: 10", ""},
         {"expect-active " + texts + "[2]", ":1: expected " + texts + "[2] to be active, found it inactive (switched off: itself)"},
         {"expect-active " + texts + "[0]/Text",
          ":1: expected " + texts + "[0]/Text to be active, found it inactive (switched off: its parent " + texts + ")"},
@@ -209,8 +209,8 @@ TEST(ScriptReach, ScenePathsNameTheNthSiblingAndExpectActiveChecksWhatIsShown)
 // that follows the path.
 TEST(ScriptReach, ExpectTextKeepsTheTextAsWritten)
 {
-    const std::string label = "expect-text UI/DevPanel/BallCountLabel ";
-    const std::string wanted = ":1: expected the text of UI/DevPanel/BallCountLabel to be ";
+    const std::string label = "expect-text UI/Overlay/DevPanel/BallCountLabel ";
+    const std::string wanted = ":1: expected the text of UI/Overlay/DevPanel/BallCountLabel to be ";
     ExpectEach({
         {label + "Balls: 0", ""},
         {label + "Balls: 0\r\n", ""}, // a CRLF line end
