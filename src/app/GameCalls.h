@@ -19,6 +19,9 @@
 //     Clock          the game's clock in UTC, to the microsecond (2026-03-01T09:30:00.5Z)
 //     Coins | Gems   the balances held
 //   and coins to buy with: AddCoins AMOUNT (earned as coins are, without the coin bonuses).
+//   The options' effects: TargetFrameRate (60 or 30), MusicState (playing, paused or
+//   stopped), SoundClones (the effects sounding, one clone each), and PlaySound CLIP (a
+//   clip of the audio library by its field name, as the game plays it).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -37,6 +40,7 @@ namespace Vantor::Gameplay::Balls {
 class BallManager;
 class Block;
 } // namespace Vantor::Gameplay::Balls
+class AudioManager;
 class ResourceManager;
 
 namespace App {
@@ -60,10 +64,12 @@ private:
     void AddStats();
     void AddBlocks();
     void AddEconomy();
+    void AddSound();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
+    AudioManager* Audio(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);
     // The block named by `word` (an index among the standing blocks, or a scene path).

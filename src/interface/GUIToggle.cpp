@@ -50,6 +50,8 @@ void GUIToggle::SwitchToggle(bool state, bool animate)
         m_OnToggle(State);
     if (!animate || DisplaySettings::Current().ReducedMotion)
         return;
+    // A pulse still running stops where it is; the new one starts from 1.
+    Tweens::Service().Kill(gameObject());
     Transform& t = transform();
     const Vector3 scale = t.localScale();
     t.SetLocalScale(Vector3{scale.x, 1.0f, scale.z});

@@ -3,7 +3,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 
-void HoldButton::Awake()
+void HoldButton::Start()
 {
     if (m_Button == nullptr)
         return;

@@ -5,8 +5,8 @@
 // one keeps buying.
 //
 // Lifecycle: the scene builder sets the button, the timings and the action's listeners; at
-// wake it listens to the button's pointer down and up; every frame tick it acts while
-// held. Every release re-arms it.
+// start it listens to the button's pointer down and up; every frame tick it acts while
+// held. Every release (and hiding it) re-arms it.
 #include "platform/Component.h"
 #include "platform/ui/UIEvent.h"
 
@@ -27,7 +27,7 @@ public:
     bool IsHeld() const { return m_PointerDown; }
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDisable() override;
 

@@ -164,7 +164,7 @@ void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui, AudioMa
 // The sound, the options card and the two managers behind its switches.
 AudioManager& BuildOptions(Scene& scene, const InterfaceBuilder::Result& ui)
 {
-    const OptionsBuilder::Result card = OptionsBuilder::Build(scene, *ui.screens);
+    const OptionsBuilder::Result card = OptionsBuilder::Build(scene, *ui.screens, *ui.bottomBar);
     scene.CreateObject("Options").AddComponent<Options>().m_FPSToggle = card.frameRate;
     AudioManager& audio = AudioBuilder::Build(scene);
     audio.ToggleMusic = card.music;

@@ -23,21 +23,45 @@ constexpr Vector2 c_TrackSize{170.0f, 84.0f};
 constexpr float c_HandleSize = 68.0f;
 
 // The options page, where the screens put it. Until the player screen is built with the
-// other screens, a bare one holds the page here, hidden (nothing opens it yet): the screen
-// between the status bar and the bottom bar, its content under the title.
-Transform& OptionsPage(Scene& scene, Transform& screens)
+// other screens, a bare one stands in for it here: hidden, opened and closed by a button
+// "Player" at the bottom right (UI/BottomBar/ScreenButton4), between the status bar and the
+// bottom bar, with its one tab button (TabButtons/TabButton1, "Options") and the page under
+// it (Content/Tabs/Tab1).
+Transform& OptionsPage(Scene& scene, Transform& screens, Transform& bottomBar)
 {
     if (GameObject* page = scene.Find("UI/Screens/PlayerScreen/Content/Tabs/Tab1"))
         return page->transform();
     GameObject& screen = UiKit::Panel(scene, screens, "PlayerScreen", UiKit::Palette::Backdrop);
     UIRect::Of(screen).Stretch(0.0f, 170.0f, 0.0f, 190.0f);
-    screen.SetActive(false);
+    TextLabel& title = UiKit::Label(scene, screen.transform(), "Title", "Player", UiKit::Type::Title);
+    UIRect& titleRect = UIRect::Of(title.gameObject());
+    titleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    titleRect.SetPivot({0.5f, 1.0f});
+    titleRect.SetSizeDelta({0.0f, 110.0f});
+    titleRect.SetAnchoredPosition({0.0f, -10.0f});
+    GameObject& tabButtons = scene.CreateObject("TabButtons", &screen.transform());
+    UIRect& tabsRect = UIRect::Of(tabButtons);
+    tabsRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    tabsRect.SetPivot({0.5f, 1.0f});
+    tabsRect.SetSizeDelta({-2.0f * UiKit::Margin, UiKit::ButtonHeight});
+    tabsRect.SetAnchoredPosition({0.0f, -125.0f});
+    UiKit::TextButton(scene, tabButtons.transform(), "TabButton1", "Options", UiKit::ButtonStyle::Secondary);
     GameObject& content = scene.CreateObject("Content", &screen.transform());
-    UIRect::Of(content).Stretch(0.0f, 0.0f, 0.0f, 240.0f);
+    UIRect::Of(content).Stretch(0.0f, 0.0f, 0.0f, 250.0f);
     GameObject& tabs = scene.CreateObject("Tabs", &content.transform());
     UIRect::Of(tabs).Stretch();
     GameObject& page = scene.CreateObject("Tab1", &tabs.transform());
     UIRect::Of(page).Stretch();
+    screen.SetActive(false);
+
+    Button& open = UiKit::TextButton(scene, bottomBar, "ScreenButton4", "Player", UiKit::ButtonStyle::Secondary,
+                                     UiKit::Type::Caption);
+    UIRect& openRect = UIRect::Of(open.gameObject());
+    openRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    openRect.SetPivot({1.0f, 0.0f});
+    openRect.SetSize({220.0f, 130.0f});
+    openRect.SetAnchoredPosition({-UiKit::Margin, 20.0f});
+    open.AddListener([&screen] { screen.SetActive(!screen.activeSelf()); });
     return page.transform();
 }
 
@@ -103,9 +127,9 @@ GUIToggle& Row(Scene& scene, Transform& card, const char* name, const std::strin
 }
 } // namespace
 
-OptionsBuilder::Result OptionsBuilder::Build(Scene& scene, Transform& screens)
+OptionsBuilder::Result OptionsBuilder::Build(Scene& scene, Transform& screens, Transform& bottomBar)
 {
-    Transform& page = OptionsPage(scene, screens);
+    Transform& page = OptionsPage(scene, screens, bottomBar);
     GameObject& card = UiKit::Panel(scene, page, "General", UiKit::Palette::Panel);
     UIRect& rect = UIRect::Of(card);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});

@@ -20,8 +20,9 @@ public:
         GUIToggle* effects = nullptr;
         Engine::TextLabel* version = nullptr;
     };
-    // `screens` is the interface's layer of screens, which holds the player screen.
-    static Result Build(Engine::Scene& scene, Engine::Transform& screens);
+    // `screens` is the interface's layer of screens, which holds the player screen, and
+    // `bottomBar` the layer of the bottom bar with the button that opens it.
+    static Result Build(Engine::Scene& scene, Engine::Transform& screens, Engine::Transform& bottomBar);
 
     static constexpr float c_CardTop = 10.0f;     // under the page's top
     static constexpr float c_CardHeight = 480.0f; // so it ends 490 units down

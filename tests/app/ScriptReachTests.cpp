@@ -191,6 +191,9 @@ TEST(ScriptReach, ScenePathsNameTheNthSiblingAndExpectActiveChecksWhatIsShown)
              "[1]/Text Not enough Coins\nexpect-inactive " + texts + "[2]\nwait 1.5\nexpect-inactive " + texts + "[1]",
          ""},
         {"key F1\npress UI/Overlay[0]/DevPanel[0]/SpawnBallButton[0]\nexpect-text UI/Overlay/DevPanel/BallCountLabel[0] Balls: 10", ""},
+        {"frames 1\nexpect-inactive UI/Overlay/DevPanel\nkey F1\nexpect-active UI/Overlay/DevPanel\nkey F1\n"
+         "expect-inactive UI/Overlay/DevPanel\ncall SpawnBalls 3\nexpect-call BallCount = 3",
+         ""},
         {"expect-active " + texts + "[2]", ":1: expected " + texts + "[2] to be active, found it inactive (switched off: itself)"},
         {"expect-active " + texts + "[0]/Text",
          ":1: expected " + texts + "[0]/Text to be active, found it inactive (switched off: its parent " + texts + ")"},

@@ -115,7 +115,7 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
     // until F1), the frame rate's light text at the top left under the status bar, the first
     // layout's coloured blocks in the middle.
     EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
-    EXPECT_GT(picture.Share(40, 800, 500, 940, Dark), 0.9);
+    EXPECT_GT(picture.Share(40, 800, 400, 940, Dark), 0.9);
     EXPECT_GT(picture.Share(12, 100, 60, 116, Light), 0.1);
     EXPECT_GT(picture.Share(0, 250, 540, 420, Saturated), 0.05);
     fs::remove(shot);
