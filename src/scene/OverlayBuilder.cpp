@@ -18,12 +18,12 @@ void OverlayBuilder::Build(Scene& scene, Transform& overlay, UIManager& ui, Vant
     overlay.gameObject().AddComponent<DevPanelKey>().m_UIManager = &ui;
     ui.m_DebugButtons = &DevPanel::Build(scene, overlay, balls, &resources).gameObject();
 
-    TextLabel& label = UiKit::Label(scene, overlay, "FPSCounter", "FPS", UiKit::Type::Small, UiKit::Palette::TextMuted,
+    TextLabel& label = UiKit::Label(scene, overlay, "FPSCounter", "FPS", UiKit::Type::Caption, UiKit::Palette::TextMuted,
                                     HorizontalAlignment::Left);
     UIRect& rect = UIRect::Of(label.gameObject());
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
-    rect.SetSize({220.0f, 44.0f});
+    rect.SetSize({240.0f, 50.0f});
     rect.SetAnchoredPosition({UiKit::Margin, -196.0f});
     auto& counter = label.gameObject().AddComponent<FPSCounter>();
     counter.m_AverageFPSDisplay = &label;
