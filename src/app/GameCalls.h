@@ -22,6 +22,9 @@
 //   The options' effects: TargetFrameRate (60 or 30), MusicState (playing, paused or
 //   stopped), SoundClones (the effects sounding, one clone each), and PlaySound CLIP (a
 //   clip of the audio library by its field name, as the game plays it).
+//   Popups, opened and closed through the interface manager as the game's own callers do:
+//     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
+//     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -42,6 +45,7 @@ class Block;
 } // namespace Vantor::Gameplay::Balls
 class AudioManager;
 class ResourceManager;
+class UIManager;
 
 namespace App {
 
@@ -65,11 +69,13 @@ private:
     void AddBlocks();
     void AddEconomy();
     void AddSound();
+    void AddPopups();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
     AudioManager* Audio(Result* failure) const;
+    UIManager* Interface(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);
     // The block named by `word` (an index among the standing blocks, or a scene path).

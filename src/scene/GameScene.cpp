@@ -27,6 +27,7 @@
 #include "scene/OptionsBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -71,6 +72,7 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
+    ui.m_PlayerManager = &players;
     return resources;
 }
 
@@ -181,6 +183,7 @@ void Build(Scene& scene, const GameContent& content)
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     AudioManager& audio = BuildOptions(scene, ui);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
+    PopupsBuilder::Build(scene, *ui.popups, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {
