@@ -82,3 +82,20 @@ TEST(Options, ThePlayersProgramKeepsTheSwitchesToo)
                   "frames 1\n" + States("Off") + "expect-pref FPS60 0\nexpect-pref MSC 0\nexpect-pref SFX 0\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
+
+// The labels of the options card and of the developer overlay keep inside their panels.
+TEST(Options, TheCardsAndTheOverlayKeepTheirTextInside)
+{
+    TempDir dir;
+    std::string script = "frames 1\nkey F1\n";
+    for (const char* label : {"BallCountLabel", "Title", "SpawnBallButton/Text", "AddResourcesButton/Text",
+                              "UnlockAllButton/Text"})
+        script += "expect-label-inside UI/Overlay/DevPanel/" + std::string(label) + "\n";
+    script += "expect-label-inside UI/Overlay/FPSCounter\n" + c_OpenOptions + "expect-label-inside " + c_General +
+              "Title\n";
+    for (const char* row : {"FrameRate", "Music", "SoundEffects"})
+        script += "expect-label-inside " + c_General + row + "/Label\nexpect-label-inside " + c_General + row + "/State\n";
+    script += "expect-label-inside UI/Screens/PlayerScreen/Content/Tabs/Tab1/Version\n";
+    const Result r = RunScript(false, dir, "inside.script", script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
