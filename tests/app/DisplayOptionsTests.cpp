@@ -1,5 +1,5 @@
-// End to end: the display options the store holds are what the next start of the player's
-// program shows, and the keys stay in the store across the restart.
+// End to end: the display options a player chooses on the options page are kept under their
+// keys, and the next start of the player's program shows them.
 #include "app/BinaryRun.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,17 @@ TEST(DisplayOptionsAcrossARestart, TheSavedChoicesAreShownAtTheNextStart)
     TempDir dir;
     const std::string data = (dir.path / "data").string();
     const std::string first = (dir.path / "first.script").string();
-    std::ofstream(first) << "pref set OPTNOTATION int 2\n"
-                            "pref set OPTTEXTSCALE int 150\n"
-                            "pref set OPTREDUCEDMOTION int 1\n"
-                            "pref set MB float 12345678\n"
+    // The player opens the options and presses each row's button: twice, twice, once.
+    const std::string rows = "UI/Screens/PlayerScreen/Content/Tabs/Tab1/Display/";
+    std::ofstream(first) << "pref set MB float 12345678\n"
+                            "frames 2\n"
+                            "press UI/BottomBar/ScreenButton4\n"
+                            "press " + rows + "NumbersRow/Button\n"
+                            "press " + rows + "NumbersRow/Button\n"
+                            "press " + rows + "TextSizeRow/Button\n"
+                            "press " + rows + "TextSizeRow/Button\n"
+                            "press " + rows + "ReducedMotionRow/Button\n"
+                            "expect-pref OPTNOTATION 2\n"
                             "frames 2\n";
     const Result written = BinaryRun::RunPlayer("script '" + first + "' --data-dir '" + data + "'");
     ASSERT_EQ(written.exitCode, 0) << written.err;
