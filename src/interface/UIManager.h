@@ -219,6 +219,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Screens (UIManagerScreens): the tab buttons' presses (at wake), a bottom button's
+    // colour, a screen's closing fade, the tutorial's hints at the screen buttons.
+    void WireTabButtons();
+    void ColorScreenButton(int id, bool selected);
+    void FadeScreenOut(int id);
+    void ShowScreenHints(int id);
+
     NumberFormatter m_Formatter;
     Notification::Id m_CalculationListener = 0;
 };

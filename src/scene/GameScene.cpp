@@ -23,6 +23,7 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/ScreensBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -68,6 +69,9 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
+    ui.m_Tutorial = &tutorial;
+    ui.m_AchievementManager = &achievements;
+    ui.m_ModuleManager = &modules;
     return resources;
 }
 
@@ -80,6 +84,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.m_ResourceManager = &resources;
     levels.m_BallManager = &balls;
     levels.m_UIManager = &ui;
+    ui.m_LevelManager = &levels;
     levels.m_StatisticsManager = resources.m_StatisticsManager;
     levels.m_Tutorial = resources.m_Tutorial;
     levels.m_AchievementManager = resources.m_AchievementManager;
@@ -164,6 +169,8 @@ void Build(Scene& scene, const GameContent& content)
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
+    ScreensBuilder::Build({&scene, ui.screens, ui.bottomBar, ui.dimBackground, ui.dimScreens, ui.dimEverything}, *ui.ui,
+                          resources.m_Tutorial);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {
