@@ -86,7 +86,7 @@ GUIGroup& BuildPage(Scene& scene, Transform& tabs, int index, bool frameOnly)
 // The two tab buttons under a screen's title (each with its indicator, shown under the
 // selected one) and the two pages in its content.
 void BuildTabs(Scene& scene, GameObject& screen, Transform& content, const std::array<const char*, 2>& captions,
-               bool firstIsFrame, std::vector<Button*>& buttons, std::vector<GUIGroup*>& pages)
+               const std::array<bool, 2>& frameOnly, std::vector<Button*>& buttons, std::vector<GUIGroup*>& pages)
 {
     GameObject& row = scene.CreateObject("TabButtons", &screen.transform());
     UIRect& rowRect = UIRect::Of(row);
@@ -117,8 +117,8 @@ void BuildTabs(Scene& scene, GameObject& screen, Transform& content, const std::
     }
     GameObject& tabs = scene.CreateObject("Tabs", &content);
     UIRect::Of(tabs).Stretch();
-    pages.push_back(&BuildPage(scene, tabs.transform(), 0, firstIsFrame));
-    pages.push_back(&BuildPage(scene, tabs.transform(), 1, true));
+    for (int i = 0; i < 2; ++i)
+        pages.push_back(&BuildPage(scene, tabs.transform(), i, frameOnly[static_cast<std::size_t>(i)]));
 }
 
 // A screen between the bars: hidden, faded out, with its backdrop, title, close cross and
@@ -160,10 +160,11 @@ GameObject& BuildScreen(Scene& scene, Transform& layer, int id, UIManager& ui, c
     GameObject& content = scene.CreateObject("Content", &screen.transform());
     UIRect::Of(content).Stretch(UiKit::Margin, UiKit::Margin, UiKit::Margin, c_TitleHeight + (tabs ? c_TabRowHeight : 0.0f));
     if (id == c_UpgradeScreen)
-        BuildTabs(scene, screen, content.transform(), c_UpgradeTabs, true, ui.m_UpgradeScreenTabButtons,
+        BuildTabs(scene, screen, content.transform(), c_UpgradeTabs, {true, true}, ui.m_UpgradeScreenTabButtons,
                   ui.m_UpgradeScreenTabs);
     else if (id == c_PlayerScreen)
-        BuildTabs(scene, screen, content.transform(), c_PlayerTabs, true, ui.m_PlayerScreenTabButtons,
+        // The options page is the options' own (their cards stack from its top).
+        BuildTabs(scene, screen, content.transform(), c_PlayerTabs, {true, false}, ui.m_PlayerScreenTabButtons,
                   ui.m_PlayerScreenTabs);
     else if (id != 0)
         ComingSoon(scene, content.transform());
