@@ -1,6 +1,7 @@
 #include "interface/GUIScreenButton.h"
 
 #include "foundation/SavedKeys.h"
+#include "foundation/Wiring.h"
 #include "interface/DisplaySettings.h"
 #include "interface/UIManager.h"
 #include "platform/Ease.h"
@@ -61,4 +62,12 @@ void GUIScreenButton::UpdateButton()
         return;
     }
     tweens.Scale(badge, {scale, scale, 1.0f}, c_BadgeDuration).SetEase(waiting ? Ease::InBounce : Ease::OutQuart);
+}
+
+void GUIScreenButton::CheckWiring(Wiring& wiring) const
+{
+    wiring.Require("GUIScreenButton", "m_UIManager", m_UIManager);
+    wiring.Require("GUIScreenButton", "Notification", Notification);
+    wiring.Require("GUIScreenButton", "Lock", Lock);
+    wiring.Require("GUIScreenButton", "Button", Button);
 }

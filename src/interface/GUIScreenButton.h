@@ -6,6 +6,7 @@
 // Lifecycle: built with the bottom bar, locked; at start it unlocks itself if the saved game
 // holds the key, or without saving one if the tutorial is over (a player past the tutorial
 // has every screen); the interface manager refreshes the badge after every badge event.
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 
 namespace Engine {
@@ -16,8 +17,11 @@ class TextLabel;
 class ITutorial;
 class UIManager;
 
-class GUIScreenButton : public Engine::Component {
+class GUIScreenButton : public Engine::Component, public IWired {
 public:
+    // The references the bottom bar's builder must have set (see Wiring).
+    void CheckWiring(Wiring& wiring) const override;
+
     static constexpr float c_BadgeScale = 0.75f;
     static constexpr float c_BadgeDuration = 0.25f;
 
