@@ -19,7 +19,14 @@ std::string Application::version() { return SHATTERFIELD_VERSION; }
 
 RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
 
-bool Application::isDevelopmentBuild() { return SHATTERFIELD_DEVELOPMENT != 0; }
+namespace {
+// A property of the program, not of a runtime: set once before anything runs.
+bool s_ForcedPlayerBuild = false;
+} // namespace
+
+bool Application::isDevelopmentBuild() { return SHATTERFIELD_DEVELOPMENT != 0 && !s_ForcedPlayerBuild; }
+
+void Application::ForcePlayerBuild() { s_ForcedPlayerBuild = true; }
 
 void Application::LoadScene(const std::string& name)
 {

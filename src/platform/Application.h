@@ -12,6 +12,10 @@ public:
     static std::string version();
     static RuntimePlatform platform();
     static bool isDevelopmentBuild();
+    // Makes this process a player build whatever it was compiled as: the player program
+    // that development builds ship beside the developer one (shatterfield-player) calls it
+    // first thing, so tests can play the game exactly as a player gets it.
+    static void ForcePlayerBuild();
     // Reloads the named scene at the end of the current frame.
     static void LoadScene(const std::string& name);
     // Asks the backend to stop after this frame (quit hooks run then).

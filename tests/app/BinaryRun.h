@@ -60,6 +60,13 @@ inline Result Run(const std::string& args, const std::string& env = {})
     return RunCommand(env + " '" + std::string(SHATTERFIELD_BINARY) + "' " + args);
 }
 
+// The same with the player's program: the game as a player gets it, without the developer
+// panel and the developer operations, even in a development build.
+inline Result RunPlayer(const std::string& args, const std::string& env = {})
+{
+    return RunCommand(env + " '" + std::string(SHATTERFIELD_PLAYER_BINARY) + "' " + args);
+}
+
 struct TempDir {
     std::filesystem::path path;
     TempDir()
