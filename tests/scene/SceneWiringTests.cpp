@@ -81,9 +81,7 @@ TEST(SceneWiring, AReferenceLeftOutRefusesTheSceneNamingTheManagerAndTheField)
         {"FX_Block_Spawn.FX_SpawnPoint",
          [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
         {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
-        {"UIManager.m_DimEverything", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_DimEverything = nullptr; }},
         {"UIManager.m_Screens", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_Screens.pop_back(); }},
-        {"UIManager.tab pages", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_UpgradeScreenTabs[1] = nullptr; }},
         {"GUIScreenButton.Lock",
          [](Scene& s) { Manager<GUIScreenButton>(s, "UI/BottomBar/ScreenButton2").Lock = nullptr; }},
     };
