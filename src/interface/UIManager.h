@@ -9,8 +9,8 @@
 // screens, popups, labels and the managers it reads; at wake it wires the tab buttons,
 // publishes the sprite set class-wide and creates the floating-text pool; at enable it
 // listens to stat recalculations (the ball screen follows them); at start it fills the
-// status bar, the card price, the achievement points and the version line. The level label
-// it only holds: the level manager writes it.
+// status bar (the level once; each new level is the level manager's to write), the card
+// price, the achievement points and the version line.
 //
 // Its implementation is split by concern: UIManagerStatusBar, UIManagerScreens (screens,
 // tabs, dimming, badges), UIManagerPopups, UIManagerBallScreen, UIManagerFloatingText,
