@@ -1,13 +1,15 @@
 // The screens of the bottom bar in the shipped game: a screen button toggles its screen
 // (colours, badge, the attention flag, the sound), a screen closed and reopened within its
 // fade stays open, the tab carousels switch (and stay put when asked for the tab they show),
-// badges count only while their screen is closed, the locks follow "SBL" + id and the
-// tutorial, taps on the field are ignored while a screen is open and never go through the
-// bars, every text of a screen stays inside it, and reduced motion shows it all at once.
+// badges count only while their screen is closed, the upgrades refresh the coin modules,
+// the locks follow "SBL" + id and the tutorial, taps on the field are ignored while a screen
+// is open and never go through the bars, every text of a screen stays inside it, and
+// reduced motion shows it all at once.
 #include "interface/DisplaySettings.h"
 #include "interface/GUIGroup.h"
 #include "interface/GUIScreenButton.h"
 #include "interface/IAudioManager.h"
+#include "modules/ModuleManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -239,7 +241,9 @@ TEST_F(ScreensGame, ABadgeCountsOnlyWhileItsScreenIsClosedAndPopsInToThreeQuarte
     EXPECT_FLOAT_EQ(BadgeScale(2), GUIScreenButton::c_BadgeScale);
     EXPECT_EQ(Object("UI/BottomBar/ScreenButton2/Notification/Count").GetComponent<TextLabel>()->text(), "3");
 
+    const int refreshes = ui->m_ModuleManager->CoinModuleRefreshes;
     Press(ScreenButton(2));
+    EXPECT_EQ(ui->m_ModuleManager->CoinModuleRefreshes, refreshes + 1) << "opening the upgrades refreshes the coin modules";
     ui->UpdateButtonNotifications(2, false); // while open: not counted
     Frames(20);
     EXPECT_EQ(ui->ButtonNotifications[2], 0);
