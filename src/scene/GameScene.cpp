@@ -24,6 +24,7 @@
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -72,6 +73,7 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     ui.m_Tutorial = &tutorial;
     ui.m_AchievementManager = &achievements;
     ui.m_ModuleManager = &modules;
+    ui.m_PlayerManager = &players;
     return resources;
 }
 
@@ -171,6 +173,7 @@ void Build(Scene& scene, const GameContent& content)
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
     ScreensBuilder::Build({&scene, ui.screens, ui.bottomBar, ui.dimBackground, ui.dimScreens, ui.dimEverything}, *ui.ui,
                           resources.m_Tutorial);
+    PopupsBuilder::Build(scene, *ui.popups, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {

@@ -300,3 +300,34 @@ TEST(ScriptReach, ClockStartAlsoStartsTheSimulatorsClock)
     const double seconds = std::chrono::duration<double>(*quit - TimeSystem::TicksOf(start)).count();
     EXPECT_NEAR(seconds, 1.0, 0.05);
 }
+
+// The popups by their operations and their own buttons: a typed popup by name or value, a
+// plain panel by its name, each closing 0.1 s after HideAllPopups or its own button.
+TEST(ScriptReach, PopupsOpenAndCloseThroughTheirOperationsAndButtons)
+{
+    const std::string typed = "UI/Popups/TutorialCompletedPopup";
+    const std::string confirmation = "UI/Popups/PrestigeConfirmation";
+    ExpectEach({
+        {"frames 1\ncall ShowPopup Tutorial_Completed\nexpect-active " + typed + "\nexpect-text " + typed +
+             "/Title Tutorial complete\npress " + typed + "/OkButton\nwait 0.2\nexpect-inactive " + typed,
+         ""},
+        {"frames 1\ncall ShowPopup 8\nexpect-active UI/Popups/UpgradesUnlockedPopup\ncall HideAllPopups\nwait 0.2\n"
+         "expect-inactive UI/Popups/UpgradesUnlockedPopup",
+         ""},
+        {"frames 1\ncall ShowPanel PrestigeConfirmation\nexpect-active " + confirmation + "\nexpect-text " + confirmation +
+             "/GoldGainValue  You will gain <color=green> +0</color >\npress " + confirmation +
+             "/CancelButton\nwait 0.2\nexpect-inactive " + confirmation,
+         ""},
+        {"frames 1\ncall ShowGemPurchasePopup 250\nexpect-text UI/Popups/GemPurchasePopup/GemAmount 250\npress "
+         "UI/Popups/GemPurchasePopup/CollectButton\nwait 0.2\nexpect-inactive UI/Popups/GemPurchasePopup\n"
+         "expect-call Gems = 10",
+         ""},
+        {"call ShowPopup Nothing", ":1: call ShowPopup failed: TYPE must be a popup type (Basic, Booster_Info, "
+                                   "Prestige_Gained, Tutorial_Completed, Achievements_Unlocked, PiggyBank, "
+                                   "BallUnlockedPopup, SoftResetPopup, Upgrades_Unlocked, Offline_Income) or its value "
+                                   "from 0 to 9, found \"Nothing\""},
+        {"call ShowPanel Nowhere", ":1: call ShowPanel failed: NAME must be a popup panel (PrestigePopup, "
+                                   "PrestigeConfirmation, SoftResetPopup, DailyRewardPopup, CardInfoPopup, "
+                                   "EquipSlotPopup), found \"Nowhere\""},
+    });
+}
