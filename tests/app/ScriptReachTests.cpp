@@ -301,6 +301,31 @@ TEST(ScriptReach, ClockStartAlsoStartsTheSimulatorsClock)
     EXPECT_NEAR(seconds, 1.0, 0.05);
 }
 
+// What a script asserts about the interface, on the real game: whether a button could be
+// pressed, which screen is open (none, until a screen button is pressed), whether a label
+// keeps inside its panel; a hold keeps a finger on a button through its seconds and clicks
+// once as it lifts (the developer panel's summon clicks on release).
+TEST(ScriptReach, ScriptsAssertWhatTheInterfaceShows)
+{
+    const std::string spawn = "UI/DevPanel/SpawnBallButton";
+    const std::string coins = "UI/StatusBar/Cells/Coins/MoneyValue";
+    ExpectEach({
+        {"frames 1\nexpect-interactable " + spawn, ""},
+        {"frames 1\nexpect-not-interactable " + spawn,
+         ":2: expected the button at " + spawn + " not to be interactable, found it interactable"},
+        {"expect-interactable UI/StatusBar", ":1: UI/StatusBar is not a button"},
+        {"expect-interactable UI/Nowhere", ":1: nothing at the scene path UI/Nowhere (nothing named Nowhere under UI)"},
+        {"expect-no-screen", ""},
+        {"frames 1\nexpect-screen 0", ":2: expected the screen 0 open, found no screen open"},
+        {"frames 1\ncall AddCoins 888880000000000000\nwait 0.5\nexpect-text " + coins + " 888.88aa\nexpect-label-inside " +
+             coins,
+         ""},
+        {"expect-label-inside UI/StatusBar", ":1: UI/StatusBar has no text label"},
+        {"frames 1\nhold " + spawn + " 0.5\nexpect-call BallCount = 10\nexpect-text UI/DevPanel/BallCountLabel Balls: 10", ""},
+        {"frames 1\nhold UI/StatusBar 1", ":2: UI/StatusBar is not a button"},
+    });
+}
+
 // The popups by their operations and their own buttons: a typed popup by name or value, a
 // plain panel by its name, each closing 0.1 s after HideAllPopups or its own button.
 TEST(ScriptReach, PopupsOpenAndCloseThroughTheirOperationsAndButtons)
