@@ -9,7 +9,7 @@
 #include "platform/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
-#include "tutorial/ITutorial.h"
+#include "tutorial/Tutorial.h"
 
 #include <cstddef>
 #include <string>
@@ -21,7 +21,7 @@ void GUIScreenButton::Start()
     UnlockButton(false);
     // Past the tutorial every screen is open to the player; the finished tutorial is saved
     // already, so this needs no key of its own.
-    if (!m_Unlocked && m_Tutorial != nullptr && m_Tutorial->TutorialIsCompleted)
+    if (!m_Unlocked && m_UIManager->m_Tutorial->TutorialIsCompleted)
         Unlock();
     UpdateButton();
 }

@@ -14,7 +14,6 @@ class Button;
 class GameObject;
 class TextLabel;
 } // namespace Engine
-class ITutorial;
 class UIManager;
 
 class GUIScreenButton : public Engine::Component, public IWired {
@@ -26,7 +25,6 @@ public:
     static constexpr float c_BadgeDuration = 0.25f;
 
     UIManager* m_UIManager = nullptr;
-    ITutorial* m_Tutorial = nullptr; // optional: without it only the saved key unlocks
     int ID = 0;
     Engine::GameObject* Notification = nullptr; // the badge, shown by its scale
     Engine::TextLabel* Counter = nullptr;       // optional: the count written on the badge

@@ -177,8 +177,8 @@ GameObject& BuildScreen(Scene& scene, Transform& layer, int id, UIManager& ui, c
 
 // One button of the bottom bar in its slot: icon and caption, and for the lockable ones a
 // lock over it and a badge at its corner.
-void BuildScreenButton(Scene& scene, Transform& bar, int id, int slot, UIManager& ui, ITutorial* tutorial,
-                       const Sprite& icon, const Sprite& lock)
+void BuildScreenButton(Scene& scene, Transform& bar, int id, int slot, UIManager& ui, const Sprite& icon,
+                       const Sprite& lock)
 {
     GameObject& object = UiKit::Panel(scene, bar, "ScreenButton" + std::to_string(id), ui.m_ColorData[0]);
     UIRect& rect = UIRect::Of(object);
@@ -229,7 +229,6 @@ void BuildScreenButton(Scene& scene, Transform& bar, int id, int slot, UIManager
 
     auto& screenButton = object.AddComponent<GUIScreenButton>();
     screenButton.m_UIManager = &ui;
-    screenButton.m_Tutorial = tutorial;
     screenButton.ID = id;
     screenButton.Notification = &badge;
     screenButton.Counter = &count;
@@ -238,7 +237,7 @@ void BuildScreenButton(Scene& scene, Transform& bar, int id, int slot, UIManager
     ui.ScreenButtons[static_cast<std::size_t>(id)] = &screenButton;
 }
 
-void BuildBottomBar(Scene& scene, Transform& layer, UIManager& ui, ITutorial* tutorial)
+void BuildBottomBar(Scene& scene, Transform& layer, UIManager& ui)
 {
     const ProceduralArt::ScreenIcons icons = ProceduralArt::EnsureScreenIcons(TextureRegistry::Shared());
     const std::array<Sprite, UIManager::c_ScreenCount> pictures = {icons.balls, icons.cards,  icons.upgrades,
@@ -258,8 +257,7 @@ void BuildBottomBar(Scene& scene, Transform& layer, UIManager& ui, ITutorial* tu
     std::array<Image*, UIManager::c_ScreenCount> byId{};
     for (std::size_t slot = 0; slot < c_BarOrder.size(); ++slot) {
         const int id = c_BarOrder[slot];
-        BuildScreenButton(scene, layer, id, static_cast<int>(slot), ui, tutorial, pictures[static_cast<std::size_t>(id)],
-                          icons.lock);
+        BuildScreenButton(scene, layer, id, static_cast<int>(slot), ui, pictures[static_cast<std::size_t>(id)], icons.lock);
         byId[static_cast<std::size_t>(id)] = ui.m_ScreenButtons.back();
     }
     ui.m_ScreenButtons.assign(byId.begin(), byId.end());
@@ -283,7 +281,7 @@ GroupFade* BuildDim(Transform* layer)
 }
 } // namespace
 
-void Build(const Layers& layers, UIManager& ui, ITutorial* tutorial)
+void Build(const Layers& layers, UIManager& ui)
 {
     Scene& scene = *layers.scene;
     ui.m_ColorData = {Palette::PanelRaised, Palette::Selected};
@@ -291,7 +289,7 @@ void Build(const Layers& layers, UIManager& ui, ITutorial* tutorial)
     for (int id = 0; id < UIManager::c_ScreenCount; ++id)
         BuildScreen(scene, *layers.screens, id, ui, close);
     ui.m_ActiveScreen.assign(UIManager::c_ScreenCount, false);
-    BuildBottomBar(scene, *layers.bottomBar, ui, tutorial);
+    BuildBottomBar(scene, *layers.bottomBar, ui);
     ui.m_DimBackground = BuildDim(layers.dimBackground);
     ui.m_DimScreens = BuildDim(layers.dimScreens);
     ui.m_DimEverything = BuildDim(layers.dimEverything);

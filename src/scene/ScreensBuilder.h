@@ -10,7 +10,6 @@ namespace Engine {
 class Scene;
 class Transform;
 } // namespace Engine
-class ITutorial;
 class UIManager;
 
 namespace ScreensBuilder {
@@ -30,8 +29,8 @@ inline constexpr const char* ScreenNames[] = {"BallScreen", "ItemsScreen", "Upgr
                                               "ShopScreen", "PlayerScreen", "AchievementsScreen"};
 inline constexpr const char* ScreenTitles[] = {"Balls", "Cards", "Upgrades", "Shop", "Player", "Achievements"};
 
-// Builds everything into `layers` and wires it into `ui`; the screen buttons unlock when the
-// tutorial is over (`tutorial` may be null: then only the saved locks count).
-void Build(const Layers& layers, UIManager& ui, ITutorial* tutorial);
+// Builds everything into `layers` and wires it into `ui` (the screen buttons read the
+// tutorial through it as they start).
+void Build(const Layers& layers, UIManager& ui);
 
 } // namespace ScreensBuilder

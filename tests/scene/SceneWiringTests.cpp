@@ -7,6 +7,8 @@
 #include "economy/ResourceManager.h"
 #include "foundation/Wiring.h"
 #include "interface/GUIScreenButton.h"
+#include "interface/AudioManager.h"
+#include "interface/Options.h"
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
@@ -84,6 +86,11 @@ TEST(SceneWiring, AReferenceLeftOutRefusesTheSceneNamingTheManagerAndTheField)
         {"UIManager.m_Screens", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_Screens.pop_back(); }},
         {"GUIScreenButton.Lock",
          [](Scene& s) { Manager<GUIScreenButton>(s, "UI/BottomBar/ScreenButton2").Lock = nullptr; }},
+        {"TouchDamage.m_AudioManager", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioManager = nullptr; }},
+        {"AudioManager.ToggleSFX", [](Scene& s) { Manager<AudioManager>(s, "AudioManager").ToggleSFX = nullptr; }},
+        {"AudioManager.MusicAudioSource",
+         [](Scene& s) { Manager<AudioManager>(s, "AudioManager").MusicAudioSource = nullptr; }},
+        {"Options.m_FPSToggle", [](Scene& s) { Manager<Options>(s, "Options").m_FPSToggle = nullptr; }},
     };
     for (const LeftOut& c : cases) {
         SCOPED_TRACE(c.named);
