@@ -267,8 +267,9 @@ TEST_F(ScreensGame, ScreenButtonLocksFollowTheSavedKeyWhileTheTutorialRuns)
     for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true}, Case{5, true}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(ScreenButton(c.id).IsInteractable(), c.unlocked);
-        if (c.id < UIManager::c_LockableScreenButtons)
+        if (c.id < UIManager::c_LockableScreenButtons) {
             EXPECT_EQ(Object("UI/BottomBar/ScreenButton" + std::to_string(c.id) + "/Lock").activeSelf(), !c.unlocked);
+        }
     }
     EXPECT_FALSE(runtime.prefs().Get("SBL0").has_value()) << "a locked button saves nothing";
 
