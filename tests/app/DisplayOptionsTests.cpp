@@ -20,6 +20,8 @@ TEST(DisplayOptionsAcrossARestart, TheSavedChoicesAreShownAtTheNextStart)
     std::ofstream(first) << "pref set MB float 12345678\n"
                             "frames 2\n"
                             "press UI/BottomBar/ScreenButton4\n"
+                            "press UI/Screens/PlayerScreen/TabButtons/TabButton1\n"
+                            "wait 1\n"
                             "press " + rows + "NumbersRow/Button\n"
                             "press " + rows + "NumbersRow/Button\n"
                             "press " + rows + "TextSizeRow/Button\n"

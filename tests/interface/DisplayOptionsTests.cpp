@@ -42,10 +42,16 @@ void Frames(Runtime& runtime, int n)
 
 std::string Path(const char* row, const char* part) { return std::string(c_Card) + "/" + row + "/" + part; }
 
-// The options page shown, as the player screen's options tab shows it.
+// The options page shown as the player opens it (the player screen, its options tab),
+// then the row's button pressed.
 void Press(Runtime& runtime, const char* row)
 {
-    runtime.scene().Find("UI/Screens/PlayerScreen")->SetActive(true);
+    auto& ui = Find<UIManager>(runtime, "UIManager");
+    if (!ui.m_ActiveScreen[4]) {
+        ui.FocusToScreen(4);
+        ui.TabSwitcher(1, UIManager::e_ScreenType::Player);
+        Frames(runtime, 60);
+    }
     GameObject* button = runtime.scene().Find(Path(row, "Button"));
     ASSERT_NE(button, nullptr) << row;
     button->GetComponent<Button>()->NotifyClick();
