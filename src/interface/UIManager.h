@@ -196,7 +196,11 @@ public:
     void ShowSoftResetConfirmation();
     void ShowPrestigeConfirmation();
 
-    // The ball screen (UIManagerBallScreen).
+    // The ball screen (UIManagerBallScreen). Without a roster (a scene without the ball
+    // screen) the refresh and the count do nothing.
+    static constexpr const char* c_Free = "Free";
+    static constexpr const char* c_NotEnoughCoins = "Not enough Coins";
+    static constexpr const char* c_RaiseBallCap = "Upgrade Max Orb Capacity";
     void UpdateBallUI() override;
     void UpdateSpecificBallCount(int id) override;
     void ShowUnlockBallPopup();

@@ -20,6 +20,8 @@
 #include "services/AnalyticsManager.h"
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
+#include "scene/BallPopupsBuilder.h"
+#include "scene/BallScreenBuilder.h"
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
@@ -124,6 +126,18 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
+// The ball screen's contents (in the screen's "Content", or in a frame of its own while
+// the screens are not built) and the ball popups.
+void BuildBallScreen(Scene& scene, const InterfaceBuilder::Result& ui, BallManager& balls, ResourceManager& resources)
+{
+    balls.m_AudioManager = ui.ui->m_AudioManager;
+    GameObject* content = scene.Find("UI/Screens/BallScreen/Content");
+    Transform& into = content != nullptr ? content->transform() : BallScreenBuilder::ProvisionalScreen(scene, *ui.screens);
+    Popup_BallInfo& info = BallPopupsBuilder::Build(scene, *ui.popups, *ui.ui, balls, *resources.m_Tutorial,
+                                                    ui.ui->m_AudioManager);
+    BallScreenBuilder::Build(scene, into, *ui.ui, balls, resources, *resources.m_Tutorial, info);
+}
+
 // A soft glow that swells and fades where a tap struck, as authored.
 Template TapEffect(const TapEffectData& look)
 {
@@ -180,6 +194,7 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeChanceBase(content.Roster.CriticalStrikeChance);
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
+    BuildBallScreen(scene, ui, balls, resources);
     BuildLevels(scene, content, resources, *ui.ui, balls);
     BuildTouch(scene, content, *ui.ui);
 

@@ -1,0 +1,220 @@
+#include "scene/BallScreenBuilder.h"
+
+#include "content/BallData.h"
+#include "interface/StackLayout.h"
+#include "interface/UIManager.h"
+#include "interface/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GroupFade.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIRect.h"
+#include "roster/BallManager.h"
+#include "roster/BallUpgradeUI.h"
+#include "scene/BallCardParts.h"
+#include "tutorial/ITutorial.h"
+
+#include <string>
+
+using namespace Engine;
+using Vantor::Gameplay::Balls::BallManager;
+using Part = BallCardParts;
+
+namespace {
+constexpr float c_HeaderHeight = 72.0f;
+constexpr float c_PanelHeight = 150.0f;
+constexpr float c_UnlockHeight = 130.0f;
+constexpr float c_PictureWidth = 170.0f; // the picture and the name, at the panel's left
+constexpr float c_InfoWidth = 76.0f;     // the info button, at its right
+constexpr float c_Pad = 8.0f;
+constexpr int c_UnlockObjectOrder = 1000; // after every panel
+
+// One purchase column: caption and level, the value line, the buy button.
+struct Column {
+    TextLabel* level = nullptr;
+    TextLabel* value = nullptr;
+    TextLabel* price = nullptr;
+    Button* button = nullptr;
+    GameObject* focus = nullptr;
+};
+
+Column BuildColumn(Scene& scene, Transform& columns, int index, const char* caption, const char* buttonName,
+                   const SpriteData& sprites)
+{
+    using UiKit::Type::Small;
+    GameObject& column = scene.CreateObject(std::string(buttonName) + "Column", &columns);
+    UIRect::Of(column).SetAnchors({static_cast<float>(index) / 3.0f, 0.0f}, {static_cast<float>(index + 1) / 3.0f, 1.0f});
+    UIRect::Of(column).SetSizeDelta({-2.0f * c_Pad, 0.0f});
+    UIRect::Of(column).SetAnchoredPosition({0.0f, 0.0f});
+    Column result;
+    GameObject& line = Part::Box(scene, column.transform(), "Level", {0.5f, 1.0f}, {0.0f, 34.0f}, {0.0f, -4.0f});
+    UIRect::Of(line).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    UIRect::Of(line).SetSizeDelta({-8.0f, 34.0f});
+    result.level = &Part::CaptionedValue(scene, line.transform(), "Value", caption, Small);
+    GameObject& second = Part::Box(scene, column.transform(), "Value", {0.5f, 1.0f}, {0.0f, 34.0f}, {0.0f, -40.0f});
+    UIRect::Of(second).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    UIRect::Of(second).SetSizeDelta({-8.0f, 34.0f});
+    result.value = &UiKit::Label(scene, second.transform(), "Text", "", Small, UiKit::Palette::Text);
+    result.button = &Part::PriceButton(scene, column.transform(), buttonName, sprites, UiKit::Type::Caption, &result.price);
+    UIRect& button = UIRect::Of(result.button->gameObject());
+    button.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    button.SetPivot({0.5f, 0.0f});
+    button.SetSizeDelta({0.0f, 58.0f});
+    button.SetAnchoredPosition({0.0f, 6.0f});
+    result.focus = &Part::Focus(scene, result.button->gameObject(), 6.0f);
+    return result;
+}
+
+BallUpgradeUI& BuildUpgradePanel(Scene& scene, Transform& list, const BallData& kind, UIManager& ui,
+                                 BallManager& roster, ResourceManager& resources, ITutorial& tutorial,
+                                 Popup_BallInfo& info, float width)
+{
+    GameObject& root = UiKit::Panel(scene, list, "BallUpgradeUI", UiKit::Palette::Panel);
+    Part::Place(root, {0.5f, 1.0f}, {width, c_PanelHeight}, {0.0f, 0.0f});
+    root.GetComponent<Image>()->SetRaycastTarget(true);
+    auto& panel = root.AddComponent<BallUpgradeUI>();
+    panel.m_BallManager = &roster;
+    panel.m_UIManager = &ui;
+    panel.m_ResourceManager = &resources;
+    panel.m_Tutorial = &tutorial;
+    panel.m_SpriteData = &ui.m_SpriteData;
+    panel.m_BallData = &kind;
+    panel.m_BallDisplay = &root;
+    panel.m_Popup_BallInfo = &info;
+
+    // The picture and the name, at the left.
+    GameObject& picture = Part::Box(scene, root.transform(), "Picture", {0.0f, 1.0f}, {c_PictureWidth, 92.0f},
+                                    {0.0f, -6.0f});
+    const Part::Picture art = Part::BallPicture(scene, picture.transform(), ui.m_SpriteData, 0.72f);
+    panel.m_Glow = art.glow;
+    panel.m_BallImage = art.ball;
+    GameObject& name = Part::Box(scene, root.transform(), "Name", {0.0f, 0.0f}, {c_PictureWidth - 12.0f, 52.0f},
+                                 {10.0f, 4.0f});
+    panel.m_BallName = &UiKit::Label(scene, name.transform(), "Text", kind.BallName, UiKit::Type::Small);
+    panel.m_BallName->SetWordWrap(true);
+    GameObject& line = Part::Box(scene, root.transform(), "NeonLine", {0.0f, 0.5f}, {4.0f, c_PanelHeight - 36.0f},
+                                 {c_PictureWidth, 0.0f});
+    panel.m_NeonLine = &line.AddComponent<Image>();
+    panel.m_NeonLine->SetRaycastTarget(false);
+
+    // The three purchases between the picture and the info button.
+    GameObject& columns = scene.CreateObject("Columns", &root.transform());
+    UIRect::Of(columns).Stretch(c_PictureWidth + 10.0f, 0.0f, c_InfoWidth, 0.0f);
+    const Column spawn = BuildColumn(scene, columns.transform(), 0, "Balls", "SpawnButton", ui.m_SpriteData);
+    const Column speed = BuildColumn(scene, columns.transform(), 1, "Speed", "SpeedButton", ui.m_SpriteData);
+    const Column damage = BuildColumn(scene, columns.transform(), 2, "Damage", "DamageButton", ui.m_SpriteData);
+    panel.m_SpawnLevel = spawn.level;
+    spawn.value->SetText("+1 ball");
+    spawn.value->SetColor(UiKit::Palette::TextMuted);
+    panel.m_BallCost = spawn.price;
+    panel.m_SpawnButton = spawn.button;
+    panel.m_SpawnButtonFocus = spawn.focus;
+    panel.m_SpeedLevel = speed.level;
+    panel.m_SpeedValue = speed.value;
+    panel.m_BallSpeedCost = speed.price;
+    panel.m_SpeedButton = speed.button;
+    panel.m_SpeedButtonFocus = speed.focus;
+    panel.m_DamageLevel = damage.level;
+    panel.m_DamageValue = damage.value;
+    panel.m_BallDamageCost = damage.price;
+    panel.m_DamageButton = damage.button;
+    panel.m_DamageButtonFocus = damage.focus;
+
+    Button& infoButton = UiKit::TextButton(scene, root.transform(), "InfoButton", "", UiKit::ButtonStyle::Secondary);
+    Part::Place(infoButton.gameObject(), {1.0f, 0.5f}, {c_InfoWidth - 16.0f, c_PanelHeight - 28.0f}, {-8.0f, 0.0f});
+    GameObject& icon = Part::Box(scene, infoButton.transform(), "Icon", {0.5f, 0.5f}, {44.0f, 44.0f}, {0.0f, 0.0f});
+    auto& infoIcon = icon.AddComponent<Image>();
+    infoIcon.SetSprite(ui.m_SpriteData.Info);
+    infoIcon.SetPreserveAspect(true);
+    infoIcon.SetRaycastTarget(false);
+
+    BallUpgradeUI* self = &panel;
+    panel.m_SpawnButton->AddListener([self] { self->PurchaseBallButton(); });
+    panel.m_SpeedButton->AddListener([self] { self->UpgradeSpeedButton(); });
+    panel.m_DamageButton->AddListener([self] { self->UpgradeDamageButton(); });
+    infoButton.AddListener([self] { self->ShowBallInfo(); });
+    return panel;
+}
+
+// The panel that buys the next kind, after the upgrade panels.
+void BuildUnlockObject(Scene& scene, Transform& list, UIManager& ui, float width)
+{
+    GameObject& root = UiKit::Panel(scene, list, "BallUnlockObject", UiKit::Palette::PanelRaised);
+    Part::Place(root, {0.5f, 1.0f}, {width, c_UnlockHeight}, {0.0f, 0.0f});
+    GameObject& icon = Part::Box(scene, root.transform(), "Icon", {0.0f, 0.5f}, {92.0f, 92.0f}, {24.0f, 0.0f});
+    Part::BallPicture(scene, icon.transform(), ui.m_SpriteData, 0.7f).glow->SetColor(UiKit::Palette::Accent);
+    GameObject& title = Part::Box(scene, root.transform(), "Title", {0.0f, 1.0f}, {400.0f, 64.0f}, {136.0f, -12.0f});
+    UiKit::Label(scene, title.transform(), "Text", "New ball", UiKit::Type::Body, UiKit::Palette::Text,
+                 HorizontalAlignment::Left);
+    GameObject& hint = Part::Box(scene, root.transform(), "Hint", {0.0f, 0.0f}, {400.0f, 44.0f}, {136.0f, 14.0f});
+    UiKit::Label(scene, hint.transform(), "Text", "Choose a new kind", UiKit::Type::Small, UiKit::Palette::TextMuted,
+                 HorizontalAlignment::Left);
+    TextLabel* price = nullptr;
+    Button& button = Part::PriceButton(scene, root.transform(), "UnlockButton", ui.m_SpriteData, UiKit::Type::Body, &price);
+    button.gameObject().GetComponent<Image>()->SetColor(UiKit::Palette::Accent);
+    Part::Place(button.gameObject(), {1.0f, 0.5f}, {340.0f, 92.0f}, {-20.0f, 0.0f});
+    UIManager* manager = &ui;
+    button.AddListener([manager] { manager->ShowUnlockBallPopup(); });
+    ui.BallUnlockObject = &root;
+    ui.m_BallUnlockButton = &button;
+    ui.m_BallPurchasePrice = price;
+}
+} // namespace
+
+void BallScreenBuilder::Build(Scene& scene, Transform& content, UIManager& ui, BallManager& roster,
+                              ResourceManager& resources, ITutorial& tutorial, Popup_BallInfo& info)
+{
+    const float width = UIRect::Of(content.gameObject()).size().x;
+    GameObject& header = scene.CreateObject("Header", &content);
+    UIRect::Of(header).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    UIRect::Of(header).SetPivot({0.5f, 1.0f});
+    UIRect::Of(header).SetSizeDelta({-2.0f * UiKit::Margin, c_HeaderHeight});
+    UIRect::Of(header).SetAnchoredPosition({0.0f, 0.0f});
+    ui.m_BallCountText = &Part::CaptionedValue(scene, header.transform(), "BallCount", "Balls in play", UiKit::Type::Heading);
+
+    GameObject& listObject = scene.CreateObject("List", &content);
+    UIRect::Of(listObject).Stretch(0.0f, 0.0f, 0.0f, c_HeaderHeight + UiKit::Gap);
+    auto& list = listObject.AddComponent<StackLayout>();
+    list.Spacing = 10.0f;
+
+    ui.m_BallManager = &roster;
+    ui.BallUpgradeUIArray.clear();
+    roster.m_BallUpgradeUI.clear();
+    for (const ::BallData* kind : roster.BallData) {
+        BallUpgradeUI& panel =
+            BuildUpgradePanel(scene, listObject.transform(), *kind, ui, roster, resources, tutorial, info, width);
+        ui.BallUpgradeUIArray.push_back(&panel);
+        roster.m_BallUpgradeUI.push_back(&panel.gameObject());
+    }
+    BuildUnlockObject(scene, listObject.transform(), ui, width);
+
+    // Panels in the order their kinds were unlocked, the unlock panel last.
+    const BallManager* order = &roster;
+    list.Order = [order](const Transform& child) {
+        const auto* panel = child.gameObject().GetComponent<BallUpgradeUI>();
+        if (panel == nullptr)
+            return c_UnlockObjectOrder;
+        return order->BallUnlockOrder[static_cast<std::size_t>(panel->m_BallData->BallID)];
+    };
+}
+
+// Provisional: the screens' builder makes this frame; until it does, the ball screen's
+// contents need a screen to sit in.
+Transform& BallScreenBuilder::ProvisionalScreen(Scene& scene, Transform& screens)
+{
+    constexpr float c_StatusBar = 190.0f, c_BottomBar = 170.0f, c_Title = 110.0f;
+    GameObject& screen = UiKit::Panel(scene, screens, "BallScreen", UiKit::Palette::Backdrop);
+    UIRect::Of(screen).Stretch(0.0f, c_BottomBar, 0.0f, c_StatusBar);
+    screen.AddComponent<GroupFade>();
+    GameObject& title = scene.CreateObject("Title", &screen.transform());
+    UIRect::Of(title).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    UIRect::Of(title).SetPivot({0.5f, 1.0f});
+    UIRect::Of(title).SetSizeDelta({0.0f, c_Title});
+    UIRect::Of(title).SetAnchoredPosition({0.0f, 0.0f});
+    UiKit::Label(scene, title.transform(), "Text", "Balls", UiKit::Type::Title);
+    GameObject& content = scene.CreateObject("Content", &screen.transform());
+    UIRect::Of(content).Stretch(UiKit::Margin, UiKit::Margin, UiKit::Margin, c_Title);
+    screen.SetActive(false);
+    return content.transform();
+}
