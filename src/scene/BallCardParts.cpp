@@ -66,6 +66,8 @@ Button& BallCardParts::PriceButton(Scene& scene, Transform& parent, const std::s
     image.SetSprite(sprites.Coin);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    // Out of reach: greyed, not just dimmed, so it reads apart from a button that can be bought.
+    button.disabledTint = {0.42f, 0.44f, 0.52f, 0.55f};
     *price = caption;
     return button;
 }

@@ -109,7 +109,7 @@ BallUnlockUI& BuildChoice(Scene& scene, Transform& choices, int slot, int slots,
 
 void BuildUnlockPopup(Scene& scene, Transform& popups, UIManager& ui, BallManager& roster, Popup_BallInfo& info)
 {
-    GameObject& root = Card(scene, popups, "BallUnlockPopup", {1020.0f, 880.0f});
+    GameObject& root = Card(scene, popups, "BallUnlockPopup", {1020.0f, 980.0f});
     root.transform().SetLocalScale(0.0f); // it scales in as it opens
     Title(scene, root.transform(), "Choose a new ball");
     GameObject& choices = scene.CreateObject("Choices", &root.transform());
