@@ -81,7 +81,7 @@ GameObject& BallCardParts::Focus(Scene& scene, GameObject& target, float outset)
     rect.SetAnchors(around.anchorMin(), around.anchorMax());
     rect.SetPivot(around.pivot());
     rect.SetSizeDelta(around.sizeDelta() + Vector2{2.0f * outset, 2.0f * outset});
-    rect.SetAnchoredPosition(around.anchoredPosition() -
+    rect.SetAnchoredPosition(around.anchoredPosition() +
                              Vector2{(2.0f * around.pivot().x - 1.0f) * outset, (2.0f * around.pivot().y - 1.0f) * outset});
     focus.GetComponent<Image>()->SetRaycastTarget(false);
     focus.transform().SetSiblingIndex(target.transform().GetSiblingIndex()); // drawn behind it

@@ -39,29 +39,35 @@ struct Column {
     GameObject* focus = nullptr;
 };
 
-Column BuildColumn(Scene& scene, Transform& columns, int index, const char* caption, const char* buttonName,
+// Column `index` of three between `left` and `right` insets of the panel, for any width
+// of the panel: its rect spans the column's third of that stretch, less a gap.
+void InColumn(GameObject& object, int index, float left, float right, float top, float height, bool fromTop)
+{
+    const float share = (left + right) / 3.0f;
+    UIRect& rect = UIRect::Of(object);
+    const float y = fromTop ? 1.0f : 0.0f;
+    rect.SetAnchors({static_cast<float>(index) / 3.0f, y}, {static_cast<float>(index + 1) / 3.0f, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetSizeDelta({-share - 2.0f * c_Pad, height});
+    rect.SetAnchoredPosition({left - (2.0f * static_cast<float>(index) + 1.0f) * (left + right) / 6.0f, fromTop ? -top : top});
+}
+
+// One purchase column, straight under the panel (so its button's path is the panel's and
+// the button's name): caption and level, the value line, the buy button.
+Column BuildColumn(Scene& scene, GameObject& panel, int index, const std::string& name, const char* caption,
                    const SpriteData& sprites)
 {
     using UiKit::Type::Small;
-    GameObject& column = scene.CreateObject(std::string(buttonName) + "Column", &columns);
-    UIRect::Of(column).SetAnchors({static_cast<float>(index) / 3.0f, 0.0f}, {static_cast<float>(index + 1) / 3.0f, 1.0f});
-    UIRect::Of(column).SetSizeDelta({-2.0f * c_Pad, 0.0f});
-    UIRect::Of(column).SetAnchoredPosition({0.0f, 0.0f});
+    constexpr float left = c_PictureWidth + 10.0f, right = c_InfoWidth;
     Column result;
-    GameObject& line = Part::Box(scene, column.transform(), "Level", {0.5f, 1.0f}, {0.0f, 34.0f}, {0.0f, -4.0f});
-    UIRect::Of(line).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    UIRect::Of(line).SetSizeDelta({-8.0f, 34.0f});
+    GameObject& line = scene.CreateObject(name + "Level", &panel.transform());
+    InColumn(line, index, left, right, 6.0f, 34.0f, true);
     result.level = &Part::CaptionedValue(scene, line.transform(), "Value", caption, Small);
-    GameObject& second = Part::Box(scene, column.transform(), "Value", {0.5f, 1.0f}, {0.0f, 34.0f}, {0.0f, -40.0f});
-    UIRect::Of(second).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    UIRect::Of(second).SetSizeDelta({-8.0f, 34.0f});
+    GameObject& second = scene.CreateObject(name + "Value", &panel.transform());
+    InColumn(second, index, left, right, 42.0f, 34.0f, true);
     result.value = &UiKit::Label(scene, second.transform(), "Text", "", Small, UiKit::Palette::Text);
-    result.button = &Part::PriceButton(scene, column.transform(), buttonName, sprites, UiKit::Type::Caption, &result.price);
-    UIRect& button = UIRect::Of(result.button->gameObject());
-    button.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    button.SetPivot({0.5f, 0.0f});
-    button.SetSizeDelta({0.0f, 58.0f});
-    button.SetAnchoredPosition({0.0f, 6.0f});
+    result.button = &Part::PriceButton(scene, panel.transform(), name + "Button", sprites, UiKit::Type::Caption, &result.price);
+    InColumn(result.button->gameObject(), index, left, right, 8.0f, 58.0f, false);
     result.focus = &Part::Focus(scene, result.button->gameObject(), 6.0f);
     return result;
 }
@@ -99,11 +105,9 @@ BallUpgradeUI& BuildUpgradePanel(Scene& scene, Transform& list, const BallData& 
     panel.m_NeonLine->SetRaycastTarget(false);
 
     // The three purchases between the picture and the info button.
-    GameObject& columns = scene.CreateObject("Columns", &root.transform());
-    UIRect::Of(columns).Stretch(c_PictureWidth + 10.0f, 0.0f, c_InfoWidth, 0.0f);
-    const Column spawn = BuildColumn(scene, columns.transform(), 0, "Balls", "SpawnButton", ui.m_SpriteData);
-    const Column speed = BuildColumn(scene, columns.transform(), 1, "Speed", "SpeedButton", ui.m_SpriteData);
-    const Column damage = BuildColumn(scene, columns.transform(), 2, "Damage", "DamageButton", ui.m_SpriteData);
+    const Column spawn = BuildColumn(scene, root, 0, "Spawn", "Balls", ui.m_SpriteData);
+    const Column speed = BuildColumn(scene, root, 1, "Speed", "Speed", ui.m_SpriteData);
+    const Column damage = BuildColumn(scene, root, 2, "Damage", "Damage", ui.m_SpriteData);
     panel.m_SpawnLevel = spawn.level;
     spawn.value->SetText("+1 ball");
     spawn.value->SetColor(UiKit::Palette::TextMuted);
