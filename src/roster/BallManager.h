@@ -9,6 +9,10 @@
 // locked kinds are offered for unlocking, and keeps every level saved under its key:
 // "B" + id + "SPWN", "SPD", "DMG", "UO", "BU" + id, "BP", "BC" and "BUOD".
 //
+// After every change it refreshes the ball screen (the interface manager's UpdateBallUI,
+// which refreshes the kinds' upgrade panels), re-offers the unlock popup's choice panels
+// after an unlock, and announces a kind the player unlocked with the discovered-ball popup.
+//
 // Lifecycle: the scene builder wires the collaborators and the authored values; at wake the
 // saved roster is read; at enable the stats are published; at start the derived values are
 // calculated, and half a second (scaled) later the saved balls are spawned.
