@@ -47,12 +47,7 @@ void UIManager::ShowUnlockBallPopup()
     const float price = roster.CalculateUnlockCost();
     const float coins = m_ResourceManager->MoneyValue;
     if (coins >= price && roster.maxBalls().CalculatedValue > static_cast<float>(roster.SavedBallCount())) {
-        m_BallUnlockPopup->SetActive(true);
-        Engine::Transform& panel = m_BallUnlockPopup->transform();
-        if (DisplaySettings::Current().ReducedMotion)
-            panel.SetLocalScale(1.0f);
-        else
-            Engine::Tweens::Service().Scale(panel, 1.0f, 0.1f).SetEase(Engine::Ease::InQuad);
+        OpenPopupPanel(m_BallUnlockPopup, Engine::Ease::InQuad);
         DimScreens(true);
     } else if (coins < price) {
         SpawnFloatingText(c_NotEnoughCoins, &BallUnlockObject->transform(), GUIFloatingText::e_TextColor::Red,
