@@ -54,8 +54,8 @@ public:
     Engine::Image* m_BallImage = nullptr;
     Engine::Image* m_NeonLine = nullptr;
     Engine::Image* m_Glow = nullptr;
-    // The three purchases; holding one repeats it once the hold-to-repeat widget sits on
-    // the button object.
+    // The three purchases; holding one keeps buying (the scene builder puts the
+    // hold-to-repeat widget on each).
     Engine::Button* m_SpawnButton = nullptr;
     Engine::Button* m_SpeedButton = nullptr;
     Engine::Button* m_DamageButton = nullptr;

@@ -1,6 +1,7 @@
 #include "scene/BallScreenBuilder.h"
 
 #include "content/BallData.h"
+#include "interface/HoldButton.h"
 #include "interface/StackLayout.h"
 #include "interface/UIManager.h"
 #include "interface/UiKit.h"
@@ -15,6 +16,8 @@
 #include "scene/BallCardParts.h"
 #include "tutorial/ITutorial.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 using namespace Engine;
@@ -38,6 +41,27 @@ struct Column {
     Button* button = nullptr;
     GameObject* focus = nullptr;
 };
+
+// `buy` on a press of `button`, repeated while it is held: the hold acts at once and then
+// every interval; the click as the finger lifts buys only when the hold had not acted yet
+// (a press too quick for a frame, or a script's press).
+void BuyWhileHeld(Button& button, std::function<void()> buy)
+{
+    auto& hold = button.gameObject().AddComponent<HoldButton>();
+    hold.m_Button = &button;
+    auto acted = std::make_shared<bool>(false);
+    Button* target = &button;
+    button.onPointerDown.AddListener([acted] { *acted = false; });
+    hold.onHoldButton.AddListener([acted, target, buy] {
+        *acted = true;
+        if (target->IsInteractable()) // out of coins part way through the hold: it stops buying
+            buy();
+    });
+    button.AddListener([acted, buy] {
+        if (!*acted)
+            buy();
+    });
+}
 
 // Column `index` of three between `left` and `right` insets of the panel, for any width
 // of the panel: its rect spans the column's third of that stretch, less a gap.
@@ -134,9 +158,9 @@ BallUpgradeUI& BuildUpgradePanel(Scene& scene, Transform& list, const BallData& 
     infoIcon.SetRaycastTarget(false);
 
     BallUpgradeUI* self = &panel;
-    panel.m_SpawnButton->AddListener([self] { self->PurchaseBallButton(); });
-    panel.m_SpeedButton->AddListener([self] { self->UpgradeSpeedButton(); });
-    panel.m_DamageButton->AddListener([self] { self->UpgradeDamageButton(); });
+    BuyWhileHeld(*panel.m_SpawnButton, [self] { self->PurchaseBallButton(); });
+    BuyWhileHeld(*panel.m_SpeedButton, [self] { self->UpgradeSpeedButton(); });
+    BuyWhileHeld(*panel.m_DamageButton, [self] { self->UpgradeDamageButton(); });
     infoButton.AddListener([self] { self->ShowBallInfo(); });
     return panel;
 }

@@ -10,7 +10,7 @@
 //   <content>/List/BallUpgradeUI[i]/SpawnButton, SpeedButton, DamageButton, InfoButton
 //     (each buy button's price in its child "Price")
 //   <content>/List/BallUnlockObject/UnlockButton
-// The buy buttons are where the hold-to-repeat widget goes: holding one repeats its click.
+// Holding a buy button keeps buying (a HoldButton on it); a press buys once.
 #include "platform/Scene.h"
 
 namespace Engine {

@@ -294,3 +294,30 @@ TEST(BallPanels, TheListShowsTheUnlockedKindsInTheOrderTheyWereUnlocked)
     EXPECT_GT(top(4), top(1));
     EXPECT_GT(top(1), game.ui().BallUnlockObject->transform().position().y) << "the unlock panel comes last";
 }
+
+TEST(BallPanels, HoldingABuyButtonKeepsBuyingAndAPressBuysOnce)
+{
+    BallScreenGame game;
+    game.Start();
+    game.OpenBallScreen();
+    game.SetCoins(1e6f);
+    auto& roster = game.roster();
+    Engine::Button& summon = *game.panel(0).m_SpawnButton;
+
+    // A press: down, up and the click in one go.
+    summon.NotifyPointerDown();
+    summon.NotifyPointerUp();
+    summon.NotifyClick();
+    EXPECT_EQ(roster.SpawnLevel[0], 1);
+
+    // A hold of a game second buys at once and then again and again; lifting the finger
+    // buys nothing more.
+    summon.NotifyPointerDown();
+    game.Frames(60);
+    const int held = roster.SpawnLevel[0] - 1;
+    EXPECT_GE(held, 4);
+    summon.NotifyPointerUp();
+    summon.NotifyClick();
+    game.Frames(30);
+    EXPECT_EQ(roster.SpawnLevel[0] - 1, held);
+}
