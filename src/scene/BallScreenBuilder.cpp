@@ -7,7 +7,6 @@
 #include "interface/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GroupFade.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
@@ -225,24 +224,4 @@ void BallScreenBuilder::Build(Scene& scene, Transform& content, UIManager& ui, B
             return c_UnlockObjectOrder;
         return order->BallUnlockOrder[static_cast<std::size_t>(panel->m_BallData->BallID)];
     };
-}
-
-// Provisional: the screens' builder makes this frame; until it does, the ball screen's
-// contents need a screen to sit in.
-Transform& BallScreenBuilder::ProvisionalScreen(Scene& scene, Transform& screens)
-{
-    constexpr float c_StatusBar = 190.0f, c_BottomBar = 170.0f, c_Title = 110.0f;
-    GameObject& screen = UiKit::Panel(scene, screens, "BallScreen", UiKit::Palette::Backdrop);
-    UIRect::Of(screen).Stretch(0.0f, c_BottomBar, 0.0f, c_StatusBar);
-    screen.AddComponent<GroupFade>();
-    GameObject& title = scene.CreateObject("Title", &screen.transform());
-    UIRect::Of(title).SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    UIRect::Of(title).SetPivot({0.5f, 1.0f});
-    UIRect::Of(title).SetSizeDelta({0.0f, c_Title});
-    UIRect::Of(title).SetAnchoredPosition({0.0f, 0.0f});
-    UiKit::Label(scene, title.transform(), "Text", "Balls", UiKit::Type::Title);
-    GameObject& content = scene.CreateObject("Content", &screen.transform());
-    UIRect::Of(content).Stretch(UiKit::Margin, UiKit::Margin, UiKit::Margin, c_Title);
-    screen.SetActive(false);
-    return content.transform();
 }

@@ -30,8 +30,4 @@ public:
                       Vantor::Gameplay::Balls::BallManager& roster, ResourceManager& resources, ITutorial& tutorial,
                       Popup_BallInfo& info);
 
-    // The ball screen's frame, until the screens of the bottom bar are built: a hidden
-    // "BallScreen" under `screens` with its backdrop, the title "Balls" and the "Content"
-    // it returns.
-    static Engine::Transform& ProvisionalScreen(Engine::Scene& scene, Engine::Transform& screens);
 };

@@ -136,13 +136,12 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
-// The ball screen's contents (in the screen's "Content", or in a frame of its own while
-// the screens are not built) and the ball popups.
+// The ball screen's contents (in the "Content" of the screen the screens' builder made)
+// and the ball popups.
 void BuildBallScreen(Scene& scene, const InterfaceBuilder::Result& ui, BallManager& balls, ResourceManager& resources)
 {
     balls.m_AudioManager = ui.ui->m_AudioManager;
-    GameObject* content = scene.Find("UI/Screens/BallScreen/Content");
-    Transform& into = content != nullptr ? content->transform() : BallScreenBuilder::ProvisionalScreen(scene, *ui.screens);
+    Transform& into = scene.Find("UI/Screens/BallScreen/Content")->transform();
     Popup_BallInfo& info = BallPopupsBuilder::Build(scene, *ui.popups, *ui.ui, balls, *resources.m_Tutorial,
                                                     ui.ui->m_AudioManager);
     BallScreenBuilder::Build(scene, into, *ui.ui, balls, resources, *resources.m_Tutorial, info);
