@@ -111,8 +111,8 @@ float ResourceManager::AddMoney(float value, bool applyModifiers)
         SavedKeys::TotalMoneyEarnedThisRun.Set(TotalMoneyEarnedThisRun);
     m_StatisticsManager->TotalIncomeInLevel += value;
     m_AchievementManager->UpdateAchievement(AchievementId::CoinsEarned, value);
-    // The ball screen refreshes here too once the interface has it.
     m_UIManager->UpdateResources();
+    m_UIManager->UpdateBallUI(); // what the coins can buy now
     if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::EarnCoins))
         m_Tutorial->TutorialSequence(TotalMoneyEarnedThisRun);
     m_ModuleManager->UpdateCoinModules(0.0f);
@@ -129,8 +129,8 @@ void ResourceManager::SubstractMoney(float value)
     TotalMoneySpentThisRun += value;
     if (!resetting)
         SavedKeys::TotalMoneySpentThisRun.Set(TotalMoneySpentThisRun);
-    // The ball screen refreshes here too once the interface has it.
     m_UIManager->UpdateResources();
+    m_UIManager->UpdateBallUI(); // what the coins can buy now
     if (!resetting)
         SavedKeys::Money.Set(MoneyValue);
     m_ModuleManager->UpdateCoinModules(0.0f);

@@ -206,7 +206,11 @@ public:
     // so a panel reopened within 0.1 s of HideAllPopups stays open.
     void OpenPopupPanel(Engine::GameObject* panel, Engine::Ease ease);
 
-    // The ball screen (UIManagerBallScreen).
+    // The ball screen (UIManagerBallScreen). Without a roster (a scene without the ball
+    // screen) the refresh and the count do nothing.
+    static constexpr const char* c_Free = "Free";
+    static constexpr const char* c_NotEnoughCoins = "Not enough Coins";
+    static constexpr const char* c_RaiseBallCap = "Upgrade Max Orb Capacity";
     void UpdateBallUI() override;
     void UpdateSpecificBallCount(int id) override;
     void ShowUnlockBallPopup();

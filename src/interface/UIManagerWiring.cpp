@@ -55,4 +55,17 @@ void UIManager::CheckWiring(Wiring& wiring) const
     wiring.Require("UIManager", "m_SoftResetPopup", m_SoftResetPopup);
     wiring.Require("UIManager", "m_CardInfoPopup", m_CardInfoPopup);
     wiring.Require("UIManager", "m_EquipSlotPopup", m_EquipSlotPopup);
+
+    // The ball screen, once the scene has one (its roster set).
+    if (m_BallManager != nullptr) {
+        wiring.Require("UIManager", "m_BallPurchasePrice", m_BallPurchasePrice);
+        wiring.Require("UIManager", "m_BallCountText", m_BallCountText);
+        wiring.Require("UIManager", "m_NumberOfBalls", m_NumberOfBalls);
+        wiring.Require("UIManager", "m_BallUnlockButton", m_BallUnlockButton);
+        wiring.Require("UIManager", "BallUnlockObject", BallUnlockObject);
+        wiring.Require("UIManager", "m_BallUnlockPopup", m_BallUnlockPopup);
+        wiring.Require("UIManager", "m_BallInfoPopup", m_BallInfoPopup);
+        for (const BallUpgradeUI* panel : BallUpgradeUIArray)
+            wiring.Require("UIManager", "BallUpgradeUIArray[]", panel);
+    }
 }

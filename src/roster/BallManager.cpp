@@ -5,6 +5,7 @@
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
 #include "economy/ResourceManager.h"
+#include "interface/IAudioManager.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -159,10 +160,10 @@ float BallManager::CalculateExponentialGrowth(float baseValue, float multiplier,
     return value;
 }
 
-void BallManager::SortBallOrder()
-{
-    // Ball screen: each unlocked kind's panel m_BallUpgradeUI[id] to sibling position BallUnlockOrder[id].
-}
+// The ball screen's list stands the upgrade panels in unlock order by BallUnlockOrder
+// itself, so that each panel keeps its place (and its scene path) by kind id: nothing
+// moves here.
+void BallManager::SortBallOrder() {}
 
 void BallManager::ResetBallsPosition()
 {
@@ -170,7 +171,7 @@ void BallManager::ResetBallsPosition()
         for (Ball* ball : kind)
             if (ball != nullptr && ball->gameObject().activeInHierarchy())
                 ball->StartCoroutine(ball->ResetPosition());
-    // Ball screen: m_UIManager->UpdateBallUI().
+    m_UIManager->UpdateBallUI();
 }
 
 // The calculators take one kind's base at a time; the kind keeps (base, calculated).
@@ -240,7 +241,7 @@ void BallManager::UpdateAllBallStats()
     for (auto& kind : ListOfBalls)
         for (Ball* ball : kind)
             ball->UpdateStats();
-    // Ball screen: m_UIManager->UpdateBallUI().
+    m_UIManager->UpdateBallUI();
 }
 
 Ball* BallManager::SpawnBall(int id, bool initialSpawn)
@@ -256,9 +257,8 @@ Ball* BallManager::SpawnBall(int id, bool initialSpawn)
     ball->BallData = BallData[static_cast<std::size_t>(id)];
     ball->InitializeBall(StatsOf(id), BallSpawnPoint, m_ResourceManager, m_UIManager);
     ListOfBalls[static_cast<std::size_t>(id)].push_back(ball);
-    if (!initialSpawn) {
-        // Sound: m_AudioManager->PlaySound(BallSpawn, 1).
-    }
+    if (!initialSpawn && m_AudioManager != nullptr && m_AudioManager->AudioLibrary.BallSpawn)
+        m_AudioManager->PlaySound(m_AudioManager->AudioLibrary.BallSpawn, 1.0f);
     return ball;
 }
 

@@ -9,6 +9,10 @@
 // locked kinds are offered for unlocking, and keeps every level saved under its key:
 // "B" + id + "SPWN", "SPD", "DMG", "UO", "BU" + id, "BP", "BC" and "BUOD".
 //
+// After every change it refreshes the ball screen (the interface manager's UpdateBallUI,
+// which refreshes the kinds' upgrade panels), re-offers the unlock popup's choice panels
+// after an unlock, and announces a kind the player unlocked with the discovered-ball popup.
+//
 // Lifecycle: the scene builder wires the collaborators and the authored values; at wake the
 // saved roster is read; at enable the stats are published; at start the derived values are
 // calculated, and half a second (scaled) later the saved balls are spawned.
@@ -34,6 +38,9 @@
 #include <vector>
 
 struct BallData;
+class BallUnlockUI;
+class IAudioManager;
+class Popup_BallUnlocked;
 class ResourceManager;
 class IUIManager;
 class ITutorial;
@@ -62,6 +69,14 @@ public:
     IUIManager* m_UIManager = nullptr;
     ITutorial* m_Tutorial = nullptr;
     IAchievementManager* m_AchievementManager = nullptr;
+    IAudioManager* m_AudioManager = nullptr; // none: the roster makes no sound
+    // The ball screen: per kind, its upgrade panel (shown once the kind is unlocked); the
+    // choice panels of the unlock popup (one per slot of the selection); the popup that
+    // announces a kind the player has just unlocked. All empty in a scene without the
+    // ball screen.
+    std::vector<Engine::GameObject*> m_BallUpgradeUI;
+    std::vector<BallUnlockUI*> m_BallUnlockUI;
+    Popup_BallUnlocked* m_Popup_DiscoveredBall = nullptr;
     // Per kind: the template that builds a ball of that kind (its root carries the Ball).
     std::vector<Engine::Template> m_Ball;
     Engine::Transform* BallSpawnPoint = nullptr;
@@ -188,6 +203,7 @@ private:
     void SortBallOrder();
     void UpdateLockedBallSelection();
     void Refuse(const char* text);
+    void PlayUpgradeSound();
     Engine::Routine DelayedStart();
     // A saved int that a damaged save may hold out of range: loaded into [lowest, highest],
     // with one log line when it had to be moved.

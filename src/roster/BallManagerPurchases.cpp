@@ -5,6 +5,7 @@
 #include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
+#include "interface/IAudioManager.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -108,6 +109,7 @@ int BallManager::DebugSpawnBalls(int id, int count)
     SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
     SavedKeys::BallCount.Set(m_BallCount);
+    m_UIManager->UpdateBallUI();
     return made;
 }
 
@@ -123,7 +125,8 @@ void BallManager::UpdateSpawnLevel(int id, bool addingBall)
     SavedKeys::BallSpawnLevel.Set(i, SpawnLevel[i]);
     CalculateBallCount();
     SavedKeys::BallCount.Set(m_BallCount);
-    // Ball screen: m_UIManager->UpdateBallUI() and m_UIManager->UpdateSpecificBallCount(id).
+    m_UIManager->UpdateBallUI();
+    m_UIManager->UpdateSpecificBallCount(id);
 }
 
 float BallManager::CalculateBallCount()
@@ -145,10 +148,15 @@ void BallManager::DestroyBall(int id)
     balls.pop_back();
     if (last != nullptr)
         last->DestroyBall();
-    if (balls.empty()) {
-        // Popups: m_UIManager->HideAllPopups().
-    }
+    if (balls.empty())
+        m_UIManager->HideAllPopups();
     UpdateSpawnLevel(id, false);
+}
+
+void BallManager::PlayUpgradeSound()
+{
+    if (m_AudioManager != nullptr && m_AudioManager->AudioLibrary.BallUpgrade)
+        m_AudioManager->PlaySound(m_AudioManager->AudioLibrary.BallUpgrade, 1.0f);
 }
 
 void BallManager::UpgradeSpeed(int id)
@@ -166,7 +174,7 @@ void BallManager::UpgradeSpeed(int id)
     CalculateBallSpeed(id);
     UpdateAllBallStats();
     m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
-    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
+    PlayUpgradeSound();
 }
 
 void BallManager::UpgradeDamage(int id)
@@ -187,7 +195,7 @@ void BallManager::UpgradeDamage(int id)
         CalculateBallPhysicalDamage(id);
     UpdateAllBallStats();
     m_AchievementManager->UpdateAchievement(AchievementId::BallUpgrades, 1.0f);
-    // Sound: m_AudioManager->PlaySound(BallUpgrade, 1).
+    PlayUpgradeSound();
 }
 
 } // namespace Vantor::Gameplay::Balls

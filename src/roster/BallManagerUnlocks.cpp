@@ -6,6 +6,8 @@
 #include "foundation/ModifierManager.h"
 #include "foundation/SavedKeys.h"
 #include "interface/IUIManager.h"
+#include "roster/BallUnlockUI.h"
+#include "roster/Popup_BallUnlocked.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "playfield/Ball.h"
@@ -28,6 +30,9 @@ void BallManager::UnlockBall(int id)
     if (m_ResourceManager->MoneyValue < CalculateUnlockCost())
         return Refuse(c_NotEnoughCoins);
     UnlockKind(id);
+    // The player's unlock is announced (the developer's unlock-all is not).
+    if (m_Popup_DiscoveredBall != nullptr)
+        m_Popup_DiscoveredBall->ShowDiscoveredBall(id);
 }
 
 // Every unlock comes with one free ball of the new kind, whatever the ball cap.
@@ -43,7 +48,10 @@ void BallManager::UnlockKind(int id)
     SavedKeys::BallUnlockOrder.Set(i, UnlockedBalls);
     SpawnBall(id, false);
     UpdateSpawnLevel(id, true);
-    // Ball screen: activate m_BallUpgradeUI[id]; m_UIManager->HideAllScreens() and HideAllPopups().
+    if (i < m_BallUpgradeUI.size())
+        m_BallUpgradeUI[i]->SetActive(true);
+    m_UIManager->HideAllScreens();
+    m_UIManager->HideAllPopups();
     SortBallOrder();
     UpdateLockedBallSelection();
     CalculateBallStats();
@@ -82,7 +90,11 @@ void BallManager::UpdateLockedBallSelection()
             break;
         }
     }
-    // Unlock popup: UpdateUnlockUI() on every choice panel of m_BallUnlockUI.
+    for (std::size_t slot = 0; slot < m_BallUnlockUI.size(); ++slot) {
+        if (slot < BallUnlockChoices.size() && BallUnlockChoices[slot] != nullptr)
+            m_BallUnlockUI[slot]->BallData = BallUnlockChoices[slot];
+        m_BallUnlockUI[slot]->UpdateUnlockUI();
+    }
 }
 
 // Developer panel: every kind of the run's order, free of the coin check, then no coins.

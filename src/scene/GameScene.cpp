@@ -22,6 +22,8 @@
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "scene/AudioBuilder.h"
+#include "scene/BallPopupsBuilder.h"
+#include "scene/BallScreenBuilder.h"
 #include "scene/BallTemplates.h"
 #include "scene/DisplayOptionsBuilder.h"
 #include "scene/InterfaceBuilder.h"
@@ -135,6 +137,17 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.TutorialLevelLayouts.assign(levels.LevelLayouts.begin(), levels.LevelLayouts.begin() + static_cast<std::ptrdiff_t>(tutorial));
 }
 
+// The ball screen's contents (in the "Content" of the screen the screens' builder made)
+// and the ball popups.
+void BuildBallScreen(Scene& scene, const InterfaceBuilder::Result& ui, BallManager& balls, ResourceManager& resources)
+{
+    balls.m_AudioManager = ui.ui->m_AudioManager;
+    Transform& into = scene.Find("UI/Screens/BallScreen/Content")->transform();
+    Popup_BallInfo& info = BallPopupsBuilder::Build(scene, *ui.popups, *ui.ui, balls, *resources.m_Tutorial,
+                                                    ui.ui->m_AudioManager);
+    BallScreenBuilder::Build(scene, into, *ui.ui, balls, resources, *resources.m_Tutorial, info);
+}
+
 // A soft glow that swells and fades where a tap struck, as authored.
 Template TapEffect(const TapEffectData& look)
 {
@@ -208,6 +221,7 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeChanceBase(content.Roster.CriticalStrikeChance);
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
+    BuildBallScreen(scene, ui, balls, resources);
     BuildLevels(scene, content, resources, *ui.ui, balls);
     BuildTouch(scene, content, *ui.ui, audio);
 

@@ -7,6 +7,9 @@
 class ITutorial {
 public:
     bool TutorialIsCompleted = false;
+    // The index of the current phase (saved as "T"); the ball panels highlight their
+    // buttons in the phase that teaches them.
+    int TutorialPhase = 0;
 
     // True if the tutorial is not completed and the current phase asks for `objective`.
     virtual bool CompareTutorialPhase(TutorialStep::e_Objective objective) const = 0;

@@ -19,8 +19,7 @@ class GameObject;
 
 class Tutorial : public Engine::Component, public ITutorial {
 public:
-    // TutorialIsCompleted: see ITutorial.
-    int TutorialPhase = 0;
+    // TutorialIsCompleted and TutorialPhase: see ITutorial.
     std::vector<const TutorialStep*> TutorialObjectives;
 
     // True if the tutorial is not completed and the current phase asks for `objective`.

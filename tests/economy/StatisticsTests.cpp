@@ -19,7 +19,9 @@ TEST(Statistics, TimesFollowGameTimeAndALevelStartsItsCountersAgain)
     analytics.m_Service = &service;
     analytics.m_ResourceManager = scene.resources;
     analytics.m_StatisticsManager = scene.statistics;
-    analytics.m_BallManager = &TestSupport::StandIn<Vantor::Gameplay::Balls::BallManager>(scene.runtime.scene(), "BallManager");
+    auto& roster = TestSupport::StandIn<Vantor::Gameplay::Balls::BallManager>(scene.runtime.scene(), "BallManager");
+    roster.m_UIManager = scene.resources->m_UIManager; // the roster refreshes the ball screen as it starts
+    analytics.m_BallManager = &roster;
     scene.statistics->m_AnalyticsManager = &analytics;
 
     Engine::Time::SetTimeScale(5.0f); // the developer's fast speed

@@ -40,6 +40,7 @@ void BuildOwners(Engine::Scene& scene)
     TestSupport::WireBlockSupplyStandIns(scene, blocks);
     auto& resources = scene.CreateObject("ResourceManager").AddComponent<ResourceManager>();
     TestSupport::WireEconomyStandIns(scene, resources);
+    balls.m_UIManager = resources.m_UIManager; // the roster refreshes the ball screen as it starts
     auto& touch = scene.CreateObject("TouchDamage").AddComponent<TouchDamage>();
     touch.SetTouchDamageBase(1.5f);
     touch.SetTouchRadiusBase(0.75f);
