@@ -83,7 +83,7 @@ void Ball::Update()
     t.SetPosition(p0 + m_MoveDirection);
     // The distance moved: the heading is unit length, so no square root is needed.
     const float distance = std::fabs(step);
-    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask);
+    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask, m_Path);
     if (!hit)
         return;
     switch (hit.gameObject->layer()) {

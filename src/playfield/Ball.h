@@ -11,6 +11,7 @@
 #include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/physics/ClearPath.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "playfield/BallStats.h"
 
@@ -45,6 +46,9 @@ private:
     // sine and cosine are worked out then rather than every frame.
     mutable float m_HeadingRotation = 1e30f;
     mutable Engine::Vector2 m_Heading;
+    // The stretch ahead that the ball flies touching nothing: the physics world lays it,
+    // and steps on it end without a cast.
+    Engine::ClearPath m_Path;
 
 public:
     Engine::Vector3 m_MoveDirection;

@@ -167,6 +167,7 @@ void PhysicsWorld::Rebuild(std::uint32_t slot)
     }
     m_Bodies[slot].pose = pose;
     m_Bodies[slot].dirty = false;
+    m_Placed = ++s_Placements; // every open space worked out before may hold a piece now
 }
 
 std::uint32_t PhysicsWorld::NewPiece()
