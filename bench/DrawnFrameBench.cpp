@@ -16,6 +16,7 @@
 // (whole glyph-atlas pages copied again, by the font or by an upload) during the
 // measurement, which text whose size or numbers change must not cause; "glyph_uploads",
 // glyph rectangles uploaded per frame; "floating_texts" alive at the end.
+#include "NullRenderer.h"
 #include "ShippedGame.h"
 
 #include "interface/UIManager.h"
@@ -50,26 +51,6 @@ constexpr int c_FloatingTexts = 200;
 constexpr float c_TextDuration = 0.5f;             // and 0.75 s more before it goes back
 constexpr int c_TextFrames = 75;                   // (0.5 + 0.75) s at 60 frames a second
 constexpr int c_ExplosionEvery = 4;                // frames
-
-// Draws nothing: keeps the frame's commands and what their textures would need uploaded.
-class NullRenderer {
-public:
-    void Draw(const DrawList& list)
-    {
-        m_Commands.assign(list.commands().begin(), list.commands().end());
-        for (const DrawCommand& command : m_Commands)
-            if (command.texture != 0)
-                m_Uploads.Check(TextureRegistry::Shared(), command.texture);
-        m_Vertices += list.vertices().size();
-    }
-    std::size_t DrawCallsLastFrame() const { return m_Commands.size(); }
-    const TextureUploads& uploads() const { return m_Uploads; }
-
-private:
-    std::vector<DrawCommand> m_Commands;
-    TextureUploads m_Uploads;
-    std::size_t m_Vertices = 0;
-};
 
 // The SDL software renderer on a memory surface.
 class SdlSoftware {

@@ -71,6 +71,13 @@ public:
         *error = "no object at " + path;
         return false;
     }
+    bool Hold(const std::string& path, std::string* error) override { return Press(path, error); }
+    void Release() override { Frame(); }
+    bool ReadScreen(int* id, std::string*, std::string*) override
+    {
+        *id = -1;
+        return true;
+    }
     bool Screenshot(const std::string&, std::string*) override { return true; }
 
 private:

@@ -29,6 +29,8 @@ struct CommandLimits {
     static constexpr NumberWord::Real PrefFloat{-FLT_MAX, FLT_MAX};
     // script pref set KEY int
     static constexpr NumberWord::Whole PrefInt{INT32_MIN, INT32_MAX};
+    // script expect-screen: the screens of the bottom bar (UIManager::c_ScreenCount)
+    static constexpr NumberWord::Whole ScreenIds{0, 5};
     // The longest script file read, in bytes.
     static constexpr std::uintmax_t c_MaxScriptBytes = 16u << 20;
 };

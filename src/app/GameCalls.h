@@ -19,6 +19,9 @@
 //     Clock          the game's clock in UTC, to the microsecond (2026-03-01T09:30:00.5Z)
 //     Coins | Gems   the balances held
 //   and coins to buy with: AddCoins AMOUNT (earned as coins are, without the coin bonuses).
+//   Popups, opened and closed through the interface manager as the game's own callers do:
+//     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
+//     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -38,6 +41,7 @@ class BallManager;
 class Block;
 } // namespace Vantor::Gameplay::Balls
 class ResourceManager;
+class UIManager;
 
 namespace App {
 
@@ -60,10 +64,12 @@ private:
     void AddStats();
     void AddBlocks();
     void AddEconomy();
+    void AddPopups();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
+    UIManager* Interface(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);
     // The block named by `word` (an index among the standing blocks, or a scene path).

@@ -4,9 +4,11 @@
 #include "app/WordQuote.h"
 
 #include "platform/GameObject.h"
+#include "platform/ObjectPath.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GroupFade.h"
 #include "platform/ui/TextLabel.h"
 
 #include <optional>
@@ -165,23 +167,56 @@ Engine::TextLabel* ScenePaths::FindLabel(Engine::Scene& scene, const std::string
     return label;
 }
 
-bool ScenePaths::Press(Engine::Scene& scene, const std::string& path, std::string* error)
+Engine::Button* ScenePaths::FindPressable(Engine::Scene& scene, const std::string& path, std::string* error)
 {
     Engine::Button* button = FindButton(scene, path, error);
     if (button == nullptr)
-        return false;
-    if (!button->gameObject().activeInHierarchy()) {
-        *error = "the button " + path + " is not shown";
-        return false;
+        return nullptr;
+    if (const std::string why = WhyNotInteractable(*button); !why.empty()) {
+        *error = "the button at " + path + " is not interactable (" + why + ")";
+        return nullptr;
     }
-    if (!button->IsInteractable()) {
-        *error = "the button " + path + " cannot be pressed now (not interactable)";
+    return button;
+}
+
+bool ScenePaths::Press(Engine::Scene& scene, const std::string& path, std::string* error)
+{
+    Engine::Button* button = FindPressable(scene, path, error);
+    if (button == nullptr)
         return false;
-    }
-    button->NotifyPointerDown();
-    button->NotifyPointerUp();
-    button->NotifyClick();
+    PointerDown(*button);
+    PointerUp(*button);
     return true;
+}
+
+void ScenePaths::PointerDown(Engine::Button& button)
+{
+    button.NotifyPressedOver(true);
+    button.NotifyPointerDown();
+}
+
+void ScenePaths::PointerUp(Engine::Button& button)
+{
+    button.NotifyPressedOver(false);
+    button.NotifyPointerUp();
+    button.NotifyClick(); // clicks only while interactable
+}
+
+std::string ScenePaths::WhyNotInteractable(const Engine::Button& button)
+{
+    std::string why;
+    if (!IsActive(button.gameObject(), &why))
+        return "not shown, switched off: " + why;
+    if (!button.enabled())
+        return "its button is switched off";
+    if (!button.interactable())
+        return "its own interactable flag is off";
+    for (const Engine::Transform* t = &button.transform(); t != nullptr; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (const auto* group = dynamic_cast<const Engine::GroupFade*>(component.get());
+                group != nullptr && group->enabled() && !group->interactable())
+                return "its group " + Engine::ObjectPath::Of(t->gameObject()) + " is not interactable";
+    return button.IsInteractable() ? "" : "not interactable";
 }
 
 bool ScenePaths::IsActive(Engine::GameObject& object, std::string* why)

@@ -31,6 +31,17 @@ public:
     static Engine::TextLabel* FindLabel(Engine::Scene& scene, const std::string& path, std::string* error);
     // Pointer down, pointer up and click on an active, interactable button.
     static bool Press(Engine::Scene& scene, const std::string& path, std::string* error);
+    // The button at `path` when a finger could press it now; otherwise null with *error
+    // ("the button at PATH is not interactable (why)").
+    static Engine::Button* FindPressable(Engine::Scene& scene, const std::string& path, std::string* error);
+    // A finger going down on the button and staying on it, and lifting again: pointer up,
+    // then a click if the button is still interactable.
+    static void PointerDown(Engine::Button& button);
+    static void PointerUp(Engine::Button& button);
+    // Why a finger could not press the button now: "" when it could, otherwise what stops
+    // it ("not shown, switched off: its parent PATH", "its own interactable flag is off",
+    // "its group UI/... is not interactable").
+    static std::string WhyNotInteractable(const Engine::Button& button);
     // Whether the object at `path` is shown, that is active with all its parents; when it
     // is not, *why says which object is switched off ("itself" or "its parent PATH").
     static bool IsActive(Engine::GameObject& object, std::string* why);

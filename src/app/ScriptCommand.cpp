@@ -2,6 +2,7 @@
 
 #include "app/ContentStartup.h"
 
+#include "app/CommandLimits.h"
 #include "app/GameCalls.h"
 #include "app/ScenePaths.h"
 #include "app/ScriptHost.h"
@@ -13,7 +14,10 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
+#include "interface/UIManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/LabelBounds.h"
 #include "platform/ui/TextLabel.h"
 #include "scene/GameScene.h"
 
@@ -110,6 +114,66 @@ public:
         return true;
     }
 
+    bool ReadInteractable(const std::string& path, bool* interactable, std::string* why, std::string* error) override
+    {
+        Engine::Button* button = ScenePaths::FindButton(m_Runtime.scene(), path, error);
+        if (button == nullptr)
+            return false;
+        *why = ScenePaths::WhyNotInteractable(*button);
+        *interactable = why->empty();
+        return true;
+    }
+
+    bool Hold(const std::string& path, std::string* error) override
+    {
+        m_Held = ScenePaths::FindPressable(m_Runtime.scene(), path, error);
+        if (m_Held == nullptr)
+            return false;
+        m_HeldLife = m_Held->gameObject().LifeToken();
+        ScenePaths::PointerDown(*m_Held);
+        return true;
+    }
+
+    // A button that went away while held is let go quietly, as a finger's press would be.
+    void Release() override
+    {
+        if (m_Held != nullptr && !m_HeldLife.expired() && !m_Held->gameObject().IsDestroyed())
+            ScenePaths::PointerUp(*m_Held);
+        m_Held = nullptr;
+        m_HeldLife.reset();
+        Frame();
+    }
+
+    bool ReadScreen(int* id, std::string* name, std::string* error) override
+    {
+        Engine::GameObject* object = m_Runtime.scene().Find("UIManager");
+        const UIManager* ui = object != nullptr ? object->GetComponent<UIManager>() : nullptr;
+        if (ui == nullptr) {
+            *error = "the scene has no interface manager (UIManager) to ask which screen is open";
+            return false;
+        }
+        *id = -1;
+        for (std::size_t i = 0; i < ui->m_ActiveScreen.size(); ++i)
+            if (ui->m_ActiveScreen[i]) {
+                *id = static_cast<int>(i);
+                *name = i < ui->m_Screens.size() && ui->m_Screens[i] != nullptr ? ui->m_Screens[i]->name() : "no object";
+                break;
+            }
+        return true;
+    }
+
+    bool ReadLabelInside(const std::string& path, bool* inside, std::string* overflow, std::string* error) override
+    {
+        Engine::TextLabel* label = ScenePaths::FindLabel(m_Runtime.scene(), path, error);
+        if (label == nullptr)
+            return false;
+        const std::vector<Engine::LabelOverflow> found = Engine::LabelBounds::CheckLabel(*label);
+        *inside = found.empty();
+        for (const Engine::LabelOverflow& o : found)
+            *overflow += (overflow->empty() ? "" : "; ") + o.Describe();
+        return true;
+    }
+
     bool Screenshot(const std::string& file, std::string* error) override
     {
         if (m_Window != nullptr) {
@@ -155,7 +219,11 @@ private:
     Engine::SdlWindow* m_Window;
     Engine::InputState m_Input;
     std::unique_ptr<Engine::SdlOffscreen> m_Offscreen;
+    Engine::Button* m_Held = nullptr;
+    std::weak_ptr<void> m_HeldLife;
 };
+
+static_assert(CommandLimits::ScreenIds.hi == UIManager::c_ScreenCount - 1, "expect-screen takes every screen id");
 
 } // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the script runner needs from the running game: frames, the clock, taps, button
-// presses, label texts, whether objects are shown, screenshots, and whether the frames are
-// seen. The window and headless runners implement it.
+// presses and holds, label texts and their bounds, whether objects are shown and buttons
+// interactable, which screen is open, screenshots, and whether the frames are seen. The
+// window and headless runners implement it; the interface queries have defaults that say
+// the host shows no interface.
 #include <string>
 
 namespace Engine {
@@ -28,6 +30,19 @@ public:
     // Whether the object found at a scene path is shown (active with all its parents); when
     // it is not, *why names what is switched off.
     virtual bool ReadActive(const std::string& path, bool* active, std::string* why, std::string* error) = 0;
+    // Whether a finger could press the button at a scene path now; when not, *why says what
+    // stops it (see ScenePaths::WhyNotInteractable).
+    virtual bool ReadInteractable(const std::string& path, bool* interactable, std::string* why, std::string* error);
+    // A finger goes down on the button at a scene path (false when it cannot press it) and
+    // stays there through the frames that follow, until Release lifts it (a click, if the
+    // button is still interactable) and runs a frame.
+    virtual bool Hold(const std::string& path, std::string* error);
+    virtual void Release();
+    // The screen the interface shows: its id and object name, or -1 when none is open.
+    virtual bool ReadScreen(int* id, std::string* name, std::string* error);
+    // Whether the label at a scene path stays inside its rect and its panel; when it does
+    // not, *overflow says by how much (see LabelBounds).
+    virtual bool ReadLabelInside(const std::string& path, bool* inside, std::string* overflow, std::string* error);
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
     // Whether the coming frames will be seen (the runner says no while no screenshot is near):
     // the runtime then skips what exists only to be seen. A host that shows every frame keeps

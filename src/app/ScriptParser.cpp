@@ -90,6 +90,30 @@ public:
             step->command = Command::Press;
             return Needs(2, "press PATH") && Path(m_Words[1], step);
         }
+        if (command == "hold") {
+            step->command = Command::Hold;
+            return Needs(3, "hold PATH SECONDS") && Path(m_Words[1], step) &&
+                   Number(m_Words[2], CommandLimits::GameSeconds, "hold takes game seconds", &step->seconds);
+        }
+        if (command == "expect-interactable" || command == "expect-not-interactable") {
+            const bool interactable = command == "expect-interactable";
+            step->command = interactable ? Command::ExpectInteractable : Command::ExpectNotInteractable;
+            return Needs(2, interactable ? "expect-interactable PATH" : "expect-not-interactable PATH") &&
+                   Path(m_Words[1], step);
+        }
+        if (command == "expect-screen") {
+            step->command = Command::ExpectScreen;
+            return Needs(2, "expect-screen ID") &&
+                   Whole(m_Words[1], CommandLimits::ScreenIds, "expect-screen takes a screen id", &step->frames);
+        }
+        if (command == "expect-no-screen") {
+            step->command = Command::ExpectNoScreen;
+            return Needs(1, "expect-no-screen");
+        }
+        if (command == "expect-label-inside") {
+            step->command = Command::ExpectLabelInside;
+            return Needs(2, "expect-label-inside PATH") && Path(m_Words[1], step);
+        }
         if (command == "expect-text") {
             step->command = Command::ExpectText;
             if (!AtLeast(2, "expect-text PATH TEXT") || !Path(m_Words[1], step))

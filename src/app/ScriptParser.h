@@ -1,8 +1,10 @@
 #pragma once
 // Reads a script into its steps without running anything, one command a line:
-//   wait SECONDS | frames N | tap X Y | press PATH | pref get KEY
+//   wait SECONDS | frames N | tap X Y | press PATH | hold PATH SECONDS | pref get KEY
 //   pref set KEY int|float|string VALUE | expect-pref KEY VALUE | expect-text PATH TEXT
-//   expect-active PATH | expect-inactive PATH | screenshot FILE | call NAME ARGS...
+//   expect-active PATH | expect-inactive PATH | expect-interactable PATH
+//   expect-not-interactable PATH | expect-screen ID | expect-no-screen
+//   expect-label-inside PATH | screenshot FILE | call NAME ARGS...
 //   expect-call NAME ARGS... = VALUE | seed N | clock +SECONDS
 // Blank lines and lines starting with '#' are skipped. Every number is checked against the
 // ranges of CommandLimits and every scene path against ScenePaths::Check. The TEXT of

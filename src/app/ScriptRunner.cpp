@@ -43,6 +43,20 @@ constexpr long long NoScreenshot = std::numeric_limits<long long>::max() / 4;
 
 void ScriptHost::SetFramesDrawn(bool drawn) { runtime().SetFramesDrawn(drawn); }
 
+namespace {
+bool NoInterface(std::string* error)
+{
+    *error = "this runner shows no interface";
+    return false;
+}
+} // namespace
+
+bool ScriptHost::ReadInteractable(const std::string&, bool*, std::string*, std::string* error) { return NoInterface(error); }
+bool ScriptHost::Hold(const std::string&, std::string* error) { return NoInterface(error); }
+void ScriptHost::Release() {}
+bool ScriptHost::ReadScreen(int*, std::string*, std::string* error) { return NoInterface(error); }
+bool ScriptHost::ReadLabelInside(const std::string&, bool*, std::string*, std::string* error) { return NoInterface(error); }
+
 long long ScriptRunner::FramesOf(const ScriptStep& step) const
 {
     switch (step.command) {
@@ -50,6 +64,7 @@ long long ScriptRunner::FramesOf(const ScriptStep& step) const
     case Command::Frames: return step.frames;
     case Command::Tap: return 2;
     case Command::Press: return 1;
+    case Command::Hold: return std::llround(step.seconds / m_Host.frameDelta()) + 1; // then the release's frame
     default: return 0;
     }
 }
@@ -114,6 +129,30 @@ bool ScriptRunner::RunStep(const ScriptStep& step, long long framesAfter, std::s
     case Command::Press:
         SeenWithin(FramesOf(step) + framesAfter);
         return m_Host.Press(step.target, problem);
+    case Command::Hold: {
+        SeenWithin(FramesOf(step) + framesAfter);
+        if (!m_Host.Hold(step.target, problem))
+            return false;
+        RunFrames(FramesOf(step) - 1, framesAfter + 1);
+        SeenWithin(1 + framesAfter);
+        m_Host.Release();
+        return true;
+    }
+    case Command::ExpectInteractable:
+    case Command::ExpectNotInteractable:
+        return ExpectInteractable(step, problem);
+    case Command::ExpectScreen:
+    case Command::ExpectNoScreen:
+        return ExpectScreen(step, problem);
+    case Command::ExpectLabelInside: {
+        bool inside = false;
+        std::string overflow;
+        if (!m_Host.ReadLabelInside(step.target, &inside, &overflow, problem))
+            return false;
+        if (!inside)
+            *problem = "expected the label at " + step.target + " to stay inside its rect and its panel, found " + overflow;
+        return inside;
+    }
     case Command::ExpectText: {
         std::string found;
         if (!m_Host.ReadText(step.target, &found, problem))
@@ -177,6 +216,35 @@ bool ScriptRunner::ExpectActive(const ScriptStep& step, std::string* problem)
         return true;
     *problem = "expected " + step.target + " to be " + (wanted ? "active" : "inactive") + ", found it " +
                (active ? "active" : "inactive (switched off: " + why + ")");
+    return false;
+}
+
+bool ScriptRunner::ExpectInteractable(const ScriptStep& step, std::string* problem)
+{
+    bool interactable = false;
+    std::string why;
+    if (!m_Host.ReadInteractable(step.target, &interactable, &why, problem))
+        return false;
+    const bool wanted = step.command == Command::ExpectInteractable;
+    if (interactable == wanted)
+        return true;
+    *problem = wanted ? "expected the button at " + step.target + " to be interactable, found it not interactable (" + why + ")"
+                      : "expected the button at " + step.target + " not to be interactable, found it interactable";
+    return false;
+}
+
+bool ScriptRunner::ExpectScreen(const ScriptStep& step, std::string* problem)
+{
+    int open = -1;
+    std::string name;
+    if (!m_Host.ReadScreen(&open, &name, problem))
+        return false;
+    const long long wanted = step.command == Command::ExpectScreen ? step.frames : -1;
+    if (open == wanted)
+        return true;
+    const std::string found = open < 0 ? "no screen open" : "the screen " + std::to_string(open) + " (" + name + ") open";
+    *problem = (wanted < 0 ? std::string("expected no screen open") : "expected the screen " + std::to_string(wanted) + " open") +
+               ", found " + found;
     return false;
 }
 

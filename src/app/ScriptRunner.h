@@ -42,6 +42,8 @@ private:
     bool ExpectPref(const ScriptStep& step, std::string* problem);
     bool ExpectActive(const ScriptStep& step, std::string* problem);
     bool ExpectCall(const ScriptStep& step, std::string* problem);
+    bool ExpectInteractable(const ScriptStep& step, std::string* problem);
+    bool ExpectScreen(const ScriptStep& step, std::string* problem);
     // Calls the step's developer operation; its answer in *answer.
     bool Call(const ScriptStep& step, std::string* answer, std::string* problem);
     // "NAME ARGS...", as `call` prints it before " = ANSWER".

@@ -16,9 +16,15 @@ struct ScriptStep {
         Frames,     // frames
         Tap,        // x, y
         Press,      // target: scene path
+        Hold,       // target: scene path, seconds
         ExpectText, // target: scene path, text: the wanted text
         ExpectActive,   // target: scene path
         ExpectInactive, // target: scene path
+        ExpectInteractable,    // target: scene path
+        ExpectNotInteractable, // target: scene path
+        ExpectScreen,   // frames: the screen id
+        ExpectNoScreen,
+        ExpectLabelInside, // target: scene path
         PrefGet,    // target: key
         PrefSet,    // target: key, value
         ExpectPref, // target: key, text: the wanted value as written

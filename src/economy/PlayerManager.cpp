@@ -16,6 +16,12 @@ void PlayerManager::PrestigeHint(bool activate)
         SavedKeys::PrestigeHintSeen.Set(1);
 }
 
+void PlayerManager::ResetProgress()
+{
+    ++ResetsConfirmed;
+    m_ResourceManager->TransferGold();
+}
+
 void PlayerManager::CheckWiring(Wiring& wiring) const
 {
     wiring.Require("PlayerManager", "m_ResourceManager", m_ResourceManager);

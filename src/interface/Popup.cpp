@@ -1,6 +1,7 @@
 #include "interface/Popup.h"
 
 #include "foundation/Wiring.h"
+#include "interface/DisplaySettings.h"
 #include "interface/IUIManager.h"
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
@@ -14,9 +15,14 @@ void Popup::ShowPopup(bool DimBackground)
         m_UIManager->DimEverything(true);
     gameObject().SetActive(true);
     TweenService& tweens = Tweens::Service();
-    transform().SetLocalScale({0.9f, 0.9f, 1.0f});
-    tweens.Scale(transform(), 1.2f, 0.1f).SetEase(Ease::InQuad);
-    tweens.Scale(transform(), 1.0f, 0.05f).SetEase(Ease::OutQuad).SetDelay(0.1f);
+    tweens.Kill(gameObject()); // a hide under way would deactivate it again
+    if (DisplaySettings::Current().ReducedMotion) {
+        transform().SetLocalScale(1.0f);
+    } else {
+        transform().SetLocalScale({0.9f, 0.9f, 1.0f});
+        tweens.Scale(transform(), 1.2f, 0.1f).SetEase(Ease::InQuad);
+        tweens.Scale(transform(), 1.0f, 0.05f).SetEase(Ease::OutQuad).SetDelay(0.1f);
+    }
     m_UIManager->IsUIActive = true;
 }
 
@@ -24,9 +30,14 @@ void Popup::HidePopup()
 {
     m_UIManager->DimEverything(false);
     GameObject* object = &gameObject();
-    Tweens::Service().Scale(transform(), 1.0f, 0.1f).SetEase(Ease::InQuad).OnComplete([object] {
+    TweenService& tweens = Tweens::Service();
+    tweens.Kill(*object); // a pop still under way would bring it back to full size
+    if (DisplaySettings::Current().ReducedMotion) {
+        transform().SetLocalScale(1.0f);
         object->SetActive(false);
-    });
+    } else {
+        tweens.Scale(transform(), 1.0f, 0.1f).SetEase(Ease::InQuad).OnComplete([object] { object->SetActive(false); });
+    }
     m_UIManager->IsUIActive = false;
 }
 

@@ -6,7 +6,9 @@
 // derive from it and add their own contents.
 //
 // Lifecycle: built inactive with the scene; ShowPopup activates it, HidePopup shrinks it
-// back and deactivates it 0.1 s later. It keeps no state beyond its object's active flag.
+// back and deactivates it 0.1 s later (with reduced motion both happen at once, with no
+// pop). Showing it again while it hides keeps it up. It keeps no state beyond its object's
+// active flag.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
 

@@ -15,10 +15,10 @@ namespace {
 constexpr float c_Margin = 24.0f;     // from the canvas edges
 constexpr float c_Height = 140.0f;    // of the panel
 constexpr float c_Padding = 10.0f;    // inside the panel, around the cells
-constexpr float c_IconSize = 80.0f;
+constexpr float c_IconSize = 64.0f;
 constexpr float c_IconInset = 12.0f;  // from the cell's left edge
 constexpr float c_TextGap = 8.0f;     // between icon and number
-constexpr float c_FontSize = 56.0f;
+constexpr float c_FontSize = 52.0f;
 const Color c_PanelColor{0.04f, 0.05f, 0.11f, 0.72f};
 const Color c_CellColor{1.0f, 1.0f, 1.0f, 0.06f};
 
@@ -28,13 +28,14 @@ struct Cell {
     float from, to;        // share of the panel's width
 };
 
-// Widths by the longest number each shows: "999.99K" coins, five-digit gems, three-digit
+// Widths by the longest number each shows, with the game's font and with the wider headless
+// measures alike: coins with a two-letter suffix ("888.88aa"), five-digit gems, three-digit
 // gold and level.
 constexpr Cell c_Cells[] = {
-    {"Coins", "MoneyValue", 0.00f, 0.32f},
-    {"Gold", "GoldValue", 0.32f, 0.52f},
-    {"Gems", "GemValue", 0.52f, 0.80f},
-    {"Level", "LevelValue", 0.80f, 1.00f},
+    {"Coins", "MoneyValue", 0.000f, 0.345f},
+    {"Gold", "GoldValue", 0.345f, 0.545f},
+    {"Gems", "GemValue", 0.545f, 0.800f},
+    {"Level", "LevelValue", 0.800f, 1.000f},
 };
 
 TextLabel& BuildCell(Scene& scene, Transform& panel, const Cell& cell, const Sprite& icon, const Sprite& rounded)

@@ -24,6 +24,7 @@
 #include "interface/NumberFormatter.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/Ease.h"
 #include "platform/Vector.h"
 
 #include <memory>
@@ -195,6 +196,10 @@ public:
     void ShowDailyRewardPopup();
     void ShowSoftResetConfirmation();
     void ShowPrestigeConfirmation();
+    // What the openers of the plain panels share: activates `panel` and scales it to 1 over
+    // 0.1 s with `ease` (at once with reduced motion). A close still under way is called off,
+    // so a panel reopened within 0.1 s of HideAllPopups stays open.
+    void OpenPopupPanel(Engine::GameObject* panel, Engine::Ease ease);
 
     // The ball screen (UIManagerBallScreen).
     void UpdateBallUI() override;
@@ -219,6 +224,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Popups: scales a plain panel to 0 and deactivates it (at once with reduced motion).
+    void ClosePopupPanel(Engine::GameObject* panel);
+    // The two listeners the last ShowPrestigeConfirmation added to the confirm button.
+    std::vector<int> m_PrestigeConfirmListeners;
+
     NumberFormatter m_Formatter;
     Notification::Id m_CalculationListener = 0;
 };

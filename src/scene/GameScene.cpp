@@ -23,6 +23,7 @@
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -68,6 +69,7 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
+    ui.m_PlayerManager = &players;
     return resources;
 }
 
@@ -164,6 +166,7 @@ void Build(Scene& scene, const GameContent& content)
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
+    PopupsBuilder::Build(scene, *ui.popups, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
     std::vector<const BallData*> kinds;
     for (const BallData& kind : content.Balls) {

@@ -4,15 +4,15 @@
 // few sizes, trails that note their points by distance and ball pictures sized to their
 // pixels may move an edge by a pixel, so pictures are compared after a 4 x 4 box average,
 // within a small difference per channel.
-#include <gtest/gtest.h>
+#include "app/Screenshots.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,24 +50,18 @@ struct Averaged {
     static Averaged Of(const fs::path& path)
     {
         Averaged out;
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        SDL_Surface* s = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (loaded != nullptr)
-            SDL_FreeSurface(loaded);
-        if (s == nullptr)
-            return out;
-        out.width = s->w / 4;
-        out.height = s->h / 4;
+        const Screenshots::Picture picture = Screenshots::Load(path);
+        out.width = picture.width / 4;
+        out.height = picture.height / 4;
         out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
         for (int y = 0; y < out.height * 4; ++y) {
-            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            const std::uint8_t* row = picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4;
             for (int x = 0; x < out.width * 4; ++x)
                 for (int c = 0; c < 3; ++c)
                     out.rgb[(static_cast<std::size_t>(y / 4) * out.width + x / 4) * 3 + c] += row[x * 4 + c];
         }
         for (int& v : out.rgb)
             v /= 16;
-        SDL_FreeSurface(s);
         return out;
     }
 };

@@ -300,3 +300,59 @@ TEST(ScriptReach, ClockStartAlsoStartsTheSimulatorsClock)
     const double seconds = std::chrono::duration<double>(*quit - TimeSystem::TicksOf(start)).count();
     EXPECT_NEAR(seconds, 1.0, 0.05);
 }
+
+// What a script asserts about the interface, on the real game: whether a button could be
+// pressed, which screen is open (none, until a screen button is pressed), whether a label
+// keeps inside its panel; a hold keeps a finger on a button through its seconds and clicks
+// once as it lifts (the developer panel's summon clicks on release).
+TEST(ScriptReach, ScriptsAssertWhatTheInterfaceShows)
+{
+    const std::string spawn = "UI/DevPanel/SpawnBallButton";
+    const std::string coins = "UI/StatusBar/Cells/Coins/MoneyValue";
+    ExpectEach({
+        {"frames 1\nexpect-interactable " + spawn, ""},
+        {"frames 1\nexpect-not-interactable " + spawn,
+         ":2: expected the button at " + spawn + " not to be interactable, found it interactable"},
+        {"expect-interactable UI/StatusBar", ":1: UI/StatusBar is not a button"},
+        {"expect-interactable UI/Nowhere", ":1: nothing at the scene path UI/Nowhere (nothing named Nowhere under UI)"},
+        {"expect-no-screen", ""},
+        {"frames 1\nexpect-screen 0", ":2: expected the screen 0 open, found no screen open"},
+        {"frames 1\ncall AddCoins 888880000000000000\nwait 0.5\nexpect-text " + coins + " 888.88aa\nexpect-label-inside " +
+             coins,
+         ""},
+        {"expect-label-inside UI/StatusBar", ":1: UI/StatusBar has no text label"},
+        {"frames 1\nhold " + spawn + " 0.5\nexpect-call BallCount = 10\nexpect-text UI/DevPanel/BallCountLabel Balls: 10", ""},
+        {"frames 1\nhold UI/StatusBar 1", ":2: UI/StatusBar is not a button"},
+    });
+}
+
+// The popups by their operations and their own buttons: a typed popup by name or value, a
+// plain panel by its name, each closing 0.1 s after HideAllPopups or its own button.
+TEST(ScriptReach, PopupsOpenAndCloseThroughTheirOperationsAndButtons)
+{
+    const std::string typed = "UI/Popups/TutorialCompletedPopup";
+    const std::string confirmation = "UI/Popups/PrestigeConfirmation";
+    ExpectEach({
+        {"frames 1\ncall ShowPopup Tutorial_Completed\nexpect-active " + typed + "\nexpect-text " + typed +
+             "/Title Tutorial complete\npress " + typed + "/OkButton\nwait 0.2\nexpect-inactive " + typed,
+         ""},
+        {"frames 1\ncall ShowPopup 8\nexpect-active UI/Popups/UpgradesUnlockedPopup\ncall HideAllPopups\nwait 0.2\n"
+         "expect-inactive UI/Popups/UpgradesUnlockedPopup",
+         ""},
+        {"frames 1\ncall ShowPanel PrestigeConfirmation\nexpect-active " + confirmation + "\nexpect-text " + confirmation +
+             "/GoldGainValue  You will gain <color=green> +0</color >\npress " + confirmation +
+             "/CancelButton\nwait 0.2\nexpect-inactive " + confirmation,
+         ""},
+        {"frames 1\ncall ShowGemPurchasePopup 250\nexpect-text UI/Popups/GemPurchasePopup/GemAmount 250\npress "
+         "UI/Popups/GemPurchasePopup/CollectButton\nwait 0.2\nexpect-inactive UI/Popups/GemPurchasePopup\n"
+         "expect-call Gems = 10",
+         ""},
+        {"call ShowPopup Nothing", ":1: call ShowPopup failed: TYPE must be a popup type (Basic, Booster_Info, "
+                                   "Prestige_Gained, Tutorial_Completed, Achievements_Unlocked, PiggyBank, "
+                                   "BallUnlockedPopup, SoftResetPopup, Upgrades_Unlocked, Offline_Income) or its value "
+                                   "from 0 to 9, found \"Nothing\""},
+        {"call ShowPanel Nowhere", ":1: call ShowPanel failed: NAME must be a popup panel (PrestigePopup, "
+                                   "PrestigeConfirmation, SoftResetPopup, DailyRewardPopup, CardInfoPopup, "
+                                   "EquipSlotPopup), found \"Nowhere\""},
+    });
+}

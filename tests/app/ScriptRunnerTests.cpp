@@ -75,12 +75,64 @@ public:
         shots.push_back(file);
         return true;
     }
+    bool ReadInteractable(const std::string& path, bool* interactable, std::string* why, std::string* error) override
+    {
+        const auto it = buttons.find(path);
+        if (it == buttons.end()) {
+            *error = "no button at " + path;
+            return false;
+        }
+        *why = it->second;
+        *interactable = why->empty();
+        return true;
+    }
+    bool Hold(const std::string& path, std::string* error) override
+    {
+        bool interactable = false;
+        std::string why;
+        if (!ReadInteractable(path, &interactable, &why, error))
+            return false;
+        if (!interactable) {
+            *error = "the button at " + path + " is not interactable (" + why + ")";
+            return false;
+        }
+        held.push_back({path, frames, -1});
+        return true;
+    }
+    void Release() override
+    {
+        held.back().releasedAt = frames;
+        Frame();
+    }
+    bool ReadScreen(int* id, std::string* name, std::string*) override
+    {
+        *id = screen;
+        *name = screen == 0 ? "BallScreen" : "OtherScreen";
+        return true;
+    }
+    bool ReadLabelInside(const std::string& path, bool* inside, std::string* overflow, std::string* error) override
+    {
+        if (labels.count(path) == 0)
+            return ReadText(path, nullptr, error);
+        *overflow = path == "UI/Wide" ? "UI/Wide: the text \"Coins: 0\" runs past its rect by 3.0 on the right" : "";
+        *inside = overflow->empty();
+        return true;
+    }
 
     int frames = 0;
     std::vector<bool> seen; // per frame: whether it was to be drawn
     std::vector<std::pair<float, float>> taps;
     std::vector<std::string> shots;
-    std::map<std::string, std::string> labels{{"UI/Label", "Coins: 0"}};
+    std::map<std::string, std::string> labels{{"UI/Label", "Coins: 0"}, {"UI/Wide", "Coins: 0"}};
+    // Buttons by path, with why each cannot be pressed ("" when it can).
+    std::map<std::string, std::string> buttons{{"UI/Buy", ""}, {"UI/Locked", "its own interactable flag is off"}};
+    struct Held {
+        std::string path;
+        int downAt = 0;     // frames run before the finger went down
+        int releasedAt = 0; // and before it was lifted
+    };
+    std::vector<Held> held;
+    int screen = -1;
 
 private:
     static RuntimeOptions Options(std::shared_ptr<FakeWallClock> clock)
@@ -216,6 +268,73 @@ TEST(ScriptRunner, ExpectActiveAndExpectCallCheckWhatTheHostAndTheOperationSay)
         EXPECT_EQ(runner.RunText("t.script", script, &error), *wanted == '\0');
         EXPECT_EQ(error, wanted);
     }
+}
+
+// What is shown of the interface, against the host: the host answers, the runner compares
+// and says what it found, as the other expectations do.
+TEST(ScriptRunner, InterfaceExpectationsCheckWhatTheHostShows)
+{
+    struct Case {
+        int screen; // the host's open screen, -1 for none
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {-1, "expect-interactable UI/Buy\nexpect-not-interactable UI/Locked", ""},
+        {-1, "expect-interactable UI/Locked",
+         "t.script:1: expected the button at UI/Locked to be interactable, found it not interactable (its own "
+         "interactable flag is off)"},
+        {-1, "expect-not-interactable UI/Buy",
+         "t.script:1: expected the button at UI/Buy not to be interactable, found it interactable"},
+        {-1, "expect-interactable UI/None", "t.script:1: no button at UI/None"},
+        {-1, "expect-no-screen", ""},
+        {0, "expect-screen 0", ""},
+        {2, "expect-screen 2", ""},
+        {-1, "expect-screen 0", "t.script:1: expected the screen 0 open, found no screen open"},
+        {2, "expect-screen 0", "t.script:1: expected the screen 0 open, found the screen 2 (OtherScreen) open"},
+        {0, "expect-no-screen", "t.script:1: expected no screen open, found the screen 0 (BallScreen) open"},
+        {-1, "expect-screen 6", "t.script:1: expect-screen takes a screen id from 0 to 5, found \"6\""},
+        {-1, "expect-screen", "t.script:1: usage: expect-screen ID"},
+        {-1, "expect-no-screen 1", "t.script:1: usage: expect-no-screen"},
+        {-1, "expect-label-inside UI/Label", ""},
+        {-1, "expect-label-inside UI/Wide",
+         "t.script:1: expected the label at UI/Wide to stay inside its rect and its panel, found UI/Wide: the text "
+         "\"Coins: 0\" runs past its rect by 3.0 on the right"},
+        {-1, "expect-label-inside UI/None", "t.script:1: no label at UI/None"},
+        {-1, "hold UI/Buy 0.5", ""},
+        {-1, "hold UI/Locked 0.5",
+         "t.script:1: the button at UI/Locked is not interactable (its own interactable flag is off)"},
+        {-1, "hold UI/Buy", "t.script:1: usage: hold PATH SECONDS"},
+        {-1, "hold UI/Buy -1", "t.script:1: hold takes game seconds from 0 to 259200, found \"-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        FakeHost host;
+        host.screen = c.screen;
+        std::ostringstream out;
+        App::ScriptRunner runner(host, out);
+        std::string error;
+        EXPECT_EQ(runner.RunText("t.script", c.script, &error), *c.error == '\0');
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A hold keeps the finger on the button through the frames of its seconds (frames of
+// 0.02 s here), then lifts it and runs one frame, as a press does.
+TEST(ScriptRunner, AHoldKeepsTheButtonDownThroughItsFrames)
+{
+    FakeHost host;
+    std::ostringstream out;
+    App::ScriptRunner runner(host, out);
+    std::string error;
+    ASSERT_TRUE(runner.RunText("t.script", "frames 3\nhold UI/Buy 0.5\nhold UI/Buy 0\nframes 2\n", &error)) << error;
+    ASSERT_EQ(host.held.size(), 2u);
+    EXPECT_EQ(host.held[0].path, "UI/Buy");
+    EXPECT_EQ(host.held[0].downAt, 3);
+    EXPECT_EQ(host.held[0].releasedAt, 3 + 25);
+    EXPECT_EQ(host.held[1].downAt, 3 + 26);
+    EXPECT_EQ(host.held[1].releasedAt, 3 + 26);
+    EXPECT_EQ(host.frames, 3 + 26 + 1 + 2);
 }
 
 // The parser alone, as the fuzzer drives it: steps with their lines, no game needed.

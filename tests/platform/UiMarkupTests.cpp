@@ -65,6 +65,8 @@ const MarkupCase kMarkup[] = {
     {"a less-than sign before a tag", "1<2<color=red>3", {"1<2", "3@FF0000FF"}},
     {"a stray closing tag is dropped", "a</color>b", {"a", "b"}},
     {"colour around a sprite", "<color=green>+5 <sprite=1></color>", {"+5 @00FF00FF", "S1"}},
+    {"spaces before the closing angle", "a<color=green >b</color >c<br >d", {"a", "b@00FF00FF", "c", "BR", "d"}},
+    {"a space after the opening angle is text", "< color=red>x", {"< color=red>x"}},
 };
 
 TEST(UiMarkup, ParsesTheLabelMarkup)

@@ -93,6 +93,9 @@ public:
 private:
     bool Tag(std::string_view inner)
     {
+        // Spaces before the '>' are allowed, as in "</color >".
+        while (!inner.empty() && inner.back() == ' ')
+            inner.remove_suffix(1);
         const std::string lower = Lower(inner);
         if (lower == "br" || lower == "br/" || lower == "br /") {
             Break();

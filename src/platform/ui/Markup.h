@@ -4,7 +4,8 @@
 //     quotes) ... </color>: colours nest, a closing tag returns to the enclosing colour;
 //   <sprite=N>: the label's inline sprite N;
 //   <br> and '\n': line breaks.
-// Tag names and colour names are not case-sensitive. Anything else between '<' and '>',
+// Tag names and colour names are not case-sensitive, and spaces may stand before the
+// '>' ("</color >"). Anything else between '<' and '>',
 // and a '<' without a closing '>', is shown as it is written. A stray </color> is dropped.
 #include "TextRun.h"
 

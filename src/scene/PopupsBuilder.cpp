@@ -1,0 +1,217 @@
+#include "scene/PopupsBuilder.h"
+
+#include "interface/GUIFloatingText.h"
+#include "interface/Popup.h"
+#include "interface/UIManager.h"
+#include "interface/UiKit.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UIRect.h"
+
+#include <functional>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+// Canvas units of the portrait 1080 x 1920 canvas; every panel stays clear of its edges.
+constexpr float c_Width = 920.0f;
+constexpr float c_Padding = 48.0f;     // inside a panel, to its content
+constexpr float c_TitleTop = 40.0f;    // from the panel's top to its title
+constexpr float c_TitleHeight = 110.0f;
+constexpr float c_CloseSize = 96.0f;
+constexpr float c_CloseInset = 24.0f;  // from the panel's top right corner
+constexpr float c_BodyTop = c_TitleTop + c_TitleHeight + 24.0f; // from the panel's top to its text
+constexpr float c_ButtonsBottom = 48.0f;
+constexpr float c_ButtonsTop = c_ButtonsBottom + UiKit::ButtonHeight + 32.0f; // what the button row takes
+
+// Pins `object` at `anchor` of its parent, its `pivot` there, `size` large, moved by `offset`.
+void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
+{
+    UIRect& rect = UIRect::Of(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(offset);
+}
+
+// A panel centred on the canvas with its title and its close button, which runs `close`
+// (when given).
+GameObject& Frame(Scene& scene, Transform& popups, const char* name, const std::string& title, float height,
+                  std::function<void()> close)
+{
+    GameObject& root = UiKit::Panel(scene, popups, name, UiKit::Palette::Panel);
+    Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {c_Width, height}, {0.0f, 0.0f});
+
+    // The title keeps clear of the close button: a long one is set smaller to fit between.
+    const float titleWidth = c_Width - 2.0f * (c_CloseSize + c_CloseInset + 2.0f * UiKit::Margin);
+    TextLabel& label = UiKit::Label(scene, root.transform(), "Title", title, UiKit::Type::Title);
+    Place(label.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {titleWidth, c_TitleHeight}, {0.0f, -c_TitleTop});
+    const float wide = label.preferredSize().x;
+    if (wide > titleWidth)
+        label.SetFontSize(UiKit::Type::Title * titleWidth / wide);
+
+    Button& button = UiKit::TextButton(scene, root.transform(), "CloseButton", "X", UiKit::ButtonStyle::Secondary,
+                                       UiKit::Type::Heading);
+    Place(button.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {c_CloseSize, c_CloseSize}, {-c_CloseInset, -c_CloseInset});
+    if (close)
+        button.AddListener(std::move(close));
+    return root;
+}
+
+// Wrapped text between the title and `bottom` units above the panel's lower edge.
+TextLabel& Body(Scene& scene, GameObject& panel, const char* name, const std::string& text, float bottom)
+{
+    TextLabel& label = UiKit::Label(scene, panel.transform(), name, text, UiKit::Type::Body, UiKit::Palette::TextMuted,
+                                    HorizontalAlignment::Center, VerticalAlignment::Middle);
+    label.SetWordWrap(true);
+    UIRect::Of(label.gameObject()).Stretch(c_Padding, bottom, c_Padding, c_BodyTop);
+    return label;
+}
+
+// A button of the row at the panel's bottom: the only one (centred) or one of two; it runs
+// `action` (when given).
+enum class Slot { Centre, Left, Right };
+Button& RowButton(Scene& scene, GameObject& panel, const char* name, const std::string& caption,
+                  UiKit::ButtonStyle style, Slot slot, std::function<void()> action)
+{
+    Button& button = UiKit::TextButton(scene, panel.transform(), name, caption, style);
+    const float half = 0.5f * (c_Width - 2.0f * c_Padding - UiKit::Margin);
+    const float width = slot == Slot::Centre ? 480.0f : half;
+    const float x = slot == Slot::Centre ? 0.0f : (slot == Slot::Left ? -1.0f : 1.0f) * 0.5f * (half + UiKit::Margin);
+    Place(button.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {width, UiKit::ButtonHeight}, {x, c_ButtonsBottom});
+    if (action)
+        button.AddListener(std::move(action));
+    return button;
+}
+
+// Every panel waits unseen, at scale 0, until it is opened.
+void Stow(GameObject& panel)
+{
+    panel.transform().SetLocalScale(0.0f);
+    panel.SetActive(false);
+}
+
+void BuildGemPurchase(Scene& scene, Transform& popups, UIManager& ui)
+{
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "GemPurchasePopup", "Gems received", 800.0f, hide);
+    GameObject& icon = UiKit::Icon(scene, panel.transform(), "GemIcon", ui.m_SpriteData.Gem).gameObject();
+    Place(icon, {0.5f, 1.0f}, {0.5f, 1.0f}, {220.0f, 220.0f}, {0.0f, -c_BodyTop});
+    TextLabel& amount = UiKit::Label(scene, panel.transform(), "GemAmount", "0", UiKit::Type::Title, UiKit::Palette::Gem);
+    Place(amount.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {c_Width - 2.0f * c_Padding, 110.0f},
+          {0.0f, -(c_BodyTop + 220.0f + 24.0f)});
+    RowButton(scene, panel, "CollectButton", "Collect", UiKit::ButtonStyle::Primary, Slot::Centre, hide);
+    ui.m_GemPurchasePopup = &panel;
+    ui.m_GemAmount = &amount;
+    Stow(panel);
+}
+
+void BuildPrestige(Scene& scene, Transform& popups, UIManager& ui)
+{
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "PrestigePopup", "Prestige", 760.0f, hide);
+    Body(scene, panel, "Text",
+         "Every completed level fills the prestige bar, and a full bar stores one gold. Prestige to move the "
+         "stored gold into your gold: each gold raises all coin income for good.",
+         c_ButtonsTop);
+    RowButton(scene, panel, "PrestigeButton", "Prestige", UiKit::ButtonStyle::Primary, Slot::Centre,
+              [&ui] { ui.ShowPrestigeConfirmation(); });
+    ui.m_PrestigePopup = &panel;
+    Stow(panel);
+}
+
+void BuildPrestigeConfirmation(Scene& scene, Transform& popups, UIManager& ui)
+{
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "PrestigeConfirmation", "Prestige?", 860.0f, hide);
+    constexpr float c_GainHeight = 90.0f;
+    constexpr float c_GainBottom = c_ButtonsTop;
+    Body(scene, panel, "Text",
+         "Your coins, level, balls and coin modules start again from zero. Gold stays for good and raises all "
+         "coin income.",
+         c_GainBottom + c_GainHeight + 16.0f);
+    TextLabel& gain = UiKit::Label(scene, panel.transform(), "GoldGainValue", "", UiKit::Type::Heading, UiKit::Palette::Text);
+    Place(gain.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {c_Width - 2.0f * c_Padding, c_GainHeight}, {0.0f, c_GainBottom});
+    RowButton(scene, panel, "CancelButton", "Cancel", UiKit::ButtonStyle::Secondary, Slot::Left, hide);
+    // Its listeners are set each time the confirmation opens.
+    Button& confirm = RowButton(scene, panel, "ConfirmButton", "Prestige", UiKit::ButtonStyle::Primary, Slot::Right, {});
+    ui.m_PrestigeConfirmation = &panel;
+    ui.m_PrestigeButton = &confirm;
+    ui.GoldGainValue = &gain;
+    Stow(panel);
+}
+
+void BuildSoftReset(Scene& scene, Transform& popups, UIManager& ui)
+{
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "SoftResetPopup", "Soft reset", 860.0f, hide);
+    Body(scene, panel, "Text",
+         "Start this run over from the first level: your coins, balls, level and coin modules go back to the "
+         "start. Gold, gems, cards and achievements stay, and no gold is gained.",
+         c_ButtonsTop);
+    RowButton(scene, panel, "CancelButton", "Cancel", UiKit::ButtonStyle::Secondary, Slot::Left, hide);
+    // The reset itself comes with the saved game's resets; until then the button says so.
+    Button& confirm = RowButton(scene, panel, "ConfirmButton", "Reset", UiKit::ButtonStyle::Danger, Slot::Right, {});
+    // The notice rises from the middle of the panel, just over the buttons, so it stays on it.
+    GameObject& notice = scene.CreateObject("NoticeAnchor", &panel.transform());
+    Place(notice, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, c_ButtonsTop + 30.0f});
+    Transform* at = &notice.transform();
+    confirm.AddListener([&ui, at] {
+        ui.SpawnFloatingText("Not available yet", at, GUIFloatingText::e_TextColor::Yellow, GUIFloatingText::e_Icon::Info,
+                             56.0f, 1.0f, 100.0f, 0.0f, 0.0f, false, true, false, true);
+    });
+    ui.m_SoftResetPopup = &panel;
+    Stow(panel);
+}
+
+// A frame of a feature still to come: its title, a line on what it will hold, its close button.
+GameObject& BuildFrame(Scene& scene, Transform& popups, UIManager& ui, const char* name, const std::string& title,
+                       const std::string& text)
+{
+    GameObject& panel = Frame(scene, popups, name, title, 640.0f, [&ui] { ui.HideAllPopups(); });
+    Body(scene, panel, "Text", text, c_Padding);
+    Stow(panel);
+    return panel;
+}
+
+// A typed popup of `type`: a title, a line of text and an "OK" button, both buttons hiding it.
+void BuildBasicPopup(Scene& scene, Transform& popups, UIManager& ui, const char* name, Popup::PopupType type,
+                     const std::string& title, const std::string& text)
+{
+    GameObject& panel = Frame(scene, popups, name, title, 760.0f, {});
+    Popup* popup = &panel.AddComponent<Popup>();
+    popup->m_UIManager = &ui;
+    popup->popupType = type;
+    Body(scene, panel, "Text", text, c_ButtonsTop);
+    Button& ok = RowButton(scene, panel, "OkButton", "OK", UiKit::ButtonStyle::Primary, Slot::Centre, {});
+    Button& close = *panel.transform().Find("CloseButton")->gameObject().GetComponent<Button>();
+    for (Button* button : {&ok, &close})
+        button->AddListener([popup] { popup->HidePopup(); });
+    ui.m_PopupList.push_back(popup);
+    Stow(panel);
+}
+} // namespace
+
+void PopupsBuilder::Build(Scene& scene, Transform& popups, UIManager& ui)
+{
+    BuildGemPurchase(scene, popups, ui);
+    BuildPrestige(scene, popups, ui);
+    BuildPrestigeConfirmation(scene, popups, ui);
+    BuildSoftReset(scene, popups, ui);
+    ui.m_DailyRewardPopup = &BuildFrame(scene, popups, ui, "DailyRewardPopup", "Daily reward",
+                                        "A new reward waits here every day.");
+    ui.m_CardInfoPopup = &BuildFrame(scene, popups, ui, "CardInfoPopup", "Card", "A card's picture, level and bonus.");
+    ui.m_EquipSlotPopup = &BuildFrame(scene, popups, ui, "EquipSlotPopup", "Equip slot",
+                                      "One more slot to equip a card in.");
+    BuildBasicPopup(scene, popups, ui, "TutorialCompletedPopup", Popup::PopupType::Tutorial_Completed,
+                    "Tutorial complete",
+                    "You know the basics now: break blocks, buy balls, upgrade them and see how far they take you.");
+    BuildBasicPopup(scene, popups, ui, "UpgradesUnlockedPopup", Popup::PopupType::Upgrades_Unlocked,
+                    "Upgrades unlocked",
+                    "The Upgrades screen is open: spend coins on modules that raise your income and your ball "
+                    "capacity.");
+}
