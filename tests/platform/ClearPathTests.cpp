@@ -1,7 +1,8 @@
 // A ball's steps cast through its clear path against the same steps cast plainly: a few
 // hundred balls fly through a random field, reflecting as the game's balls do, while
-// blocks are placed across their paths, moved into them, switched to a layer they hit,
-// grown, deactivated and brought back, and the balls turn, shrink, change mask or jump.
+// blocks are placed across their paths, moved into them (once or every frame), switched to
+// a layer they hit, grown, deactivated and brought back, and the balls turn, shrink, change
+// mask or jump.
 // Every step must give exactly the plain cast's answer, and most must end on the path.
 #include "EngineFixture.h"
 #include "platform/GameObject.h"
@@ -112,9 +113,13 @@ TEST(ClearPath, StepsGiveThePlainCastsAnswerAsTheFieldAndTheBallsChange)
     const float dt = 1.0f / 60.0f;
     int steps = 0, hits = 0, onPath = 0, mismatches = 0;
     for (int frame = 0; frame < 600; ++frame) {
-        // What changes in the field between frames; the casts see it from the next one.
+        // What changes in the field between frames, every eighth frame (paths are laid in
+        // a field that has been still for a few) and, for a stretch, a block moving every
+        // frame; the casts see it from the next frame.
         const Flyer& target = flyers[static_cast<std::size_t>(rng.Range(0, static_cast<int>(flyers.size())))];
-        switch (frame % 6) {
+        if (frame >= 300 && frame < 340)
+            blocks[0]->transform().SetPosition(Ahead(target, 1.0f));
+        switch (frame % 8 == 0 ? frame / 8 % 4 : -1) {
         case 0: // a new block right across a ball's path
             blocks.push_back(&AddBlock(fx.scene(), "placed" + std::to_string(frame), Ahead(target, rng.Range(0.6f, 2.0f)),
                                        rng.Range(0.0f, 90.0f), 3));

@@ -25,6 +25,8 @@
 // nothing placed or moved since: every rebuilt piece takes a new placement stamp, while a
 // removed one only leaves more room) end after a comparison. They report exactly what
 // their cast would have: nothing. The step that reaches the end of the stretch casts.
+// Paths are laid only once nothing has been placed or moved for a few frames: while
+// something moves every frame, each new path would last a frame, and the balls cast plainly.
 //
 // Two lanes of a query. A ball's step (a unit heading, a step no longer than a grid cell,
 // the grid settled) reads one list of the grid; any other cast reads the grid's blocks
@@ -160,6 +162,7 @@ private:
     // steps, and how far ahead a new path looks.
     static constexpr float c_PathDrift = 1e-3f;
     static constexpr float c_PathAhead = 2.5f;
+    static constexpr long long c_StillFrames = 4;
     // The cast of a caller that left its clear path: lays a new one, then casts if need be.
     [[gnu::noinline]] RaycastHit2D CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
                                                        std::uint32_t layerMask, ClearPath& path);
@@ -193,6 +196,7 @@ private:
     // in one world never passes for one of another.
     static inline std::uint64_t s_Placements = 0;
     std::uint64_t m_Placed = ++s_Placements; // the stamp of the latest rebuilt piece
+    long long m_PlacedFrame = 0;             // the frame it was rebuilt in
 };
 
 inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,

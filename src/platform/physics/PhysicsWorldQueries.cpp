@@ -133,8 +133,10 @@ RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vec
                                                std::uint32_t layerMask, ClearPath& path)
 {
     const float len2 = direction.x * direction.x + direction.y * direction.y;
-    // A path runs along a unit heading from a finite place.
-    if (std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f && std::isfinite(origin.x + origin.y + radius)) {
+    // A path runs along a unit heading from a finite place, in a world that has been
+    // still for a few frames.
+    if (std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f && std::isfinite(origin.x + origin.y + radius) &&
+        m_Time->frameCount - m_PlacedFrame >= c_StillFrames) {
         // Wider than the caller's circle by twice the drift its centre may take off the
         // line and by the slack that covers the sweeps' rounding, and shorter by the slack.
         const float slack = Slack(origin);
