@@ -7,7 +7,8 @@
 #include "foundation/PhysicsLayer.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Wiring.h"
-#include "interface/DevPanel.h"
+#include "interface/AudioManager.h"
+#include "interface/Options.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
 #include "monetization/IAPStoreManager.h"
@@ -20,8 +21,11 @@
 #include "services/AnalyticsManager.h"
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
+#include "scene/AudioBuilder.h"
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
+#include "scene/OptionsBuilder.h"
+#include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
@@ -31,7 +35,6 @@
 #include "playfield/FX_Splash.h"
 #include "playfield/TouchDamage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextureRegistry.h"
@@ -145,7 +148,7 @@ Template TapEffect(const TapEffectData& look)
 }
 
 // The tap attack over the blocks' layer; its splash is scaled to the tap radius.
-void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
+void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui, AudioManager& audio)
 {
     GameObject& object = scene.CreateObject("TouchDamage");
     auto& touch = object.AddComponent<TouchDamage>();
@@ -155,9 +158,22 @@ void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
     touch.m_SplashAnimation = TapEffect(content.PlayField.StrikeEffect);
     touch.m_EmptyTouchFX = TapEffect(content.PlayField.MissEffect);
-    auto& audio = object.AddComponent<AudioSource>();
-    touch.m_AudioSource = &audio;
-    touch.BasicBlockImpact = {SoundSynth::Make("tap")};
+    touch.m_AudioSource = &object.AddComponent<AudioSource>();
+    touch.m_AudioManager = &audio;
+    touch.BasicBlockImpact = audio.AudioLibrary.BasicBlockImpact;
+}
+
+// The sound, the options card and the two managers behind its switches.
+AudioManager& BuildOptions(Scene& scene, const InterfaceBuilder::Result& ui)
+{
+    const OptionsBuilder::Result card = OptionsBuilder::Build(scene, *ui.screens, *ui.bottomBar);
+    scene.CreateObject("Options").AddComponent<Options>().m_FPSToggle = card.frameRate;
+    AudioManager& audio = AudioBuilder::Build(scene);
+    audio.ToggleMusic = card.music;
+    audio.ToggleSFX = card.effects;
+    ui.ui->m_AudioManager = &audio;
+    ui.ui->m_ProjectVersion = card.version;
+    return audio;
 }
 
 void Build(Scene& scene, const GameContent& content)
@@ -165,6 +181,7 @@ void Build(Scene& scene, const GameContent& content)
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
+    AudioManager& audio = BuildOptions(scene, ui);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
     PopupsBuilder::Build(scene, *ui.popups, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
@@ -184,10 +201,10 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
     BuildLevels(scene, content, resources, *ui.ui, balls);
-    BuildTouch(scene, content, *ui.ui);
+    BuildTouch(scene, content, *ui.ui, audio);
 
     if (Application::isDevelopmentBuild())
-        DevPanel::Build(scene, *ui.canvas, balls, &resources);
+        OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);
 }
 } // namespace
 

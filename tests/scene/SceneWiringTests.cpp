@@ -6,6 +6,8 @@
 
 #include "economy/ResourceManager.h"
 #include "foundation/Wiring.h"
+#include "interface/AudioManager.h"
+#include "interface/Options.h"
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
@@ -80,6 +82,11 @@ TEST(SceneWiring, AReferenceLeftOutRefusesTheSceneNamingTheManagerAndTheField)
         {"FX_Block_Spawn.FX_SpawnPoint",
          [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
         {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
+        {"TouchDamage.m_AudioManager", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioManager = nullptr; }},
+        {"AudioManager.ToggleSFX", [](Scene& s) { Manager<AudioManager>(s, "AudioManager").ToggleSFX = nullptr; }},
+        {"AudioManager.MusicAudioSource",
+         [](Scene& s) { Manager<AudioManager>(s, "AudioManager").MusicAudioSource = nullptr; }},
+        {"Options.m_FPSToggle", [](Scene& s) { Manager<Options>(s, "Options").m_FPSToggle = nullptr; }},
     };
     for (const LeftOut& c : cases) {
         SCOPED_TRACE(c.named);
