@@ -19,6 +19,10 @@ struct ClearPath {
     float length = -1.0f;         // how far along the heading from `start` the centre may go
     float radius = 0.0f;          // the caller's circle it holds for
     std::uint32_t mask = 0;       // the layers it holds for
+    // Among many pieces a new path covers only a step or two: after such a one the caller
+    // casts plainly for a while (`wait` steps), twice as long after each short one in a row.
+    std::uint16_t wait = 0;
+    std::uint16_t backoff = 0;
     std::uint64_t placements = 0; // the world's placement stamp when it was worked out
 };
 

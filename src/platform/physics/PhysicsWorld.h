@@ -163,6 +163,9 @@ private:
     static constexpr float c_PathDrift = 1e-3f;
     static constexpr float c_PathAhead = 2.5f;
     static constexpr long long c_StillFrames = 4;
+    // A path shorter than this many steps does not pay for itself; the longest wait after one.
+    static constexpr float c_PathWorth = 4.0f;
+    static constexpr std::uint16_t c_LongestWait = 32;
     // The cast of a caller that left its clear path: lays a new one, then casts if need be.
     [[gnu::noinline]] RaycastHit2D CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
                                                        std::uint32_t layerMask, ClearPath& path);

@@ -132,6 +132,10 @@ RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 
 RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
                                                std::uint32_t layerMask, ClearPath& path)
 {
+    if (path.wait > 0) {
+        --path.wait;
+        return CircleCast(origin, radius, direction, distance, layerMask);
+    }
     const float len2 = direction.x * direction.x + direction.y * direction.y;
     // A path runs along a unit heading from a finite place, in a world that has been
     // still for a few frames.
@@ -149,6 +153,12 @@ RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vec
         path.radius = radius;
         path.mask = layerMask;
         path.placements = m_Placed;
+        if (path.length < c_PathWorth * distance) {
+            path.backoff = static_cast<std::uint16_t>(std::clamp(2 * path.backoff, 1, static_cast<int>(c_LongestWait)));
+            path.wait = path.backoff;
+        } else {
+            path.backoff = 0;
+        }
         if ((distance >= 0.0f) & (distance <= path.length))
             return {};
     }
