@@ -27,6 +27,7 @@
 #include "scene/OptionsBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/ScreensBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
@@ -72,6 +73,9 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
+    ui.m_Tutorial = &tutorial;
+    ui.m_AchievementManager = &achievements;
+    ui.m_ModuleManager = &modules;
     ui.m_PlayerManager = &players;
     return resources;
 }
@@ -85,6 +89,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.m_ResourceManager = &resources;
     levels.m_BallManager = &balls;
     levels.m_UIManager = &ui;
+    ui.m_LevelManager = &levels;
     levels.m_StatisticsManager = resources.m_StatisticsManager;
     levels.m_Tutorial = resources.m_Tutorial;
     levels.m_AchievementManager = resources.m_AchievementManager;
@@ -181,6 +186,8 @@ void Build(Scene& scene, const GameContent& content)
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
+    // The screens first: the options card goes onto the player screen's options page.
+    ScreensBuilder::Build({&scene, ui.screens, ui.bottomBar, ui.dimBackground, ui.dimScreens, ui.dimEverything}, *ui.ui);
     AudioManager& audio = BuildOptions(scene, ui);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
     PopupsBuilder::Build(scene, *ui.popups, *ui.ui);

@@ -111,11 +111,12 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
             colours.insert((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
         }
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
-    // The dark field behind everything, down to the bottom (the developer panel is hidden
-    // until F1), the frame rate's light text at the top left under the status bar, the first
-    // layout's coloured blocks in the middle.
+    // The dark field behind everything, down to the bottom bar (the developer panel is
+    // hidden until F1), the bottom bar's bright icons, the frame rate's light text at the top
+    // left under the status bar, the first layout's coloured blocks in the middle.
     EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
-    EXPECT_GT(picture.Share(40, 800, 400, 940, Dark), 0.9);
+    EXPECT_GT(picture.Share(40, 800, 400, 865, Dark), 0.9);
+    EXPECT_GT(picture.Share(0, 885, 540, 935, Saturated), 0.05);
     EXPECT_GT(picture.Share(12, 100, 60, 116, Light), 0.1);
     EXPECT_GT(picture.Share(0, 250, 540, 420, Saturated), 0.05);
     fs::remove(shot);

@@ -38,12 +38,15 @@ struct SoundGame {
         const auto& played = dynamic_cast<const HeadlessAudioDevice&>(runtime.audio()).played();
         return std::count(played.begin(), played.end(), name);
     }
-    // The player screen open on its options page.
+    // The player screen open on its options page, as a player opens it: its bottom button,
+    // then its second tab, and the slide's time.
     void ShowOptions()
     {
-        runtime.scene().Find("UI/Screens/PlayerScreen")->SetActive(true);
-        runtime.scene().Find("UI/Screens/PlayerScreen/Content/Tabs/Tab1")->SetActive(true);
-        Frames(1);
+        auto& ui = TestSupport::Find<UIManager>(runtime, "UIManager");
+        if (!ui.m_ActiveScreen[4])
+            ui.FocusToScreen(4);
+        ui.TabSwitcher(1, UIManager::e_ScreenType::Player);
+        Frames(20);
     }
     void Frames(int n)
     {

@@ -7,6 +7,7 @@
 #include "economy/ResourceManager.h"
 #include "foundation/Wiring.h"
 #include "interface/AudioManager.h"
+#include "interface/GUIScreenButton.h"
 #include "interface/Options.h"
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
@@ -84,6 +85,9 @@ const LeftOut c_LeftOutCases[] = {
     {"FX_Block_Spawn.FX_SpawnPoint",
      [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
     {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
+    {"UIManager.m_Screens", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_Screens.pop_back(); }},
+    {"UIManager.m_DimEverything", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_DimEverything = nullptr; }},
+    {"GUIScreenButton.Lock", [](Scene& s) { Manager<GUIScreenButton>(s, "UI/BottomBar/ScreenButton2").Lock = nullptr; }},
     {"TouchDamage.m_AudioManager", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioManager = nullptr; }},
     {"AudioManager.ToggleSFX", [](Scene& s) { Manager<AudioManager>(s, "AudioManager").ToggleSFX = nullptr; }},
     {"AudioManager.MusicAudioSource",
