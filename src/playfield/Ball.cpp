@@ -87,7 +87,7 @@ void Ball::Update()
     t.SetPosition(p0 + m_MoveDirection);
     // The distance moved: the heading is unit length, so no square root is needed.
     const float distance = std::fabs(step);
-    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask);
+    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask, m_Path);
     if (!hit)
         return;
     switch (hit.gameObject->layer()) {
@@ -100,9 +100,14 @@ void Ball::Update()
 
 void Ball::ReflectTrajectory(const RaycastHit2D& hit)
 {
-    const Vector2 r = Vector2::Reflect(heading(), hit.normal);
+    // The ball flies on along the reflected vector itself; its rotation follows for what
+    // is drawn, and is noted as the heading's, so that the next step does not turn it back
+    // into a sine and a cosine.
+    const Vector2 r = Vector2::Reflect(heading(), hit.normal).Normalized();
     const float a = std::atan2(r.y, r.x);
     transform().SetRotationZ(a * 57.29578f - 90.0f);
+    m_Heading = r;
+    m_HeadingRotation = transform().rotationZ();
     const float k = m_CollisionRadius * 1.05f;
     const float z = transform().position().z;
     transform().SetPosition({hit.point.x + hit.normal.x * k, hit.point.y + hit.normal.y * k, z});

@@ -11,6 +11,7 @@
 #include "foundation/PhysicsLayer.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/physics/ClearPath.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "playfield/BallStats.h"
 
@@ -41,10 +42,13 @@ public:
     std::uint32_t m_CollisionMask = LayerMask(PhysicsLayer::Blocks, PhysicsLayer::Obstacles);
 
 private:
-    // The heading of the last rotation seen: a ball turns only when it reflects, so the
-    // sine and cosine are worked out then rather than every frame.
+    // The heading and the rotation it belongs to: a reflection sets both; a rotation set
+    // from elsewhere (a reset, a spawn) is turned into a heading at the next step.
     mutable float m_HeadingRotation = 1e30f;
     mutable Engine::Vector2 m_Heading;
+    // The stretch ahead that the ball flies touching nothing: the physics world lays it,
+    // and steps on it end without a cast.
+    Engine::ClearPath m_Path;
 
 public:
     Engine::Vector3 m_MoveDirection;

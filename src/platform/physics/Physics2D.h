@@ -4,6 +4,7 @@
 // finds nothing. The circle cast, which every ball makes every frame, is inline.
 #include "../Runtime.h"
 #include "../Vector.h"
+#include "ClearPath.h"
 #include "PhysicsWorld.h"
 #include "RaycastHit2D.h"
 
@@ -25,6 +26,14 @@ public:
     {
         Runtime* runtime = Runtime::Current();
         return runtime != nullptr ? runtime->physics().CircleCast(origin, radius, direction, distance, layerMask)
+                                  : RaycastHit2D{};
+    }
+    // A ball's step: the cast of a caller that keeps its clear path between steps.
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   std::uint32_t layerMask, ClearPath& path)
+    {
+        Runtime* runtime = Runtime::Current();
+        return runtime != nullptr ? runtime->physics().CircleCast(origin, radius, direction, distance, layerMask, path)
                                   : RaycastHit2D{};
     }
     static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,

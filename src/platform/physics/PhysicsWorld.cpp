@@ -167,6 +167,8 @@ void PhysicsWorld::Rebuild(std::uint32_t slot)
     }
     m_Bodies[slot].pose = pose;
     m_Bodies[slot].dirty = false;
+    m_Placed = ++s_Placements; // a clear path laid before may cross a piece now
+    m_PlacedFrame = m_Time->frameCount;
 }
 
 std::uint32_t PhysicsWorld::NewPiece()

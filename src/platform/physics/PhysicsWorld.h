@@ -19,6 +19,15 @@
 // stay put); only where one changed is the pose read and compared, and only colliders
 // that really moved are rebuilt and re-filed in the grid.
 //
+// Clear paths. A ball keeps a ClearPath between its steps: when a step leaves the last
+// one, the world casts a circle a little wider than the ball's a few units ahead along its
+// heading, and the steps after it that stay on that stretch (same heading, radius and mask,
+// nothing placed or moved since: every rebuilt piece takes a new placement stamp, while a
+// removed one only leaves more room) end after a comparison. They report exactly what
+// their cast would have: nothing. The step that reaches the end of the stretch casts.
+// Paths are laid only once nothing has been placed or moved for a few frames: while
+// something moves every frame, each new path would last a frame, and the balls cast plainly.
+//
 // Two lanes of a query. A ball's step (a unit heading, a step no longer than a grid cell,
 // the grid settled) reads one list of the grid; any other cast reads the grid's blocks
 // along its path and its short lists. Both end in the same exact sweeps, so they agree
@@ -32,12 +41,14 @@
 // colliders alike in all of these tie, and they are interchangeable.
 #include "../Time.h"
 #include "../Vector.h"
+#include "ClearPath.h"
 #include "ColliderPose.h"
 #include "RaycastHit2D.h"
 #include "ShapeSweep.h"
 #include "UniformGrid.h"
 #include "WorldShape.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -64,6 +75,10 @@ public:
     // ball's step with nothing near ends without a call.
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
                             Search search = Search::Broadphase);
+    // The same cast for a caller that keeps its clear path between steps (a ball, every
+    // frame): a step that stays on the path ends at once; one that leaves it lays a new one.
+    RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                            ClearPath& path);
     // Every collider touched along the path, once each, first touch first (the order of
     // CircleCast). With distance 0, every collider within the radius of the origin.
     void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
@@ -143,6 +158,17 @@ private:
     // The step's visits and sweeps, once the grid has found pieces near it.
     [[gnu::noinline]] RaycastHit2D CircleCastNear(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask, const StepBox& box);
+    // How far off its path's line a caller's centre may come by the rounding of its own
+    // steps, and how far ahead a new path looks.
+    static constexpr float c_PathDrift = 1e-3f;
+    static constexpr float c_PathAhead = 2.5f;
+    static constexpr long long c_StillFrames = 4;
+    // A path shorter than this many steps does not pay for itself; the longest wait after one.
+    static constexpr float c_PathWorth = 4.0f;
+    static constexpr std::uint16_t c_LongestWait = 32;
+    // The cast of a caller that left its clear path: lays a new one, then casts if need be.
+    [[gnu::noinline]] RaycastHit2D CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                       std::uint32_t layerMask, ClearPath& path);
     [[gnu::noinline]] RaycastHit2D CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask, Search search);
     bool MakeRay(Vector2 origin, float radius, Vector2 direction, float distance, SweepRay& ray, float& length) const;
@@ -169,6 +195,11 @@ private:
     std::uint32_t m_MarkStamp = 0;
     std::size_t m_ColliderCount = 0;
     UniformGrid m_Grid;
+    // Placement stamps come from one counter of the whole engine, so that a clear path laid
+    // in one world never passes for one of another.
+    static inline std::uint64_t s_Placements = 0;
+    std::uint64_t m_Placed = ++s_Placements; // the stamp of the latest rebuilt piece
+    long long m_PlacedFrame = 0;             // the frame it was rebuilt in
 };
 
 inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
@@ -194,6 +225,30 @@ inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vecto
         }
     }
     return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
+}
+
+inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                             std::uint32_t layerMask, ClearPath& path)
+{
+    Refresh();
+    // Heading and radius bit for bit: a path is only laid for finite ones, and a zero of
+    // the other sign merely lays a new path.
+    if ((path.placements == m_Placed) & (std::bit_cast<std::uint64_t>(path.heading) == std::bit_cast<std::uint64_t>(direction)) &
+        (std::bit_cast<std::uint32_t>(path.radius) == std::bit_cast<std::uint32_t>(radius)) & (path.mask == layerMask)) {
+        const float rx = origin.x - path.start.x;
+        const float ry = origin.y - path.start.y;
+        const float along = rx * direction.x + ry * direction.y;
+        const float side = std::fabs(rx * direction.y - ry * direction.x);
+        // On the path's line, to the drift of rounding, and not past its end (written so
+        // that a NaN fails): a step that ends on it touches nothing; one that leaves its
+        // end casts, and a step from beyond it lays a new path.
+        if ((side <= c_PathDrift) & (along >= -c_PathDrift) & (along <= path.length)) {
+            if ((distance >= 0.0f) & (along + distance <= path.length))
+                return {};
+            return CircleCast(origin, radius, direction, distance, layerMask);
+        }
+    }
+    return CircleCastOnNewPath(origin, radius, direction, distance, layerMask, path);
 }
 
 } // namespace Engine

@@ -129,6 +129,42 @@ RaycastHit2D PhysicsWorld::CircleCastNear(Vector2 origin, float radius, Vector2 
     return cast.found ? MakeHit(cast.best, cast.ray, cast.length) : RaycastHit2D{};
 }
 
+RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
+                                               std::uint32_t layerMask, ClearPath& path)
+{
+    if (path.wait > 0) {
+        --path.wait;
+        return CircleCast(origin, radius, direction, distance, layerMask);
+    }
+    const float len2 = direction.x * direction.x + direction.y * direction.y;
+    // A path runs along a unit heading from a finite place, in a world that has been
+    // still for a few frames.
+    if (std::fabs(len2 - 1.0f) <= 4e-7f && radius >= 0.0f && std::isfinite(origin.x + origin.y + radius) &&
+        m_Time->frameCount - m_PlacedFrame >= c_StillFrames) {
+        // Wider than the caller's circle by twice the drift its centre may take off the
+        // line and by the slack that covers the sweeps' rounding, and shorter by the slack.
+        const float slack = Slack(origin);
+        const RaycastHit2D first = CircleCastSlow(origin, radius + 2.0f * c_PathDrift + slack, direction, c_PathAhead,
+                                                  layerMask, Search::Broadphase);
+        const float free = first ? first.distance : c_PathAhead;
+        path.start = origin;
+        path.heading = direction;
+        path.length = free - slack;
+        path.radius = radius;
+        path.mask = layerMask;
+        path.placements = m_Placed;
+        if (path.length < c_PathWorth * distance) {
+            path.backoff = static_cast<std::uint16_t>(std::clamp(2 * path.backoff, 1, static_cast<int>(c_LongestWait)));
+            path.wait = path.backoff;
+        } else {
+            path.backoff = 0;
+        }
+        if ((distance >= 0.0f) & (distance <= path.length))
+            return {};
+    }
+    return CircleCast(origin, radius, direction, distance, layerMask);
+}
+
 RaycastHit2D PhysicsWorld::CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
                                           std::uint32_t layerMask, Search search)
 {
