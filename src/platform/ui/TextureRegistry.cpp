@@ -188,6 +188,38 @@ TextureRegistry::Placement TextureRegistry::PlacementOf(TextureId id) const
     return p;
 }
 
+bool TextureRegistry::RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr || t->external || revision < t->regionsFrom || revision > t->revision)
+        return false;
+    for (const RegionChange& change : t->regions)
+        if (change.revision > revision)
+            out->push_back(change.region);
+    return true;
+}
+
+void TextureRegistry::SetSmallerVersions(TextureId id, std::vector<TextureId> smaller)
+{
+    if (id != 0 && id <= m_Textures.size())
+        m_Textures[id - 1].smaller = std::move(smaller);
+}
+
+TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
+{
+    const Texture* t = Get(id);
+    if (t == nullptr)
+        return id;
+    TextureId best = id;
+    for (TextureId version : t->smaller) {
+        const Texture* v = Get(version);
+        if (v == nullptr || static_cast<float>(v->width) < pixels)
+            break;
+        best = version;
+    }
+    return best;
+}
+
 const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
 {
     if (id > FirstPageId && id - FirstPageId <= m_Pages.size())
