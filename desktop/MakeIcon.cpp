@@ -1,6 +1,6 @@
 // Writes the game's icon (see IconPainter) as a PNG, at build time:
 //   shatterfield_icon SIZE FILE
-#include "IconPainter.h"
+#include "platform/ui/IconPainter.h"
 
 #include "platform/WholeFile.h"
 #include "platform/sdl/PngEncoder.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: shatterfield_icon SIZE FILE (SIZE from 16 to 1024)\n";
         return 2;
     }
-    std::vector<std::uint8_t> pixels = IconPainter::Paint(size);
+    std::vector<std::uint8_t> pixels = Engine::IconPainter::Paint(size);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
     std::string error;

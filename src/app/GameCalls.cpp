@@ -17,6 +17,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddStats();
     AddBlocks();
     AddEconomy();
+    AddSound();
     AddPopups();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())

@@ -19,6 +19,9 @@
 //     Clock          the game's clock in UTC, to the microsecond (2026-03-01T09:30:00.5Z)
 //     Coins | Gems   the balances held
 //   and coins to buy with: AddCoins AMOUNT (earned as coins are, without the coin bonuses).
+//   The options' effects: TargetFrameRate (60 or 30), MusicState (playing, paused or
+//   stopped), SoundClones (the effects sounding, one clone each), and PlaySound CLIP (a
+//   clip of the audio library by its field name, as the game plays it).
 //   Popups, opened and closed through the interface manager as the game's own callers do:
 //     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
@@ -40,6 +43,7 @@ namespace Vantor::Gameplay::Balls {
 class BallManager;
 class Block;
 } // namespace Vantor::Gameplay::Balls
+class AudioManager;
 class ResourceManager;
 class UIManager;
 
@@ -64,11 +68,13 @@ private:
     void AddStats();
     void AddBlocks();
     void AddEconomy();
+    void AddSound();
     void AddPopups();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
+    AudioManager* Audio(Result* failure) const;
     UIManager* Interface(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);

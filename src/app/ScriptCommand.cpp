@@ -81,6 +81,14 @@ public:
         return true;
     }
 
+    bool PressKey(Engine::Key key, std::string* /*error*/) override
+    {
+        BeginFrame();
+        input().KeyDown(key);
+        EndFrame();
+        return true;
+    }
+
     bool Press(const std::string& path, std::string* error) override
     {
         if (!ScenePaths::Press(m_Runtime.scene(), path, error))

@@ -1,9 +1,11 @@
 #pragma once
-// What the script runner needs from the running game: frames, the clock, taps, button
-// presses and holds, label texts and their bounds, whether objects are shown and buttons
-// interactable, which screen is open, screenshots, and whether the frames are seen. The
-// window and headless runners implement it; the interface queries have defaults that say
-// the host shows no interface.
+// What the script runner needs from the running game: frames, the clock, taps, key
+// presses, button presses and holds, label texts and their bounds, whether objects are
+// shown and buttons interactable, which screen is open, screenshots, and whether the
+// frames are seen. The window and headless runners implement it; the key and interface
+// queries have defaults that say the host has no keyboard or shows no interface.
+#include "platform/ui/Key.h"
+
 #include <string>
 
 namespace Engine {
@@ -23,6 +25,8 @@ public:
     virtual void Frame() = 0;
     // A touch at a point of the reference canvas: down in one frame, up in the next.
     virtual bool Tap(float canvasX, float canvasY, std::string* error) = 0;
+    // A frame in which the key goes down (a host without a keyboard says so).
+    virtual bool PressKey(Engine::Key key, std::string* error);
     // Clicks the button found at a scene path.
     virtual bool Press(const std::string& path, std::string* error) = 0;
     // The text of the label found at a scene path.

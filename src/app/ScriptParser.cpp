@@ -86,6 +86,16 @@ public:
         }
         if (command == "tap")
             return Tap(step);
+        if (command == "key") {
+            step->command = Command::Key;
+            if (!Needs(2, "key NAME"))
+                return false;
+            const std::optional<Engine::Key> key = Engine::Keys::FromName(m_Words[1]);
+            if (!key)
+                return Fail("key takes the name of a key: Escape or F1 to F12" + Found(m_Words[1]));
+            step->key = *key;
+            return true;
+        }
         if (command == "press") {
             step->command = Command::Press;
             return Needs(2, "press PATH") && Path(m_Words[1], step);

@@ -43,6 +43,12 @@ constexpr long long NoScreenshot = std::numeric_limits<long long>::max() / 4;
 
 void ScriptHost::SetFramesDrawn(bool drawn) { runtime().SetFramesDrawn(drawn); }
 
+bool ScriptHost::PressKey(Engine::Key key, std::string* error)
+{
+    *error = "this game has no keyboard to press " + std::string(Engine::Keys::Name(key)) + " on";
+    return false;
+}
+
 namespace {
 bool NoInterface(std::string* error)
 {
@@ -64,6 +70,7 @@ long long ScriptRunner::FramesOf(const ScriptStep& step) const
     case Command::Frames: return step.frames;
     case Command::Tap: return 2;
     case Command::Press: return 1;
+    case Command::Key: return 1;
     case Command::Hold: return std::llround(step.seconds / m_Host.frameDelta()) + 1; // then the release's frame
     default: return 0;
     }
@@ -129,6 +136,9 @@ bool ScriptRunner::RunStep(const ScriptStep& step, long long framesAfter, std::s
     case Command::Press:
         SeenWithin(FramesOf(step) + framesAfter);
         return m_Host.Press(step.target, problem);
+    case Command::Key:
+        SeenWithin(FramesOf(step) + framesAfter);
+        return m_Host.PressKey(step.key, problem);
     case Command::Hold: {
         SeenWithin(FramesOf(step) + framesAfter);
         if (!m_Host.Hold(step.target, problem))

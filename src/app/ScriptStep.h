@@ -3,6 +3,7 @@
 // came from for the "FILE:LINE" of a failure. ScriptParser makes them, ScriptRunner runs
 // them against the game.
 #include "platform/PrefStore.h"
+#include "platform/ui/Key.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ struct ScriptStep {
         Wait,       // seconds
         Frames,     // frames
         Tap,        // x, y
+        Key,        // key
         Press,      // target: scene path
         Hold,       // target: scene path, seconds
         ExpectText, // target: scene path, text: the wanted text
@@ -42,6 +44,7 @@ struct ScriptStep {
     float x = 0.0f;
     float y = 0.0f;
     std::uint64_t seed = 0;
+    Engine::Key key = Engine::Key::Escape;
     std::string target;
     std::string text;
     std::vector<std::string> args;

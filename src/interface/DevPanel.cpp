@@ -3,11 +3,9 @@
 #include "foundation/Wiring.h"
 #include "platform/DevCommands.h"
 #include "platform/GameObject.h"
+#include "interface/UiKit.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ProceduralArt.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/TextureRegistry.h"
 #include "platform/ui/UIRect.h"
 #include "economy/ResourceManager.h"
 #include "roster/BallManager.h"
@@ -33,65 +31,67 @@ std::string Shortened(const std::string& word)
     return "\"" + word.substr(0, c_Shown) + "...\" (" + std::to_string(word.size()) + " characters)";
 }
 
-// A button on the panel's bottom edge, `x` canvas units right of its centre.
-Button& MakeButton(Scene& scene, Transform& panel, const char* name, const std::string& text, float x, float width,
-                   Color color, float fontSize)
+// A button of the panel at `x`, `y` canvas units from the card's bottom centre.
+Button& MakeButton(Scene& scene, Transform& panel, const char* name, const std::string& text, Vector2 at, float width,
+                   UiKit::ButtonStyle style)
 {
-    GameObject& buttonObject = scene.CreateObject(name, &panel);
-    UIRect& buttonRect = UIRect::Of(buttonObject);
-    buttonRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    buttonRect.SetSize({width, 120.0f});
-    buttonRect.SetAnchoredPosition({x, 60.0f});
-    auto& image = buttonObject.AddComponent<Image>();
-    image.SetSprite(ProceduralArt::Ensure(TextureRegistry::Shared()).panel);
-    image.SetSliced(true);
-    image.SetColor(color);
-    auto& button = buttonObject.AddComponent<Button>();
-
-    GameObject& captionObject = scene.CreateObject("Caption", &buttonObject.transform());
-    UIRect::Of(captionObject).Stretch();
-    auto& caption = captionObject.AddComponent<TextLabel>();
-    caption.SetFontSize(fontSize);
-    caption.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    caption.SetText(text);
+    Button& button = UiKit::TextButton(scene, panel, name, text, style, UiKit::Type::Caption);
+    UIRect& rect = UIRect::Of(button.gameObject());
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.SetSize({width, UiKit::ButtonHeight});
+    rect.SetAnchoredPosition(at);
     return button;
 }
 
-constexpr float c_SideButtonWidth = 220.0f;
-constexpr float c_SideButtonOffset = 210.0f + 20.0f + c_SideButtonWidth / 2.0f;
-constexpr Color c_SideButtonColor{0.30f, 0.36f, 0.62f, 1.0f};
+constexpr float c_CardWidth = 760.0f;
+constexpr float c_CardHeight = 430.0f;
+constexpr float c_SideButtonWidth = 340.0f;
 } // namespace
 
-DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Balls::BallManager& ballManager,
+DevPanel& DevPanel::Build(Scene& scene, Transform& overlay, Vantor::Gameplay::Balls::BallManager& ballManager,
                           ResourceManager* resourceManager)
 {
-    GameObject& root = scene.CreateObject("DevPanel", &canvas);
+    GameObject& root = UiKit::Panel(scene, overlay, "DevPanel", UiKit::Palette::Panel);
     UIRect& rect = UIRect::Of(root);
-    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.SetSize({1000.0f, 260.0f});
-    rect.SetAnchoredPosition({0.0f, 200.0f});
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSize({c_CardWidth, c_CardHeight});
+    rect.SetAnchoredPosition({0.0f, 80.0f});
+
+    GameObject& titleObject = scene.CreateObject("Title", &root.transform());
+    UIRect& titleRect = UIRect::Of(titleObject);
+    titleRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    titleRect.SetSize({c_CardWidth - 2.0f * UiKit::Margin, 50.0f});
+    titleRect.SetAnchoredPosition({0.0f, -45.0f});
+    auto& title = titleObject.AddComponent<TextLabel>();
+    title.SetFontSize(UiKit::Type::Small);
+    title.SetColor(UiKit::Palette::TextMuted);
+    title.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+    title.SetText("Developer panel (F1)");
 
     GameObject& labelObject = scene.CreateObject("BallCountLabel", &root.transform());
     UIRect& labelRect = UIRect::Of(labelObject);
     labelRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    labelRect.SetSize({600.0f, 80.0f});
-    labelRect.SetAnchoredPosition({0.0f, -40.0f});
+    labelRect.SetSize({600.0f, 64.0f});
+    labelRect.SetAnchoredPosition({0.0f, -105.0f});
     auto& label = labelObject.AddComponent<TextLabel>();
-    label.SetFontSize(48.0f);
+    label.SetFontSize(UiKit::Type::Body);
     label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-    label.SetColor({0.85f, 0.88f, 1.0f, 1.0f});
+    label.SetColor(UiKit::Palette::Text);
 
     auto& panel = root.AddComponent<DevPanel>();
     panel.m_BallManager = &ballManager;
     panel.m_ResourceManager = resourceManager;
     panel.BallCountLabel = &label;
+    const float lowRow = UiKit::Margin + UiKit::ButtonHeight / 2.0f;
+    const float highRow = lowRow + UiKit::ButtonHeight + UiKit::Gap;
     panel.SpawnBallButton = &MakeButton(scene, root.transform(), "SpawnBallButton",
-                                        "Spawn " + std::to_string(panel.SpawnCount) + " balls", 0.0f, 420.0f,
-                                        {0.18f, 0.8f, 0.44f, 1.0f}, 50.0f);
-    panel.AddResourcesButton = &MakeButton(scene, root.transform(), "AddResourcesButton", "Add<br>resources",
-                                           -c_SideButtonOffset, c_SideButtonWidth, c_SideButtonColor, 36.0f);
-    panel.UnlockAllButton = &MakeButton(scene, root.transform(), "UnlockAllButton", "Unlock<br>all", c_SideButtonOffset,
-                                        c_SideButtonWidth, c_SideButtonColor, 36.0f);
+                                        "Spawn " + std::to_string(panel.SpawnCount) + " balls", {0.0f, highRow},
+                                        2.0f * c_SideButtonWidth + UiKit::Gap, UiKit::ButtonStyle::Primary);
+    const float side = (c_SideButtonWidth + UiKit::Gap) / 2.0f;
+    panel.AddResourcesButton = &MakeButton(scene, root.transform(), "AddResourcesButton", "Add resources",
+                                           {-side, lowRow}, c_SideButtonWidth, UiKit::ButtonStyle::Secondary);
+    panel.UnlockAllButton = &MakeButton(scene, root.transform(), "UnlockAllButton", "Unlock all", {side, lowRow},
+                                        c_SideButtonWidth, UiKit::ButtonStyle::Secondary);
     panel.Update();
     return panel;
 }
@@ -99,6 +99,14 @@ DevPanel& DevPanel::Build(Scene& scene, Transform& canvas, Vantor::Gameplay::Bal
 int DevPanel::SpawnBalls(int count, int kind) { return m_BallManager->DebugSpawnBalls(kind, count); }
 
 void DevPanel::Awake()
+{
+    RegisterOperations();
+    WireButtons();
+    if (HiddenAtStart)
+        gameObject().SetActive(false);
+}
+
+void DevPanel::RegisterOperations()
 {
     DevCommands::Register("SpawnBalls", "SpawnBalls [COUNT] [KIND]: summon balls (default 1 of kind 0)",
                           [this](const std::vector<std::string>& args) {
@@ -150,7 +158,7 @@ void DevPanel::OnDestroy()
     DevCommands::Unregister("DebugUnlockAllBalls");
 }
 
-void DevPanel::Start()
+void DevPanel::WireButtons()
 {
     SpawnBallButton->RemoveAllListeners();
     SpawnBallButton->AddListener([this] { SpawnBalls(SpawnCount); });
@@ -158,6 +166,13 @@ void DevPanel::Start()
     AddResourcesButton->AddListener([this] { m_ResourceManager->DebugAddResource(); });
     UnlockAllButton->RemoveAllListeners();
     UnlockAllButton->AddListener([this] { m_BallManager->DebugUnlockAllBalls(); });
+}
+
+// Shown again: the count may have changed while it was hidden.
+void DevPanel::OnEnable()
+{
+    m_ShownCount = -1;
+    Update();
 }
 
 void DevPanel::Update()

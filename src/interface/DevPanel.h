@@ -6,7 +6,11 @@
 // scripts: "SpawnBalls [COUNT] [KIND]", "BallCount [KIND]" and "DebugUnlockAllBalls" (the
 // resource manager offers "DebugAddResource" itself). Spawned balls are free summons of the
 // roster: saved like bought ones, so they come back after a restart. Built by the scene
-// builder only in development builds; the operations are withdrawn when the panel goes.
+// builder only in development builds, as a compact card over the middle of the field on
+// the interface's overlay, hidden until F1 (or ShowDebug) shows it, so that it never
+// covers the game's own controls. At wake it registers the operations and wires its
+// buttons, and then hides itself: the operations answer whether it is shown or not. They
+// are withdrawn when the panel goes.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
@@ -35,9 +39,12 @@ public:
     // The most balls one "SpawnBalls" call makes; a larger count is refused.
     static constexpr int c_MaxSpawnCount = 10000;
 
-    // The panel at the bottom of the canvas: label above, the spawn button below it with
-    // the two shortcuts on either side.
-    static DevPanel& Build(Engine::Scene& scene, Engine::Transform& canvas,
+    // Whether the panel hides itself once it is awake (the game's), or stays shown.
+    bool HiddenAtStart = true;
+
+    // The card over the middle of `overlay`: the label at its top, the spawn button under
+    // it and the two shortcuts side by side at its bottom.
+    static DevPanel& Build(Engine::Scene& scene, Engine::Transform& overlay,
                            Vantor::Gameplay::Balls::BallManager& ballManager, ResourceManager* resourceManager);
 
     // Summons `count` balls of kind `kind` through the roster; returns how many were made.
@@ -45,10 +52,13 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void RegisterOperations();
+    void WireButtons();
+
     int m_ShownCount = -1;
 };

@@ -10,6 +10,8 @@ public:
 
     // Plays `sound` at `volume` (0..1) on a voice of its own, unless effects are off.
     virtual void PlaySound(const Engine::AudioClipPtr& sound, float volume) = 0;
+    // Whether effects are played at all (a source of its own, such as the tap's, asks).
+    virtual bool EffectsEnabled() const { return true; }
 
 protected:
     ~IAudioManager() = default;

@@ -1,12 +1,16 @@
 #include "interface/StatusBar.h"
 
 #include "interface/UIManager.h"
+#include "interface/UiKit.h"
+#include "platform/ui/Button.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/UIRect.h"
+
+#include <string>
 
 using namespace Engine;
 
@@ -26,17 +30,46 @@ struct Cell {
     const char* name;      // of the cell object
     const char* labelName; // of its number
     float from, to;        // share of the panel's width
+    const char* tooltip;   // what a press on it says it is
 };
 
 // Widths by the longest number each shows, with the game's font and with the wider headless
 // measures alike: coins with a two-letter suffix ("888.88aa"), five-digit gems, three-digit
 // gold and level.
 constexpr Cell c_Cells[] = {
-    {"Coins", "MoneyValue", 0.000f, 0.345f},
-    {"Gold", "GoldValue", 0.345f, 0.545f},
-    {"Gems", "GemValue", 0.545f, 0.800f},
-    {"Level", "LevelValue", 0.800f, 1.000f},
+    {"Coins", "MoneyValue", 0.000f, 0.345f, "Coins"},
+    {"Gold", "GoldValue", 0.345f, 0.545f, "Gold"},
+    {"Gems", "GemValue", 0.545f, 0.800f, "Gems"},
+    {"Level", "LevelValue", 0.800f, 1.000f, "Level"},
 };
+
+constexpr float c_TooltipHeight = 72.0f;
+constexpr float c_TooltipShown = 1.5f; // seconds
+
+// A short name under the cell, shown for a moment when the cell is pressed.
+void BuildTooltip(Scene& scene, GameObject& cell, const Cell& look, UIManager& ui)
+{
+    GameObject& tip = UiKit::Panel(scene, cell.transform(), "Tooltip", UiKit::Palette::PanelRaised);
+    UIRect& rect = UIRect::Of(tip);
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSize({220.0f, c_TooltipHeight});
+    rect.SetAnchoredPosition({0.0f, -c_Padding - 12.0f});
+    tip.GetComponent<Image>()->SetRaycastTarget(false);
+    UiKit::Label(scene, tip.transform(), "Text", look.tooltip, UiKit::Type::Caption);
+    tip.SetActive(false);
+
+    auto& button = cell.AddComponent<Button>();
+    button.SetTargetImage(cell.GetComponent<Image>());
+    GameObject* shown = &tip;
+    UIManager* manager = &ui;
+    const std::string timer = std::string("StatusTooltip") + look.name;
+    button.onPointerDown.AddListener([shown, manager, timer] {
+        shown->SetActive(true);
+        manager->CancelInvoke(timer);
+        manager->Invoke(timer, [shown] { shown->SetActive(false); }, c_TooltipShown);
+    });
+}
 
 TextLabel& BuildCell(Scene& scene, Transform& panel, const Cell& cell, const Sprite& icon, const Sprite& rounded)
 {
@@ -70,6 +103,14 @@ TextLabel& BuildCell(Scene& scene, Transform& panel, const Cell& cell, const Spr
     label.SetColor(Color::White());
     return label;
 }
+
+TextLabel& BuildPressableCell(Scene& scene, Transform& panel, const Cell& cell, const Sprite& icon, const Sprite& rounded,
+                              UIManager& ui)
+{
+    TextLabel& label = BuildCell(scene, panel, cell, icon, rounded);
+    BuildTooltip(scene, label.transform().parent()->gameObject(), cell, ui);
+    return label;
+}
 } // namespace
 
 GameObject& StatusBar::Build(Scene& scene, Transform& canvas, UIManager& ui)
@@ -96,9 +137,9 @@ GameObject& StatusBar::Build(Scene& scene, Transform& canvas, UIManager& ui)
 
     const SpriteData& sprites = ui.m_SpriteData;
     Transform& row = cells.transform();
-    ui.MoneyValue = &BuildCell(scene, row, c_Cells[0], sprites.Coin, rounded);
-    ui.GoldValue = &BuildCell(scene, row, c_Cells[1], sprites.Star, rounded);
-    ui.GemValue = &BuildCell(scene, row, c_Cells[2], sprites.Gem, rounded);
-    ui.LevelValue = &BuildCell(scene, row, c_Cells[3], sprites.Level, rounded);
+    ui.MoneyValue = &BuildPressableCell(scene, row, c_Cells[0], sprites.Coin, rounded, ui);
+    ui.GoldValue = &BuildPressableCell(scene, row, c_Cells[1], sprites.Star, rounded, ui);
+    ui.GemValue = &BuildPressableCell(scene, row, c_Cells[2], sprites.Gem, rounded, ui);
+    ui.LevelValue = &BuildPressableCell(scene, row, c_Cells[3], sprites.Level, rounded, ui);
     return root;
 }

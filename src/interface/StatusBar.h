@@ -1,7 +1,8 @@
 #pragma once
 // The status bar along the top of the screen: a dark rounded panel with four cells, coins
-// (coin icon), gold (star), gems (gem icon) and the level (level icon), each a number in
-// white. Built once by the scene builder, which hands the labels to the interface manager;
+// (a coin marked "C"), gold (star), gems (a faceted gem) and the level (an "LV" tag), each a
+// number in white. A press on a cell names it for a moment in a small tooltip below it.
+// Built once by the scene builder, which hands the labels to the interface manager;
 // UIManager::UpdateResources and its start-up fill them. Holds nothing itself.
 #include "platform/Scene.h"
 

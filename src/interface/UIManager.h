@@ -9,8 +9,8 @@
 // screens, popups, labels and the managers it reads; at wake it wires the tab buttons,
 // publishes the sprite set class-wide and creates the floating-text pool; at enable it
 // listens to stat recalculations (the ball screen follows them); at start it fills the
-// status bar, the card price, the achievement points and the version line. The level label
-// it only holds: the level manager writes it.
+// status bar (the level once; each new level is the level manager's to write), the card
+// price, the achievement points and the version line.
 //
 // Its implementation is split by concern: UIManagerStatusBar, UIManagerScreens (screens,
 // tabs, dimming, badges), UIManagerPopups, UIManagerBallScreen, UIManagerFloatingText,
@@ -224,6 +224,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Screens (UIManagerScreens): the tab buttons' presses (at wake), a bottom button's
+    // colour, a screen's closing fade, the tutorial's hints at the screen buttons.
+    void WireTabButtons();
+    void ColorScreenButton(int id, bool selected);
+    void FadeScreenOut(int id);
+    void ShowScreenHints(int id);
     // Popups: scales a plain panel to 0 and deactivates it (at once with reduced motion).
     void ClosePopupPanel(Engine::GameObject* panel);
     // The two listeners the last ShowPrestigeConfirmation added to the confirm button.

@@ -11,6 +11,7 @@ const SpriteData* UIManager::SpriteData = nullptr;
 void UIManager::Awake()
 {
     m_Formatter.SetTables(m_NumberSizes, m_NumberShortcuts);
+    WireTabButtons();
     InitializeFloatingTextPools();
     SpriteData = &m_SpriteData;
 }

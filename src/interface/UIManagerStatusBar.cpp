@@ -1,13 +1,31 @@
-// UIManager: the status bar at the top of the screen.
+// UIManager: the status bar at the top of the screen, and what the interface shows from its
+// start.
 #include "economy/ResourceManager.h"
+#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "playfield/LevelManager.h"
 #include "platform/ui/TextLabel.h"
 
 #include <string>
 
-// The level label is the level manager's alone: it shows the saved level at its start and
-// each new one as it comes.
-void UIManager::Start() { UpdateResources(); }
+// In the designed order: the level, the balances, the card price (once the card screen has
+// its label), the achievement points (once their screen shows them), the version line and,
+// in development builds, the frame-rate display.
+void UIManager::Start()
+{
+    if (m_LevelManager != nullptr)
+        LevelValue->SetText(std::to_string(m_LevelManager->Level));
+    UpdateResources();
+    // The card price joins with the card manager; the label is not built before it.
+    if (m_AchievementPoints != nullptr)
+        m_AchievementPoints->SetText(std::to_string(SavedKeys::AchievementPoints.Get()));
+    if (m_ProjectVersion != nullptr)
+        m_ProjectVersion->SetText("Game version: " + Engine::Application::version());
+    if (Engine::Application::isDevelopmentBuild() && m_FPSCounter != nullptr)
+        m_FPSCounter->SetActive(true);
+}
 
 void UIManager::UpdateResources()
 {

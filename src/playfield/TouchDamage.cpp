@@ -2,6 +2,7 @@
 
 #include "foundation/Wiring.h"
 #include "foundation/ModifierManager.h"
+#include "interface/IAudioManager.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -72,11 +73,13 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
         block->BlockHit(m_TouchDamage.CalculatedValue);
         IsBlockHit = true;
         ++struck;
-        // Each block struck sounds its own impact, over the others.
-        if (!BasicBlockImpact.empty())
-            m_AudioSource->PlayOneShot(
-                BasicBlockImpact[static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())))],
-                1.0f);
+        // Each block struck sounds its own impact, over the others, unless effects are off
+        // (the pick is drawn either way, so the switch never changes how the game plays).
+        if (!BasicBlockImpact.empty()) {
+            const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())));
+            if (m_AudioManager == nullptr || m_AudioManager->EffectsEnabled())
+                m_AudioSource->PlayOneShot(BasicBlockImpact[pick], 1.0f);
+        }
     }
     const Vector3 point{touchPosition.x, touchPosition.y, 0.0f};
     if (IsBlockHit) {
@@ -96,4 +99,5 @@ void TouchDamage::CheckWiring(Wiring& wiring) const
 {
     wiring.Require("TouchDamage", "m_UIManager", m_UIManager);
     wiring.Require("TouchDamage", "m_AudioSource", m_AudioSource);
+    wiring.Require("TouchDamage", "m_AudioManager", m_AudioManager);
 }

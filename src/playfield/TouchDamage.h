@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 
+class IAudioManager;
 class IUIManager;
 namespace Engine {
 class AudioSource;
@@ -42,6 +43,7 @@ public:
     Engine::Template m_SplashAnimation; // at a strike that hit blocks, scaled to the radius
     Engine::Template m_EmptyTouchFX;    // at a strike that hit nothing
     Engine::AudioSource* m_AudioSource = nullptr;
+    IAudioManager* m_AudioManager = nullptr;            // the library's clips; says whether effects are on
     std::vector<Engine::AudioClipPtr> BasicBlockImpact; // one is picked per block struck
 
     bool IsTouching = false;

@@ -7,7 +7,8 @@
 #include "foundation/PhysicsLayer.h"
 #include "foundation/TimeManager.h"
 #include "foundation/Wiring.h"
-#include "interface/DevPanel.h"
+#include "interface/AudioManager.h"
+#include "interface/Options.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
 #include "monetization/IAPStoreManager.h"
@@ -20,9 +21,13 @@
 #include "services/AnalyticsManager.h"
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
+#include "scene/AudioBuilder.h"
 #include "scene/BallTemplates.h"
 #include "scene/InterfaceBuilder.h"
+#include "scene/OptionsBuilder.h"
+#include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/ScreensBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
@@ -31,7 +36,6 @@
 #include "playfield/FX_Splash.h"
 #include "playfield/TouchDamage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/TextureRegistry.h"
@@ -69,6 +73,9 @@ ResourceManager& BuildEconomy(Scene& scene, const GameContent& content, UIManage
     resources.FragmentsRequirementModifierPerGold = content.Economy.FragmentsRequirementModifierPerGold;
     resources.StartingGems = content.Economy.StartingGems;
     ui.m_ResourceManager = &resources;
+    ui.m_Tutorial = &tutorial;
+    ui.m_AchievementManager = &achievements;
+    ui.m_ModuleManager = &modules;
     ui.m_PlayerManager = &players;
     return resources;
 }
@@ -82,6 +89,7 @@ void BuildLevels(Scene& scene, const GameContent& content, ResourceManager& reso
     levels.m_ResourceManager = &resources;
     levels.m_BallManager = &balls;
     levels.m_UIManager = &ui;
+    ui.m_LevelManager = &levels;
     levels.m_StatisticsManager = resources.m_StatisticsManager;
     levels.m_Tutorial = resources.m_Tutorial;
     levels.m_AchievementManager = resources.m_AchievementManager;
@@ -145,7 +153,7 @@ Template TapEffect(const TapEffectData& look)
 }
 
 // The tap attack over the blocks' layer; its splash is scaled to the tap radius.
-void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
+void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui, AudioManager& audio)
 {
     GameObject& object = scene.CreateObject("TouchDamage");
     auto& touch = object.AddComponent<TouchDamage>();
@@ -155,9 +163,22 @@ void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui)
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
     touch.m_SplashAnimation = TapEffect(content.PlayField.StrikeEffect);
     touch.m_EmptyTouchFX = TapEffect(content.PlayField.MissEffect);
-    auto& audio = object.AddComponent<AudioSource>();
-    touch.m_AudioSource = &audio;
-    touch.BasicBlockImpact = {SoundSynth::Make("tap")};
+    touch.m_AudioSource = &object.AddComponent<AudioSource>();
+    touch.m_AudioManager = &audio;
+    touch.BasicBlockImpact = audio.AudioLibrary.BasicBlockImpact;
+}
+
+// The sound, the options card and the two managers behind its switches.
+AudioManager& BuildOptions(Scene& scene, const InterfaceBuilder::Result& ui)
+{
+    const OptionsBuilder::Result card = OptionsBuilder::Build(scene, *ui.screens, *ui.bottomBar);
+    scene.CreateObject("Options").AddComponent<Options>().m_FPSToggle = card.frameRate;
+    AudioManager& audio = AudioBuilder::Build(scene);
+    audio.ToggleMusic = card.music;
+    audio.ToggleSFX = card.effects;
+    ui.ui->m_AudioManager = &audio;
+    ui.ui->m_ProjectVersion = card.version;
+    return audio;
 }
 
 void Build(Scene& scene, const GameContent& content)
@@ -165,6 +186,9 @@ void Build(Scene& scene, const GameContent& content)
     scene.CreateObject("TimeManager").AddComponent<TimeManager>();
     const PlayFieldBuilder::Result field = PlayFieldBuilder::Build(scene, content);
     const InterfaceBuilder::Result ui = InterfaceBuilder::Build(scene, content);
+    // The screens first: the options card goes onto the player screen's options page.
+    ScreensBuilder::Build({&scene, ui.screens, ui.bottomBar, ui.dimBackground, ui.dimScreens, ui.dimEverything}, *ui.ui);
+    AudioManager& audio = BuildOptions(scene, ui);
     ResourceManager& resources = BuildEconomy(scene, content, *ui.ui);
     PopupsBuilder::Build(scene, *ui.popups, *ui.ui);
     auto& balls = scene.CreateObject("BallManager").AddComponent<BallManager>();
@@ -184,10 +208,10 @@ void Build(Scene& scene, const GameContent& content)
     balls.SetCriticalStrikeDamageBase(content.Roster.CriticalStrikeDamage);
     balls.SetMaxBallsBase(content.Roster.MaxBalls);
     BuildLevels(scene, content, resources, *ui.ui, balls);
-    BuildTouch(scene, content, *ui.ui);
+    BuildTouch(scene, content, *ui.ui, audio);
 
     if (Application::isDevelopmentBuild())
-        DevPanel::Build(scene, *ui.canvas, balls, &resources);
+        OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);
 }
 } // namespace
 

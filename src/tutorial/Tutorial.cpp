@@ -1,6 +1,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "foundation/SavedKeys.h"
+#include "platform/GameObject.h"
 
 #include <cstddef>
 
@@ -19,4 +20,11 @@ void Tutorial::Awake()
 {
     TutorialPhase = SavedKeys::TutorialPhase.Get();
     TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
+}
+
+void Tutorial::ShowHint(int hint, bool show)
+{
+    HintRequests[hint] = show;
+    if (hint >= 0 && static_cast<std::size_t>(hint) < ShowTutorialHints.size() && ShowTutorialHints[static_cast<std::size_t>(hint)] != nullptr)
+        ShowTutorialHints[static_cast<std::size_t>(hint)]->SetActive(show);
 }

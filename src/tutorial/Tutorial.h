@@ -10,7 +10,12 @@
 #include "platform/Component.h"
 #include "tutorial/ITutorial.h"
 
+#include <map>
 #include <vector>
+
+namespace Engine {
+class GameObject;
+}
 
 class Tutorial : public Engine::Component, public ITutorial {
 public:
@@ -25,6 +30,14 @@ public:
 
     // The progress of the latest report (what the objective frame will show).
     float LastReportedProgress = 0.0f;
+
+    // The hint objects by index (pointers at the screen buttons and panels a step asks
+    // for); they come with the tutorial's steps, so none are authored yet.
+    std::vector<Engine::GameObject*> ShowTutorialHints;
+    // Shows or hides hint `hint`: its object if it has one. The latest request of every
+    // hint is kept, so the hints built later start as the screens left them.
+    void ShowHint(int hint, bool show);
+    std::map<int, bool> HintRequests;
 
 protected:
     void Awake() override;

@@ -190,7 +190,10 @@ TEST(ScriptReach, ScenePathsNameTheNthSiblingAndExpectActiveChecksWhatIsShown)
         {"frames 1\ncall PurchaseBall 0\nexpect-active " + texts + "[1]\nexpect-text " + texts +
              "[1]/Text Not enough Coins\nexpect-inactive " + texts + "[2]\nwait 1.5\nexpect-inactive " + texts + "[1]",
          ""},
-        {"frames 1\npress UI/DevPanel[0]/SpawnBallButton[0]\nexpect-text UI/DevPanel/BallCountLabel[0] Balls: 10", ""},
+        {"key F1\npress UI/Overlay[0]/DevPanel[0]/SpawnBallButton[0]\nexpect-text UI/Overlay/DevPanel/BallCountLabel[0] Balls: 10", ""},
+        {"frames 1\nexpect-inactive UI/Overlay/DevPanel\nkey F1\nexpect-active UI/Overlay/DevPanel\nkey F1\n"
+         "expect-inactive UI/Overlay/DevPanel\ncall SpawnBalls 3\nexpect-call BallCount = 3",
+         ""},
         {"expect-active " + texts + "[2]", ":1: expected " + texts + "[2] to be active, found it inactive (switched off: itself)"},
         {"expect-active " + texts + "[0]/Text",
          ":1: expected " + texts + "[0]/Text to be active, found it inactive (switched off: its parent " + texts + ")"},
@@ -209,8 +212,8 @@ TEST(ScriptReach, ScenePathsNameTheNthSiblingAndExpectActiveChecksWhatIsShown)
 // that follows the path.
 TEST(ScriptReach, ExpectTextKeepsTheTextAsWritten)
 {
-    const std::string label = "expect-text UI/DevPanel/BallCountLabel ";
-    const std::string wanted = ":1: expected the text of UI/DevPanel/BallCountLabel to be ";
+    const std::string label = "expect-text UI/Overlay/DevPanel/BallCountLabel ";
+    const std::string wanted = ":1: expected the text of UI/Overlay/DevPanel/BallCountLabel to be ";
     ExpectEach({
         {label + "Balls: 0", ""},
         {label + "Balls: 0\r\n", ""}, // a CRLF line end
@@ -307,11 +310,11 @@ TEST(ScriptReach, ClockStartAlsoStartsTheSimulatorsClock)
 // once as it lifts (the developer panel's summon clicks on release).
 TEST(ScriptReach, ScriptsAssertWhatTheInterfaceShows)
 {
-    const std::string spawn = "UI/DevPanel/SpawnBallButton";
+    const std::string spawn = "UI/Overlay/DevPanel/SpawnBallButton"; // shown by F1
     const std::string coins = "UI/StatusBar/Cells/Coins/MoneyValue";
     ExpectEach({
-        {"frames 1\nexpect-interactable " + spawn, ""},
-        {"frames 1\nexpect-not-interactable " + spawn,
+        {"key F1\nexpect-interactable " + spawn, ""},
+        {"key F1\nexpect-not-interactable " + spawn,
          ":2: expected the button at " + spawn + " not to be interactable, found it interactable"},
         {"expect-interactable UI/StatusBar", ":1: UI/StatusBar is not a button"},
         {"expect-interactable UI/Nowhere", ":1: nothing at the scene path UI/Nowhere (nothing named Nowhere under UI)"},
@@ -321,7 +324,8 @@ TEST(ScriptReach, ScriptsAssertWhatTheInterfaceShows)
              coins,
          ""},
         {"expect-label-inside UI/StatusBar", ":1: UI/StatusBar has no text label"},
-        {"frames 1\nhold " + spawn + " 0.5\nexpect-call BallCount = 10\nexpect-text UI/DevPanel/BallCountLabel Balls: 10", ""},
+        {"key F1\nhold " + spawn + " 0.5\nexpect-call BallCount = 10\nexpect-text UI/Overlay/DevPanel/BallCountLabel Balls: 10",
+         ""},
         {"frames 1\nhold UI/StatusBar 1", ":2: UI/StatusBar is not a button"},
     });
 }

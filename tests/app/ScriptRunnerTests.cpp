@@ -232,6 +232,10 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
         {"clock 60", "t.script:1: clock takes a signed number of seconds from -3153600000 to 3153600000, such as +3600, "
                      "found \"60\""},
         {"call nobody", "t.script:1: call nobody failed: no operation is registered under the name nobody"},
+        {"key f1", "t.script:1: key takes the name of a key: Escape or F1 to F12, found \"f1\""},
+        {"key F1 F2", "t.script:1: usage: key NAME"},
+        {"key F13", "t.script:1: key takes the name of a key: Escape or F1 to F12, found \"F13\""},
+        {"key F1", "t.script:1: this game has no keyboard to press F1 on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -79,7 +79,6 @@ struct Picture {
     }
 };
 
-bool Bright(SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 bool Green(SDL_Color c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 20; }
 // A block's colour: bright and saturated, whichever palette the level drew (the walls,
 // the field, the balls and the white texts are none of these).
@@ -89,6 +88,7 @@ bool Saturated(SDL_Color c)
     const int low = std::min({c.r, c.g, c.b});
     return high > 150 && high - low > 90;
 }
+bool Light(SDL_Color c) { return c.r > 120 && c.g > 120 && c.b > 150; }
 bool Dark(SDL_Color c) { return c.r < 60 && c.g < 60 && c.b < 90; }
 } // namespace
 
@@ -111,11 +111,13 @@ TEST(Window, TheScreenshotShowsThePlayFieldAndTheInterface)
             colours.insert((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
         }
     EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
-    // The dark field behind everything, the developer panel's light label and green button
-    // at the bottom, the first layout's coloured blocks in the middle.
+    // The dark field behind everything, down to the bottom bar (the developer panel is
+    // hidden until F1), the bottom bar's bright icons, the frame rate's light text at the top
+    // left under the status bar, the first layout's coloured blocks in the middle.
     EXPECT_GT(picture.Share(0, 450, 540, 750, Dark), 0.4);
-    EXPECT_GT(picture.Share(170, 800, 370, 830, Bright), 0.03);
-    EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
+    EXPECT_GT(picture.Share(40, 800, 400, 865, Dark), 0.9);
+    EXPECT_GT(picture.Share(0, 885, 540, 935, Saturated), 0.05);
+    EXPECT_GT(picture.Share(12, 100, 60, 116, Light), 0.1);
     EXPECT_GT(picture.Share(0, 250, 540, 420, Saturated), 0.05);
     fs::remove(shot);
     fs::remove_all(data);
@@ -127,16 +129,19 @@ TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
     const fs::path shot = TempPath("after.png");
     std::ofstream(script) << "seed 3\n"
                              "wait 0.5\n"
-                             "expect-text UI/DevPanel/BallCountLabel Balls: 0\n"
-                             "press UI/DevPanel/SpawnBallButton\n"
+                             "expect-text UI/Overlay/DevPanel/BallCountLabel Balls: 0\n"
+                             "expect-inactive UI/Overlay/DevPanel\n"
+                             "key F1\n" // the developer panel shows
+                             "expect-active UI/Overlay/DevPanel\n"
+                             "press UI/Overlay/DevPanel/SpawnBallButton\n"
                              "frames 1\n"
-                             "expect-text UI/DevPanel/BallCountLabel Balls: 10\n"
-                             "tap 540 130\n" // the button, tapped through the real pointer path
+                             "expect-text UI/Overlay/DevPanel/BallCountLabel Balls: 10\n"
+                             "tap 540 1030\n" // the button, tapped through the real pointer path
                              "frames 1\n"
-                             "expect-text UI/DevPanel/BallCountLabel Balls: 20\n"
+                             "expect-text UI/Overlay/DevPanel/BallCountLabel Balls: 20\n"
                              "call SpawnBalls 5\n"
                              "call BallCount\n"
-                             "tap 200 130\n" // the developer's resources: 100 gems on the 10 of a new game
+                             "tap 362 904\n" // the developer's resources: 100 gems on the 10 of a new game
                              "frames 1\n"
                              "expect-pref MP 110\n"
                              "wait 1\n"
@@ -149,15 +154,15 @@ TEST(Window, AScriptPressesTheButtonAndTheLabelChanges)
         EXPECT_NE(o.output.find("25"), std::string::npos) << o.output; // what BallCount answered
         Picture picture(shot);
         ASSERT_NE(picture.surface, nullptr);
-        EXPECT_GT(picture.Share(190, 875, 350, 920, Green), 0.6);
+        EXPECT_GT(picture.Share(150, 425, 390, 465, Green), 0.6); // the spawn button, mid-field
         fs::remove(shot);
     }
 
-    std::ofstream(script) << "\nexpect-text UI/DevPanel/BallCountLabel Balls: 9\n";
+    std::ofstream(script) << "\nexpect-text UI/Overlay/DevPanel/BallCountLabel Balls: 9\n";
     const Outcome failed = Launch(Offscreen, "script '" + script.string() + "'");
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_NE(failed.output.find(script.string() +
-                                 ":2: expected the text of UI/DevPanel/BallCountLabel to be \"Balls: 9\", found "
+                                 ":2: expected the text of UI/Overlay/DevPanel/BallCountLabel to be \"Balls: 9\", found "
                                  "\"Balls: 0\""),
               std::string::npos)
         << failed.output;

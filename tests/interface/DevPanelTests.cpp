@@ -1,7 +1,10 @@
-// The developer panel in the shipped game (development builds): its spawn button and the
-// "SpawnBalls" operation summon free balls through the roster, which saves them like bought
+// The developer panel in the shipped game (development builds), hidden until shown: its
+// spawn button and the "SpawnBalls" operation (which answers while the panel is hidden)
+// summon free balls through the roster, which saves them like bought
 // ones, so they come back after a reload; a count above the stated bound is refused.
 #include "interface/DevPanel.h"
+#include "interface/UIManager.h"
+#include "platform/GameObject.h"
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
 #include "platform/ui/Button.h"
@@ -33,10 +36,16 @@ TEST(DevPanel, SpawnedBallsAreSavedAndComeBackAfterAReload)
     Runtime runtime(TestSupport::HeadlessOptions(6));
     ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
     auto roster = [&runtime] { return runtime.scene().Find("BallManager")->GetComponent<BallManager>(); };
-    auto* panel = runtime.scene().Find("UI/DevPanel")->GetComponent<DevPanel>();
+    GameObject* panelObject = runtime.scene().Find("UI/Overlay/DevPanel");
+    auto* panel = panelObject->GetComponent<DevPanel>();
 
-    panel->SpawnBallButton->NotifyClick();
+    // Hidden at start, its operations answer all the same; shown, its button spawns.
+    EXPECT_FALSE(panelObject->activeSelf());
     ASSERT_TRUE(DevCommands::Call("SpawnBalls", {"7"}).ok);
+    runtime.scene().Find("UIManager")->GetComponent<UIManager>()->ShowDebug();
+    runtime.Frame(1.0 / 60.0);
+    ASSERT_TRUE(panelObject->activeInHierarchy());
+    panel->SpawnBallButton->NotifyClick();
     const int spawned = panel->SpawnCount + 7;
     EXPECT_EQ(roster()->BallCount(), spawned);
     EXPECT_EQ(SavedInt(runtime, "B0SPWN"), spawned);

@@ -131,7 +131,7 @@ TEST_F(PopupScene, HideAllPopupsClosesBothKindsATenthOfASecondLaterAndPutsTheDev
 {
     // The developer panel of the scene, or one of the test's where the build has none.
     if (ui->m_DebugButtons == nullptr) {
-        GameObject* panel = runtime.scene().Find("UI/DevPanel");
+        GameObject* panel = runtime.scene().Find("UI/Overlay/DevPanel");
         ui->m_DebugButtons = panel != nullptr ? panel : &runtime.scene().CreateObject("DebugButtons");
     }
     ui->m_DebugButtons->SetActive(true);

@@ -32,6 +32,56 @@ TEST(SoundSynth, EveryClipIsShortAudibleAndNeverClips)
     EXPECT_EQ(SoundSynth::Make("no such sound"), nullptr);
 }
 
+// The clips of the game's audio library: every effect is short, stays clear of full scale
+// and swings around silence (no offset that would thump as it starts and stops).
+TEST(SoundSynth, TheLibraryEffectsAreShortSoftAndCentred)
+{
+    const char* effects[] = {"screen_button", "tab_switch",  "ball_spawn", "ball_upgrade",   "achievement_unlocked",
+                             "achievement_claimed", "item_discovery", "ball_discovery", "popup_shown", "impact_1",
+                             "impact_2", "impact_3", "impact_4", "drone_hit"};
+    for (const char* name : effects) {
+        SCOPED_TRACE(name);
+        AudioClipPtr clip = SoundSynth::Make(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_LT(clip->Length(), 0.6);
+        double sum = 0.0;
+        float peak = 0.0f;
+        for (float v : clip->samples) {
+            sum += v;
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_LT(peak, 0.8f) << "soft, far from full scale";
+        EXPECT_GT(peak, 0.1f) << "but audible";
+        EXPECT_LT(std::fabs(sum / static_cast<double>(clip->samples.size())), 0.01 * peak) << "an offset from silence";
+        EXPECT_LT(std::fabs(clip->samples.front()), 0.01f) << "starts at rest";
+        EXPECT_LT(std::fabs(clip->samples.back()), 0.01f) << "ends at rest";
+    }
+}
+
+// The music loops: its length is a whole number of beats and the jump from its last sample
+// back to its first is no larger than the steps of the music itself (no click at the seam).
+TEST(SoundSynth, TheMusicLoopsWithoutAClick)
+{
+    AudioClipPtr music = SoundSynth::Make("music");
+    ASSERT_NE(music, nullptr);
+    const std::vector<float>& s = music->samples;
+    constexpr int samplesPerBeat = SoundSynth::SampleRate * 60 / SoundSynth::MusicBeatsPerMinute;
+    EXPECT_EQ(s.size() % samplesPerBeat, 0u);
+    EXPECT_EQ(s.size() / samplesPerBeat, static_cast<std::size_t>(SoundSynth::MusicBeats));
+    float largestStep = 0.0f;
+    double sum = 0.0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        sum += s[i];
+    }
+    const float seam = std::fabs(s.front() - s.back());
+    EXPECT_LE(seam, largestStep);
+    EXPECT_LT(seam, 0.01f);
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.005);
+    for (float v : s)
+        ASSERT_LT(std::fabs(v), 1.0f);
+}
+
 TEST(AudioSource, PlaysPausesResumesAndEndsWithItsClip)
 {
     EngineFixture f;

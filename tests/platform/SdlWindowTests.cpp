@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputState.h"
 
 #include <SDL.h>
@@ -113,4 +114,42 @@ TEST(SdlWindow, ThePlayersWindowFitsTheScreenAndOpensWhereItWasLeft)
         ASSERT_TRUE(window.OpenPlaced("Test", &error)) << error;
         EXPECT_EQ(placement(window), (ScreenRect{display.x + display.w - 300, 50, 300, 600}));
     }
+}
+
+// Keys: the game hears Escape and the function keys in the frame they went down (not their
+// repeats); F11 turns fullscreen on and off, Escape leaves it and does nothing in a window.
+TEST(SdlWindow, KeysReachTheGameAndEscapeLeavesFullscreen)
+{
+    OffscreenDrivers drivers;
+    EngineFixture f([](Scene&) {});
+    SdlWindow window(f.runtime);
+    std::string error;
+    ASSERT_TRUE(window.Open("Test", 540, 960, &error)) << error;
+    auto press = [&](SDL_Keycode key, bool repeat = false) {
+        Push(SDL_KEYDOWN, [&](SDL_Event& e) {
+            e.key.keysym.sym = key;
+            e.key.repeat = repeat ? 1 : 0;
+        });
+        EXPECT_TRUE(window.PumpEvents());
+    };
+
+    press(SDLK_F1);
+    EXPECT_TRUE(Input::GetKeyDown(Key::F1));
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+    EXPECT_TRUE(window.PumpEvents());
+    EXPECT_FALSE(Input::GetKeyDown(Key::F1)) << "one frame only";
+    press(SDLK_F1, true);
+    EXPECT_FALSE(Input::GetKeyDown(Key::F1)) << "a held key's repeat is no new press";
+
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    EXPECT_FALSE(window.fullscreen()) << "Escape in a window does nothing to it";
+    press(SDLK_F11);
+    EXPECT_TRUE(Input::GetKeyDown(Key::F11));
+    EXPECT_TRUE(window.fullscreen());
+    press(SDLK_ESCAPE);
+    EXPECT_FALSE(window.fullscreen());
+    press(SDLK_F11);
+    press(SDLK_F11);
+    EXPECT_FALSE(window.fullscreen());
 }

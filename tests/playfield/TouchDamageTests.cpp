@@ -205,9 +205,11 @@ TEST_F(TouchGame, APressOnAnInterfaceElementOverTheFieldStrikesNothingBelowIt)
     ASSERT_GE(blocks.size(), 3u);
     auto* roster = runtime.scene().Find("BallManager")->GetComponent<Vantor::Gameplay::Balls::BallManager>();
     UISystem& interface = UISystem::Of(runtime.scene());
-    // The developer panel's spawn button (canvas 540, 130) and the coin counter of the status
-    // bar (canvas 200, 1826), in window pixels; a block is moved under each.
-    const Vector2 spawnButton{270.0f, 895.0f};
+    // The developer panel, shown: its spawn button (canvas 540, 1030) and the coin counter
+    // of the status bar (canvas 200, 1826), in window pixels; a block is moved under each.
+    runtime.scene().Find("UIManager")->GetComponent<UIManager>()->ShowDebug();
+    Frame();
+    const Vector2 spawnButton{270.0f, 445.0f};
     const Vector2 statusBar{100.0f, 47.0f};
     GameObject* hit = interface.Raycast(spawnButton, c_Screen);
     ASSERT_NE(PointerRouter::ReceiverOf(hit), nullptr);

@@ -106,7 +106,7 @@ TEST(Determinism, TheSeededShippedGamePlaysTheSameSixHundredFrames)
     const std::uint64_t first = RunAndDigest(7);
     EXPECT_EQ(first, RunAndDigest(7)) << "two runs of one seed differ";
     EXPECT_NE(first, RunAndDigest(8)) << "the seed does not reach the game";
-    EXPECT_EQ(Hex(first), "0x9551382db3fa7a12")
+    EXPECT_EQ(Hex(first), "0x2e72405e5d3909b0")
         << "the game now plays differently; pin the new value only if that was meant";
 }
 

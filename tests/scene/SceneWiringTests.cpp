@@ -6,6 +6,9 @@
 
 #include "economy/ResourceManager.h"
 #include "foundation/Wiring.h"
+#include "interface/AudioManager.h"
+#include "interface/GUIScreenButton.h"
+#include "interface/Options.h"
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
@@ -52,54 +55,73 @@ struct LeftOut {
 
 } // namespace
 
-TEST(SceneWiring, AReferenceLeftOutRefusesTheSceneNamingTheManagerAndTheField)
+// One scene per reference left out, each a test of its own: a scene takes a while to build in
+// a debug build, and a loaded machine must not time the whole table out together.
+class SceneWiringLeftOut : public testing::TestWithParam<LeftOut> {};
+
+const LeftOut c_LeftOutCases[] = {
+    {"BallManager.m_UIManager", [](Scene& s) { Manager<BallManager>(s, "BallManager").m_UIManager = nullptr; }},
+    {"ResourceManager.m_Tutorial", [](Scene& s) { Manager<ResourceManager>(s, "ResourceManager").m_Tutorial = nullptr; }},
+    {"LevelManager.m_PiggyBank", [](Scene& s) { Manager<LevelManager>(s, "LevelManager").m_PiggyBank = nullptr; }},
+    {"BlockManager.m_LevelManager",
+     [](Scene& s) { Manager<BlockManager>(s, "PlayField/BlockManager").m_LevelManager = nullptr; }},
+    {"LevelLayout.m_UIManager",
+     [](Scene& s) {
+         Transform* first = s.Find("PlayField/Layouts")->transform().children().front();
+         first->gameObject().GetComponent<LevelLayout>()->m_UIManager = nullptr;
+     }},
+    {"PiggyBank.m_ResourceManager", [](Scene& s) { Manager<PiggyBank>(s, "PiggyBank").m_ResourceManager = nullptr; }},
+    {"TouchDamage.m_AudioSource", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioSource = nullptr; }},
+    {"AnalyticsManager.m_LevelManager",
+     [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_LevelManager = nullptr; }},
+    {"AnalyticsManager.m_BallManager",
+     [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_BallManager = nullptr; }},
+    {"LevelManager.LevelLayouts", [](Scene& s) { Manager<LevelManager>(s, "LevelManager").LevelLayouts.back() = nullptr; }},
+    // A layout may stand alone, but not one of the level's: the level manager names it.
+    {"LevelLayout.m_LevelManager", [](Scene& s) { FirstLayout(s).m_LevelManager = nullptr; }},
+    {"LevelLayout.DummyBlocks", [](Scene& s) { FirstLayout(s).DummyBlocks.front() = nullptr; }},
+    {"BlockManager.m_BlockExplosion",
+     [](Scene& s) { Manager<BlockManager>(s, "PlayField/BlockManager").m_BlockExplosion = nullptr; }},
+    {"FX_Block_Spawn.FX_SpawnPoint",
+     [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
+    {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
+    {"UIManager.m_Screens", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_Screens.pop_back(); }},
+    {"UIManager.m_DimEverything", [](Scene& s) { Manager<UIManager>(s, "UIManager").m_DimEverything = nullptr; }},
+    {"GUIScreenButton.Lock", [](Scene& s) { Manager<GUIScreenButton>(s, "UI/BottomBar/ScreenButton2").Lock = nullptr; }},
+    {"TouchDamage.m_AudioManager", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioManager = nullptr; }},
+    {"AudioManager.ToggleSFX", [](Scene& s) { Manager<AudioManager>(s, "AudioManager").ToggleSFX = nullptr; }},
+    {"AudioManager.MusicAudioSource",
+     [](Scene& s) { Manager<AudioManager>(s, "AudioManager").MusicAudioSource = nullptr; }},
+    {"Options.m_FPSToggle", [](Scene& s) { Manager<Options>(s, "Options").m_FPSToggle = nullptr; }},
+};
+
+TEST_P(SceneWiringLeftOut, RefusesTheSceneNamingTheManagerAndTheField)
 {
-    const std::vector<LeftOut> cases = {
-        {"BallManager.m_UIManager", [](Scene& s) { Manager<BallManager>(s, "BallManager").m_UIManager = nullptr; }},
-        {"ResourceManager.m_Tutorial", [](Scene& s) { Manager<ResourceManager>(s, "ResourceManager").m_Tutorial = nullptr; }},
-        {"LevelManager.m_PiggyBank", [](Scene& s) { Manager<LevelManager>(s, "LevelManager").m_PiggyBank = nullptr; }},
-        {"BlockManager.m_LevelManager",
-         [](Scene& s) { Manager<BlockManager>(s, "PlayField/BlockManager").m_LevelManager = nullptr; }},
-        {"LevelLayout.m_UIManager",
-         [](Scene& s) {
-             Transform* first = s.Find("PlayField/Layouts")->transform().children().front();
-             first->gameObject().GetComponent<LevelLayout>()->m_UIManager = nullptr;
-         }},
-        {"PiggyBank.m_ResourceManager", [](Scene& s) { Manager<PiggyBank>(s, "PiggyBank").m_ResourceManager = nullptr; }},
-        {"TouchDamage.m_AudioSource", [](Scene& s) { Manager<TouchDamage>(s, "TouchDamage").m_AudioSource = nullptr; }},
-        {"AnalyticsManager.m_LevelManager",
-         [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_LevelManager = nullptr; }},
-        {"AnalyticsManager.m_BallManager",
-         [](Scene& s) { Manager<AnalyticsManager>(s, "AnalyticsManager").m_BallManager = nullptr; }},
-        {"LevelManager.LevelLayouts", [](Scene& s) { Manager<LevelManager>(s, "LevelManager").LevelLayouts.back() = nullptr; }},
-        // A layout may stand alone, but not one of the level's: the level manager names it.
-        {"LevelLayout.m_LevelManager", [](Scene& s) { FirstLayout(s).m_LevelManager = nullptr; }},
-        {"LevelLayout.DummyBlocks", [](Scene& s) { FirstLayout(s).DummyBlocks.front() = nullptr; }},
-        {"BlockManager.m_BlockExplosion",
-         [](Scene& s) { Manager<BlockManager>(s, "PlayField/BlockManager").m_BlockExplosion = nullptr; }},
-        {"FX_Block_Spawn.FX_SpawnPoint",
-         [](Scene& s) { Manager<FX_Block_Spawn>(s, "PlayField/BlockSpawnWave").FX_SpawnPoint = nullptr; }},
-        {"UIManager.LevelValue", [](Scene& s) { Manager<UIManager>(s, "UIManager").LevelValue = nullptr; }},
-    };
-    for (const LeftOut& c : cases) {
-        SCOPED_TRACE(c.named);
-        Runtime runtime(TestSupport::HeadlessOptions(1));
-        runtime.log().SetEchoErrors(false);
-        std::vector<std::string> errors;
-        runtime.log().AddSink([&errors](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error)
-                errors.emplace_back(line);
-        });
-        GameScene::Register(TestSupport::ShippedContent(), c.leaveOut);
-        EXPECT_FALSE(runtime.LoadScene(GameScene::Name));
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors.front().find(c.named), std::string::npos) << errors.front();
-        EXPECT_NE(errors.front().find("not wired"), std::string::npos) << errors.front();
-        // Nothing of the refused scene runs.
-        runtime.Frame(1.0 / 60.0);
-        EXPECT_TRUE(runtime.sceneName().empty());
-    }
+    Runtime runtime(TestSupport::HeadlessOptions(1));
+    runtime.log().SetEchoErrors(false);
+    std::vector<std::string> errors;
+    runtime.log().AddSink([&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    GameScene::Register(TestSupport::ShippedContent(), GetParam().leaveOut);
+    EXPECT_FALSE(runtime.LoadScene(GameScene::Name));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find(GetParam().named), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("not wired"), std::string::npos) << errors.front();
+    // Nothing of the refused scene runs.
+    runtime.Frame(1.0 / 60.0);
+    EXPECT_TRUE(runtime.sceneName().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SceneWiring, SceneWiringLeftOut, testing::ValuesIn(c_LeftOutCases),
+                         [](const testing::TestParamInfo<LeftOut>& leftOut) {
+                             std::string name = leftOut.param.named;
+                             for (char& c : name)
+                                 if (c == '.')
+                                     c = '_';
+                             return name;
+                         });
 
 TEST(SceneWiring, TheShippedSceneIsFullyWired)
 {

@@ -14,7 +14,21 @@ enum class Wave { Sine, Triangle, Soft }; // Soft: sine with a little second har
 
 struct Buffer {
     std::vector<float> s;
-    explicit Buffer(double seconds) : s(static_cast<std::size_t>(seconds * SoundSynth::SampleRate), 0.0f) {}
+    bool wrap = false; // a loop: what runs past the end sounds again from the start
+    explicit Buffer(double seconds, bool loop = false)
+        : s(static_cast<std::size_t>(std::llround(seconds * SoundSynth::SampleRate)), 0.0f), wrap(loop)
+    {
+    }
+
+    // Where sample `i` of something starting at sample `begin` lands; false past the end
+    // of a clip that does not loop.
+    bool Slot(std::size_t begin, std::size_t i, std::size_t* at) const
+    {
+        *at = begin + i;
+        if (wrap)
+            *at %= s.size();
+        return *at < s.size();
+    }
 
     // A note with a fast attack and an exponential decay; `glide` bends the pitch.
     void Note(double at, double freq, double length, double volume, Wave wave = Wave::Soft, double glide = 0.0)
@@ -22,7 +36,8 @@ struct Buffer {
         const auto begin = static_cast<std::size_t>(at * SoundSynth::SampleRate);
         const auto count = static_cast<std::size_t>(length * SoundSynth::SampleRate);
         double phase = 0.0;
-        for (std::size_t i = 0; i < count && begin + i < s.size(); ++i) {
+        std::size_t slot = 0;
+        for (std::size_t i = 0; i < count && Slot(begin, i, &slot); ++i) {
             const double t = static_cast<double>(i) / SoundSynth::SampleRate;
             const double attack = std::min(1.0, t / 0.004);
             const double decay = std::exp(-4.5 * t / length);
@@ -34,32 +49,38 @@ struct Buffer {
             case Wave::Triangle: v = 2.0 / 3.14159265 * std::asin(std::sin(phase)); break;
             case Wave::Soft: v = 0.8 * std::sin(phase) + 0.2 * std::sin(2.0 * phase); break;
             }
-            s[begin + i] += static_cast<float>(v * volume * attack * decay * std::max(0.0, release));
+            s[slot] += static_cast<float>(v * volume * attack * decay * std::max(0.0, release));
         }
     }
 
-    // A short burst of filtered noise (the crack of a breaking block).
+    // A short burst of filtered noise (the crack of a breaking block), faded in and out so
+    // that it starts and ends at rest.
     void Noise(double at, double length, double volume, std::uint64_t seed)
     {
         Rng rng(seed);
         const auto begin = static_cast<std::size_t>(at * SoundSynth::SampleRate);
         const auto count = static_cast<std::size_t>(length * SoundSynth::SampleRate);
         float low = 0.0f;
-        for (std::size_t i = 0; i < count && begin + i < s.size(); ++i) {
+        float band = 0.0f;
+        std::size_t slot = 0;
+        for (std::size_t i = 0; i < count && Slot(begin, i, &slot); ++i) {
             const double t = static_cast<double>(i) / SoundSynth::SampleRate;
             low += 0.35f * (rng.Range(-1.0f, 1.0f) - low); // one-pole low-pass: less hiss
-            s[begin + i] += static_cast<float>(low * volume * std::exp(-9.0 * t / length));
+            band += 0.02f * (low - band);                    // and what stays of a slow drift
+            const double edges = std::min(1.0, t / 0.002) * std::min(1.0, (length - t) / 0.01);
+            s[slot] += static_cast<float>((low - band) * volume * std::exp(-9.0 * t / length) * std::max(0.0, edges));
         }
     }
 
-    AudioClipPtr Finish(std::string_view name)
+    // The clip, scaled down when its loudest sample passes `peak`.
+    AudioClipPtr Finish(std::string_view name, float peak = 0.95f)
     {
-        float peak = 0.0f;
+        float loudest = 0.0f;
         for (float v : s)
-            peak = std::max(peak, std::fabs(v));
-        if (peak > 0.95f)
+            loudest = std::max(loudest, std::fabs(v));
+        if (loudest > peak)
             for (float& v : s)
-                v *= 0.95f / peak;
+                v *= peak / loudest;
         auto clip = std::make_shared<AudioClip>();
         clip->name = std::string(name);
         clip->sampleRate = SoundSynth::SampleRate;
@@ -72,24 +93,117 @@ double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 AudioClipPtr Music()
 {
-    // Four calm chords, two seconds each, with a soft arpeggio on top; loops seamlessly.
+    // Four bars of four beats over four calm chords (A minor, F, C, G): a low pad, a soft
+    // bass on the first and third beats and an arpeggio in eighths on top. Written as a loop,
+    // so the tails of the last bar ring on into the first and the seam cannot be heard.
     const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
-    Buffer b(8.0);
+    const double beat = 60.0 / SoundSynth::MusicBeatsPerMinute;
+    Buffer b(SoundSynth::MusicBeats * beat, true);
     for (int c = 0; c < 4; ++c) {
-        const double at = c * 2.0;
+        const double bar = c * 4 * beat;
         for (int n : chords[c])
-            b.Note(at, Midi(n - 12), 2.0, 0.10, Wave::Sine);
+            b.Note(bar, Midi(n - 12), 4.4 * beat, 0.09, Wave::Sine);
+        b.Note(bar, Midi(chords[c][0] - 24), 1.8 * beat, 0.12, Wave::Sine);
+        b.Note(bar + 2 * beat, Midi(chords[c][0] - 24), 1.8 * beat, 0.09, Wave::Sine);
+        const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
         for (int step = 0; step < 8; ++step)
-            b.Note(at + step * 0.25, Midi(chords[c][step % 3] + 12), 0.35, 0.05, Wave::Triangle);
+            b.Note(bar + step * beat / 2, Midi(chords[c][pattern[step]] + 12), 0.7 * beat, step % 2 == 0 ? 0.05 : 0.035,
+                   Wave::Triangle);
     }
-    return b.Finish("music");
+    return b.Finish("music", 0.6f);
+}
+
+// The clips of the interface and the play field: short and soft, none louder than this.
+constexpr float c_EffectPeak = 0.7f;
+
+AudioClipPtr Effect(std::string_view name)
+{
+    if (name == "screen_button") { // a soft pop as a screen opens or closes
+        Buffer b(0.16);
+        b.Note(0.0, Midi(76), 0.11, 0.35, Wave::Sine, 0.15);
+        b.Note(0.04, Midi(83), 0.11, 0.2, Wave::Sine);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "tab_switch") { // a light tick
+        Buffer b(0.08);
+        b.Note(0.0, Midi(88), 0.07, 0.3, Wave::Sine, -0.2);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "ball_spawn") { // a rising bubble
+        Buffer b(0.32);
+        b.Note(0.0, Midi(67), 0.2, 0.3, Wave::Sine, 0.5);
+        b.Note(0.07, Midi(79), 0.24, 0.22);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "ball_upgrade") { // three quick steps up
+        Buffer b(0.36);
+        const int notes[] = {72, 76, 79};
+        for (int i = 0; i < 3; ++i)
+            b.Note(i * 0.055, Midi(notes[i]), 0.22, 0.26);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "achievement_unlocked") { // a small fanfare
+        Buffer b(0.56);
+        const int notes[] = {72, 76, 79, 84};
+        for (int i = 0; i < 4; ++i)
+            b.Note(i * 0.075, Midi(notes[i]), 0.32, 0.24);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "achievement_claimed") { // a chime with a sparkle
+        Buffer b(0.46);
+        b.Note(0.0, Midi(84), 0.18, 0.28);
+        b.Note(0.08, Midi(91), 0.36, 0.26);
+        b.Note(0.12, Midi(96), 0.3, 0.1, Wave::Sine);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "item_discovery") { // a shimmer up a pentatonic run
+        Buffer b(0.56);
+        const int notes[] = {74, 76, 79, 81, 86};
+        for (int i = 0; i < 5; ++i)
+            b.Note(i * 0.05, Midi(notes[i]), 0.3, 0.18, Wave::Sine);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "ball_discovery") { // a warm major arpeggio
+        Buffer b(0.56);
+        const int notes[] = {67, 71, 74, 79};
+        for (int i = 0; i < 4; ++i)
+            b.Note(i * 0.07, Midi(notes[i]), 0.34, 0.22, Wave::Soft);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "popup_shown") { // a soft swish up
+        Buffer b(0.22);
+        b.Noise(0.0, 0.16, 0.12, 5);
+        b.Note(0.0, Midi(69), 0.18, 0.2, Wave::Sine, 0.35);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name.starts_with("impact_") && name.size() == 8 && name[7] >= '1' && name[7] <= '4') { // a block knocked
+        const int variant = name[7] - '1';
+        const double pitch[] = {196.0, 220.0, 247.0, 262.0};
+        Buffer b(0.14);
+        b.Noise(0.0, 0.05, 0.22, 20 + static_cast<std::uint64_t>(variant));
+        b.Note(0.0, pitch[variant], 0.12, 0.34, Wave::Triangle, -0.35);
+        b.Note(0.0, pitch[variant] * 2.0, 0.06, 0.1, Wave::Sine);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "drone_hit") { // a metallic clank
+        Buffer b(0.3);
+        b.Noise(0.0, 0.06, 0.2, 31);
+        b.Note(0.0, 523.0, 0.26, 0.2, Wave::Triangle, -0.1);
+        b.Note(0.0, 741.0, 0.2, 0.14, Wave::Sine, -0.1);
+        return b.Finish(name, c_EffectPeak);
+    }
+    return nullptr;
 }
 } // namespace
 
 const std::vector<std::string_view>& SoundSynth::Names()
 {
-    static const std::vector<std::string_view> names = {"tap",      "coin",  "break",  "crit", "levelup",
-                                                        "purchase", "error", "unlock", "music"};
+    static const std::vector<std::string_view> names = {
+        "tap",          "coin",       "break",          "crit",          "levelup",
+        "purchase",     "error",      "unlock",         "music",         "screen_button",
+        "tab_switch",   "ball_spawn", "ball_upgrade",   "achievement_unlocked", "achievement_claimed",
+        "item_discovery", "ball_discovery", "popup_shown", "impact_1",   "impact_2",
+        "impact_3",     "impact_4",   "drone_hit"};
     return names;
 }
 
@@ -146,7 +260,7 @@ AudioClipPtr SoundSynth::Make(std::string_view name)
     }
     if (name == "music")
         return Music();
-    return nullptr;
+    return Effect(name);
 }
 
 } // namespace Engine

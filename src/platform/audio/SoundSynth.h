@@ -1,8 +1,11 @@
 #pragma once
 // Makes the game's sounds at start instead of shipping sample files: short, soft tones
 // with quick envelopes (a tap, a coin chime, a block break, a critical strike, a level-up
-// arpeggio, a purchase, a refusal, an unlock) and a calm looping music bed. Each clip is
-// computed once; the same name always gives the same samples.
+// arpeggio, a purchase, a refusal, an unlock), the clips of the game's audio library (a
+// screen opening, a tab, a ball summoned or upgraded, an achievement shown and claimed, a
+// card drawn, a ball discovered, a popup, four knocks on a block, a drone hit) and a calm
+// music bed that loops without a seam. Each clip is computed once; the same name always
+// gives the same samples.
 #include "AudioClip.h"
 
 #include <string_view>
@@ -13,6 +16,9 @@ namespace Engine {
 class SoundSynth {
 public:
     static constexpr int SampleRate = 44100;
+    // The music: four bars of four beats at this tempo, looped.
+    static constexpr int MusicBeatsPerMinute = 100;
+    static constexpr int MusicBeats = 16;
 
     // The clip of that name, or null for an unknown name.
     static AudioClipPtr Make(std::string_view name);

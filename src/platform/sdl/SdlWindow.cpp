@@ -3,6 +3,7 @@
 #include "../Log.h"
 #include "../Runtime.h"
 #include "../Scene.h"
+#include "../ui/IconPainter.h"
 #include "../ui/UISystem.h"
 #include "FontLocator.h"
 
@@ -55,6 +56,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
         *error = std::string("cannot open the window: ") + SDL_GetError();
         return false;
     }
+    SetIcon();
     SDL_SetWindowMinimumSize(m_Window, std::min(WindowPlacement::MinimumWidth, at.w),
                              std::min(WindowPlacement::MinimumHeight, at.h));
     if (m_PlaceForPlayer)
@@ -107,12 +109,43 @@ float SdlWindow::pixelScale() const
     return w > 0 ? drawableSize().x / static_cast<float>(w) : 1.0f;
 }
 
-void SdlWindow::HandleKey(int key)
+void SdlWindow::SetIcon()
 {
-    if (key == SDLK_F11) {
-        const bool fullscreen = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(m_Window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
+    constexpr int c_Size = 64;
+    std::vector<std::uint8_t> pixels = IconPainter::Paint(c_Size);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c_Size, c_Size, 32, c_Size * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr)
+        return;
+    SDL_SetWindowIcon(m_Window, icon); // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+}
+
+bool SdlWindow::fullscreen() const
+{
+    return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<Key> SdlWindow::KeyOf(int sdlKey)
+{
+    if (sdlKey == SDLK_ESCAPE)
+        return Key::Escape;
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (sdlKey - SDLK_F1));
+    return std::nullopt;
+}
+
+void SdlWindow::HandleKey(int sdlKey, bool repeat)
+{
+    const std::optional<Key> key = KeyOf(sdlKey);
+    if (!key || repeat)
+        return;
+    // F11 turns fullscreen on and off; Escape only leaves it. The game hears both too.
+    if (*key == Key::F11)
+        SDL_SetWindowFullscreen(m_Window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    else if (*key == Key::Escape && fullscreen())
+        SDL_SetWindowFullscreen(m_Window, 0);
+    m_Input.KeyDown(*key);
 }
 
 bool SdlWindow::PumpEvents()
@@ -137,7 +170,7 @@ bool SdlWindow::PumpEvents()
             }
             break;
         case SDL_KEYDOWN:
-            HandleKey(event.key.keysym.sym);
+            HandleKey(event.key.keysym.sym, event.key.repeat != 0);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)

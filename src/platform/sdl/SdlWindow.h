@@ -1,8 +1,9 @@
 #pragma once
 // The player's window: SDL2 video, a portrait resizable window (HiDPI-aware), its renderer,
 // the interface font and the sound device. It turns mouse and touch events into the
-// engine's pointers, focus changes into the game's focus hook, F11 into fullscreen and
-// closing the window into a quit; every frame it draws the scene's draw list.
+// engine's pointers and keys, focus changes into the game's focus hook, F11 into fullscreen
+// (and Escape out of it) and closing the window into a quit; every frame it draws the
+// scene's draw list. The window carries the game's icon.
 // Open() (a window of a fixed size: scripts, screenshots) or OpenPlaced() (the player's:
 // fitted to the screen, where the player left it) once, then Run() (real time) or
 // Step()/Render() (scripted); closed on destruction.
@@ -14,6 +15,7 @@
 #include "WindowPlacement.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -55,13 +57,19 @@ public:
     bool SavePng(const std::string& path, std::string* error);
 
     InputState& input() { return m_Input; }
+    bool fullscreen() const;
     SDL_Window* sdlWindow() const { return m_Window; }
     Vector2 drawableSize() const;
     // Window points to drawable pixels (2 on a HiDPI screen).
     float pixelScale() const;
 
 private:
-    void HandleKey(int key);
+    void SetIcon();
+    // The engine's key for an SDL key code, or none for a key the game does not listen to.
+    static std::optional<Key> KeyOf(int sdlKey);
+    // What a pressed key does to the window (a repeat of a held key does nothing), and
+    // the game hears it.
+    void HandleKey(int sdlKey, bool repeat);
     // The player's window over the displays, for a frame of the given size.
     ScreenRect PlayerPlacement(WindowFrame frame) const;
     // Once the window is shown and the system tells its real frame: placed again for it.

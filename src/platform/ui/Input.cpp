@@ -18,6 +18,12 @@ Touch Input::GetTouch(int index)
     return s->touches()[static_cast<std::size_t>(index)];
 }
 
+bool Input::GetKeyDown(Key key)
+{
+    const InputState* s = InputState::Current();
+    return s != nullptr && s->WentDown(key);
+}
+
 void Input::BeginFrame()
 {
     if (InputState* s = InputState::Current())

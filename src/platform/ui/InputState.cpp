@@ -30,6 +30,7 @@ void InputState::BeginFrame()
 {
     ++m_Frame;
     m_Events.clear();
+    m_KeysDown = 0;
     std::erase_if(m_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : m_Touches) {
         t.deltaPosition = {};
@@ -89,6 +90,8 @@ void InputState::PointerUp(int id, float x, float y)
         t->phase = TouchPhase::Ended;
     }
 }
+
+void InputState::KeyDown(Key key) { m_KeysDown |= Bit(key); }
 
 void InputState::ReleaseAll()
 {

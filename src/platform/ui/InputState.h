@@ -11,6 +11,10 @@
 // gone. A pointer that goes down and up within the same frame is Began in that frame and
 // Ended in the next, so that a quick tap is never lost. The events themselves stay in order
 // for the interface, which sees the press and the release in the same frame.
+//
+// Keys: KeyDown for every key pressed (not its repeats); the game sees it gone down in the
+// frame whose events reported it, and no more until it is pressed again.
+#include "Key.h"
 #include "Touch.h"
 
 #include <cstdint>
@@ -30,6 +34,9 @@ public:
     void PointerDown(int id, float x, float y);
     void PointerMove(int id, float x, float y);
     void PointerUp(int id, float x, float y);
+    void KeyDown(Key key);
+    // The key went down in this frame.
+    bool WentDown(Key key) const { return (m_KeysDown & Bit(key)) != 0; }
     // Ends every pointer (focus lost, window left).
     void ReleaseAll();
 
@@ -43,12 +50,14 @@ public:
 
 private:
     Touch* FindTouch(int id);
+    static unsigned Bit(Key key) { return 1u << static_cast<unsigned>(key); }
 
     std::vector<Touch> m_Touches;
     std::vector<PointerEvent> m_Events;
     std::vector<int> m_EndNextFrame; // went up in the frame they went down
     Vector2 m_ScreenSize{1080.0f, 1920.0f};
     std::uint64_t m_Frame = 0;
+    unsigned m_KeysDown = 0; // one bit per Key
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "Sdf.h"
 #include "TextureRegistry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -93,9 +94,14 @@ RgbaImage ProceduralArt::Coin(int size)
     img.Layer(sq.Shape([](Vector2 p) { return Sdf::Circle(p, {}, 0.85f); }), kGoldDark);
     img.Layer(sq.Shape([](Vector2 p) { return Sdf::Circle(p, {0.0f, 0.03f}, 0.72f); }),
               sq.Paint([](Vector2 p) { return Mix(kGoldLight, kGold, (0.7f - p.y) / 1.1f); }));
-    // An embossed star, with a gloss over the upper half.
-    img.Layer(sq.Shape([](Vector2 p) { return Sdf::Star(p, {0.0f, 0.0f}, 0.46f, 5, 2.6f); }), kGoldDark);
-    img.Layer(sq.Shape([](Vector2 p) { return Sdf::Star(p, {0.0f, 0.03f}, 0.4f, 5, 2.6f); }), kGold);
+    // An embossed ring and a bold "C" inside it (gold is the star: the coin must not look
+    // like it), with a gloss over the upper half.
+    const auto c = [](Vector2 p, float thickness) {
+        return std::max(Sdf::Ring(p, {}, 0.3f, thickness), -Sdf::RoundedBox(p, {0.34f, 0.0f}, {0.2f, 0.13f}, 0.0f));
+    };
+    img.Layer(sq.Shape([](Vector2 p) { return Sdf::Ring(p, {0.0f, -0.02f}, 0.6f, 0.05f); }), kGoldDark);
+    img.Layer(sq.Shape([c](Vector2 p) { return c(p - Vector2{0.0f, -0.03f}, 0.17f); }), kGoldDark);
+    img.Layer(sq.Shape([c](Vector2 p) { return c(p, 0.13f); }), kGoldLight);
     img.Layer(sq.Shape([](Vector2 p) { return Sdf::Circle(p, {-0.25f, 0.35f}, 0.2f); }), Color{1, 1, 1, 0.35f});
     return img;
 }
@@ -159,14 +165,18 @@ RgbaImage ProceduralArt::Level(int size)
 {
     RgbaImage img(size, size);
     const Square sq(size);
-    Badge(img, sq, kPurple);
-    // An arrow pointing up.
-    const auto arrow = [](Vector2 p) {
-        const float head = std::min(Sdf::Segment(p, {-0.38f, 0.02f}, {0.0f, 0.42f}, 0.11f),
-                                    Sdf::Segment(p, {0.38f, 0.02f}, {0.0f, 0.42f}, 0.11f));
-        return std::min(head, Sdf::Segment(p, {0.0f, 0.38f}, {0.0f, -0.48f}, 0.11f));
+    // A violet tag with "LV" on it: the level reads as a level, not as another coin or gem.
+    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {0.96f, 0.66f}, 0.3f); }), kOutline);
+    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {0.86f, 0.56f}, 0.22f); }),
+              sq.Paint([](Vector2 p) { return Mix(Mix(kPurple, kWhite, 0.2f), Mix(kPurple, kOutline, 0.3f), (0.5f - p.y) / 1.0f); }));
+    const auto letters = [](Vector2 p) {
+        const float l = std::min(Sdf::Segment(p, {-0.56f, 0.3f}, {-0.56f, -0.3f}, 0.09f),
+                                 Sdf::Segment(p, {-0.56f, -0.3f}, {-0.16f, -0.3f}, 0.09f));
+        const float v = std::min(Sdf::Segment(p, {0.06f, 0.3f}, {0.3f, -0.3f}, 0.09f),
+                                 Sdf::Segment(p, {0.3f, -0.3f}, {0.54f, 0.3f}, 0.09f));
+        return std::min(l, v);
     };
-    img.Layer(sq.Shape(arrow), kWhite);
+    img.Layer(sq.Shape(letters), kWhite);
     return img;
 }
 

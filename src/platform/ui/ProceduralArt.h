@@ -53,6 +53,22 @@ public:
     static constexpr float BlockBorder = 20.0f;
     static constexpr float PanelBorder = 24.0f;
 
+    // The icons of the interface's screens and their bottom bar: the ball stack, the cards,
+    // the upgrade chip, the shop bag, the trophy, the player, the lock of a locked button
+    // and the close cross of a screen (ProceduralArtIcons.cpp).
+    struct ScreenIcons {
+        Sprite balls, cards, upgrades, shop, trophy, player, lock, close;
+    };
+    static ScreenIcons EnsureScreenIcons(TextureRegistry& registry);
+    static RgbaImage BallsIcon(int size = 128);
+    static RgbaImage CardsIcon(int size = 128);
+    static RgbaImage UpgradesIcon(int size = 128);
+    static RgbaImage ShopIcon(int size = 128);
+    static RgbaImage TrophyIcon(int size = 128);
+    static RgbaImage PlayerIcon(int size = 128);
+    static RgbaImage LockIcon(int size = 128);
+    static RgbaImage CloseIcon(int size = 128);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };

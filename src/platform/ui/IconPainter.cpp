@@ -1,15 +1,13 @@
 #include "IconPainter.h"
 
-#include "platform/Vector.h"
-#include "platform/ui/ProceduralArt.h"
-#include "platform/ui/RgbaImage.h"
+#include "../Vector.h"
+#include "ProceduralArt.h"
+#include "RgbaImage.h"
 
 #include <algorithm>
 #include <cmath>
 
-using Engine::Color;
-using Engine::ProceduralArt;
-using Engine::RgbaImage;
+namespace Engine {
 
 namespace {
 
@@ -25,9 +23,9 @@ constexpr Color c_Wall = Hex(0x4A5180);
 constexpr Color c_Blocks[] = {Hex(0xFF6B6B), Hex(0xFA5C80), Hex(0xFF8C54), Hex(0xFFBD4D), Hex(0xFF6B6B)};
 
 // A straight-alpha picture being assembled from tinted pictures, each composited over it.
-class Canvas {
+class Picture {
 public:
-    explicit Canvas(int size) : m_Size(size), m_Pixels(static_cast<std::size_t>(size * size), Color::Clear()) {}
+    explicit Picture(int size) : m_Size(size), m_Pixels(static_cast<std::size_t>(size * size), Color::Clear()) {}
 
     // `picture`, multiplied by `tint`, with its top left corner at (x, y).
     void Put(const RgbaImage& picture, int x, int y, Color tint)
@@ -82,7 +80,7 @@ std::vector<std::uint8_t> IconPainter::Paint(int size)
 {
     const float s = static_cast<float>(size);
     const auto px = [s](float share) { return std::max(1, static_cast<int>(std::lround(share * s))); };
-    Canvas canvas(size);
+    Picture canvas(size);
 
     // The field: a rounded panel with a rim in the wall's colour.
     canvas.Centred([](int n) { return ProceduralArt::Panel(n); }, size, s * 0.5f, s * 0.5f, c_Wall);
@@ -115,3 +113,5 @@ std::vector<std::uint8_t> IconPainter::Paint(int size)
     canvas.Centred([](int n) { return ProceduralArt::Coin(n); }, px(0.2f), s * 0.74f, s * 0.76f, Color::White());
     return canvas.Rgba8();
 }
+
+} // namespace Engine
