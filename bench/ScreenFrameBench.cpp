@@ -13,7 +13,9 @@
 // by the processor time of its thread (so that another process on a busy machine does not
 // make a frame look slow), and
 // "toggle_worst_ms" and "toggle_to_median" over the frames in which the screen opened or
-// closed, "other_worst_ms" over the others (what the game's own periodic work costs).
+// closed after its first opening and closing, "first_toggle_ms" over those two (the
+// screen's texts laid out and their glyphs made the first time), "other_worst_ms" over the
+// other frames (what the game's own periodic work costs).
 #include "NullRenderer.h"
 #include "ShippedGame.h"
 
@@ -108,7 +110,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     }
 
     std::vector<double> frameMs;
-    double worstToggle = 0.0; // of the frames in which the screen opened or closed
+    double worstToggle = 0.0; // of the frames in which the screen opened or closed, after the first
+    double firstToggle = 0.0; // of the first opening and closing (texts laid out the first time)
     double worstOther = 0.0;  // of the others
     std::size_t drawCalls = 0;
     long long frame = 0;
@@ -123,7 +126,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         const double start = ThreadMs();
         step();
         frameMs.push_back(ThreadMs() - start);
-        double& worst = frame % c_ToggleEvery == 0 ? worstToggle : worstOther;
+        const bool toggled = frame % c_ToggleEvery == 0;
+        double& worst = !toggled ? worstOther : frame < 2 * c_ToggleEvery ? firstToggle : worstToggle;
         worst = std::max(worst, frameMs.back());
         drawCalls += renderer.DrawCallsLastFrame();
         everOpen = everOpen || BallScreenOpen(ui);
@@ -142,6 +146,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         state.counters["toggle_worst_ms"] = worstToggle;
         state.counters["toggle_to_median"] = median > 0.0 ? worstToggle / median : 0.0;
         state.counters["other_worst_ms"] = worstOther;
+        state.counters["first_toggle_ms"] = firstToggle;
     }
     runtime.Quit();
     Fonts::SetCurrent(nullptr, nullptr);
