@@ -186,11 +186,10 @@ void DrawnFrame(benchmark::State& state)
         state.SkipWithError("no interface font");
         return;
     }
-    Fonts::SetCurrent(&font, &font);
     Renderer renderer;
     const TempDataDir dataDir("drawnframe");
     auto clock = std::make_shared<FakeWallClock>(SystemWallClock{}.UtcNow());
-    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error);
+    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error, &font, &font);
     if (game == nullptr) {
         Fonts::SetCurrent(nullptr, nullptr);
         state.SkipWithError(error.c_str());

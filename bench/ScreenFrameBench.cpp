@@ -72,11 +72,10 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         state.SkipWithError("no interface font");
         return;
     }
-    Fonts::SetCurrent(&font, &font);
     NullRenderer renderer;
     const TempDataDir dataDir("screenframe");
     auto clock = std::make_shared<FakeWallClock>(SystemWallClock{}.UtcNow());
-    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error);
+    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error, &font, &font);
     if (game == nullptr) {
         Fonts::SetCurrent(nullptr, nullptr);
         state.SkipWithError(error.c_str());

@@ -61,9 +61,13 @@ private:
 };
 
 // A runtime on a fake clock with its store in `dataDir`, the scene "Game" of `content`
-// loaded; null (with *error) when the store cannot be opened.
+// loaded; null (with *error) when the store cannot be opened. A font, when given, is lent to
+// the runtime before the scene is built, as the window does: its labels measure and draw
+// with it instead of the headless boxes.
 inline std::unique_ptr<Engine::Runtime> OpenGame(const GameContent& content, const std::string& dataDir,
-                                                 std::shared_ptr<Engine::FakeWallClock> clock, std::string* error)
+                                                 std::shared_ptr<Engine::FakeWallClock> clock, std::string* error,
+                                                 const Engine::IFontMetrics* fontMetrics = nullptr,
+                                                 Engine::GlyphSource* glyphs = nullptr)
 {
     Engine::RuntimeOptions options;
     options.dataDir = dataDir;
@@ -73,6 +77,8 @@ inline std::unique_ptr<Engine::Runtime> OpenGame(const GameContent& content, con
     auto runtime = std::make_unique<Engine::Runtime>(options);
     if (!runtime->Open(error))
         return nullptr;
+    runtime->devices().fontMetrics = fontMetrics;
+    runtime->devices().glyphs = glyphs;
     GameScene::Register(content);
     runtime->LoadScene(GameScene::Name);
     return runtime;

@@ -3,6 +3,7 @@
 #include "content/BallData.h"
 #include "content/SpriteData.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProceduralArt.h"
 #include "platform/ui/TextureRegistry.h"
 
 using namespace Engine;
@@ -17,7 +18,12 @@ void BallPicture::Show(Image& image, const BallData& kind, const SpriteData& spr
             return;
         }
     }
-    image.SetSprite(sprites.BallDefaultGraphic);
+    // The default picture carries the kind's mark, as the ball in play does, so kinds are told
+    // apart by more than their colour.
+    if (kind.BallMark.empty() || kind.BallMark == "plain")
+        image.SetSprite(sprites.BallDefaultGraphic);
+    else
+        image.SetSprite(ProceduralArt::EnsureMarkedBall(TextureRegistry::Shared(), kind.BallMark));
     image.SetColor(kind.BallColor);
 }
 

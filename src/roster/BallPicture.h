@@ -1,6 +1,7 @@
 #pragma once
 // The picture rule every ball panel follows: a kind with a picture of its own shows it
-// untinted; any other kind shows the shared default ball picture tinted with its colour.
+// untinted; any other kind shows the shared default ball picture (with the kind's mark, as
+// the ball in play wears it) tinted with its colour.
 // Glows and lines are tinted with the kind's colour either way. Stateless.
 namespace Engine {
 class Image;

@@ -112,8 +112,10 @@ public:
     }
     bool ReadLabelInside(const std::string& path, bool* inside, std::string* overflow, std::string* error) override
     {
-        if (labels.count(path) == 0)
-            return ReadText(path, nullptr, error);
+        if (labels.count(path) == 0) {
+            *error = "no label at " + path;
+            return false;
+        }
         *overflow = path == "UI/Wide" ? "UI/Wide: the text \"Coins: 0\" runs past its rect by 3.0 on the right" : "";
         *inside = overflow->empty();
         return true;

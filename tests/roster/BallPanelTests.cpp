@@ -9,6 +9,7 @@
 #include "foundation/StatEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/Image.h"
 #include "roster/BallUnlockUI.h"
 #include "roster/GUIBall.h"
 #include "roster/Popup_BallInfo.h"
@@ -320,4 +321,23 @@ TEST(BallPanels, HoldingABuyButtonKeepsBuyingAndAPressBuysOnce)
     summon.NotifyClick();
     game.Frames(30);
     EXPECT_EQ(roster.SpawnLevel[0] - 1, held);
+}
+
+// The choice panels show each kind with the mark it wears in play, so kinds offered side by
+// side differ by more than their colour.
+TEST(BallPanels, ChoicesShowEachKindWithItsMark)
+{
+    BallScreenGame game;
+    game.Start();
+    std::vector<Engine::TextureId> pictures;
+    for (const BallUnlockUI* choice : game.roster().m_BallUnlockUI) {
+        if (!choice->gameObject().activeSelf() || choice->BallData == nullptr)
+            continue;
+        SCOPED_TRACE(choice->BallData->BallName);
+        EXPECT_NE(choice->BallData->BallMark, "plain") << "the offered kinds carry marks in the shipped content";
+        pictures.push_back(choice->m_BallImage->sprite().texture);
+    }
+    ASSERT_GE(pictures.size(), 2u);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(std::adjacent_find(pictures.begin(), pictures.end()), pictures.end()) << "two choices share a picture";
 }

@@ -1,5 +1,7 @@
 #include "DrawList.h"
 
+#include "TextureRegistry.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -58,6 +60,10 @@ void DrawList::AddTriangles(TextureId texture, const ClipRect& clip, std::span<c
         y1 = std::max(y1, v.position.y);
     }
     const Rect box{x0, y0, x1 - x0, y1 - y0};
+    const TextureRegistry::Placement placement =
+        m_Registry != nullptr ? m_Registry->PlacementOf(texture) : TextureRegistry::Placement{};
+    if (placement.page != 0)
+        texture = placement.page;
 
     const std::size_t target = Target(texture, clip, box);
     if (target == m_Used) {
@@ -73,6 +79,9 @@ void DrawList::AddTriangles(TextureId texture, const ClipRect& clip, std::span<c
     Batch& batch = m_Batches[target];
     const int base = static_cast<int>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    if (placement.page != 0)
+        for (auto v = m_Vertices.begin() + base; v != m_Vertices.end(); ++v)
+            v->uv = {placement.u0 + v->uv.x * placement.du, placement.v0 + v->uv.y * placement.dv};
     const std::size_t count = indices.size() - indices.size() % 3;
     for (std::size_t i = 0; i < count; ++i)
         batch.indices.push_back(base + indices[i]);

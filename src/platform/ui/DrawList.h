@@ -8,6 +8,10 @@
 // Built by UISystem::BuildDrawList and read by the backend, which draws each command with
 // its texture (0: none, plain colour) inside its clip area, alpha-blended.
 //
+// With the registry of its textures (UseTextures), triangles of a picture packed on an atlas
+// page are drawn from the page, their texture coordinates carried onto it: a frame's pictures
+// batch as one texture.
+//
 // DrawVertex has the layout of SDL_Vertex (position, colour bytes, texture coordinates), so
 // a backend can hand the arrays to SDL_RenderGeometry as they are.
 #include "../Vector.h"
@@ -41,6 +45,8 @@ struct DrawCommand {
     int indexCount = 0; // a multiple of 3
 };
 
+class TextureRegistry;
+
 class DrawList {
 public:
     // How many of the boxes of the commands drawn after it a piece is tested against before
@@ -50,6 +56,9 @@ public:
     static constexpr std::size_t MostBoxes = 32;
 
     void Clear();
+    // The registry whose atlas pages the textures are drawn from (null: each texture itself).
+    // Kept across Clear.
+    void UseTextures(const TextureRegistry* registry) { m_Registry = registry; }
 
     // Appends triangles; `indices` count from the first of `vertices`.
     void AddTriangles(TextureId texture, const ClipRect& clip, std::span<const DrawVertex> vertices,
@@ -78,6 +87,7 @@ private:
     std::size_t Target(TextureId texture, const ClipRect& clip, const Rect& box) const;
     void Flatten() const;
 
+    const TextureRegistry* m_Registry = nullptr;
     std::vector<DrawVertex> m_Vertices;
     std::vector<Batch> m_Batches; // the first m_Used are this frame's; the rest keep their memory
     std::size_t m_Used = 0;

@@ -2,6 +2,7 @@
 
 #include "../Runtime.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
@@ -23,8 +24,12 @@ TextureId TextureRegistry::Add(std::string name, int width, int height, std::vec
     texture.rgba = std::move(rgba);
     texture.revision = 1;
     texture.regionsFrom = 1;
+    const bool packed = texture.name.starts_with(AtlasPrefix);
     m_Textures.push_back(std::move(texture));
-    return static_cast<TextureId>(m_Textures.size());
+    const TextureId id = static_cast<TextureId>(m_Textures.size());
+    if (packed)
+        PlaceOnPage(id);
+    return id;
 }
 
 TextureId TextureRegistry::AddExternal(std::string name, int width, int height)
@@ -35,6 +40,7 @@ TextureId TextureRegistry::AddExternal(std::string name, int width, int height)
         t.height = height;
         t.rgba.clear();
         t.external = true;
+        t.page = 0;
         ++t.revision;
         t.regionsFrom = t.revision;
         t.regions.clear();
@@ -63,6 +69,8 @@ bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<st
     ++t.revision;
     t.regionsFrom = t.revision;
     t.regions.clear();
+    if (t.name.starts_with(AtlasPrefix))
+        PlaceOnPage(id);
     return true;
 }
 
@@ -77,6 +85,14 @@ bool TextureRegistry::UpdateRegion(TextureId id, int x, int y, int width, int he
     for (int row = 0; row < height; ++row)
         std::memcpy(t.rgba.data() + (static_cast<std::size_t>(y + row) * t.width + x) * 4,
                     rgba + static_cast<std::size_t>(row) * pitch, static_cast<std::size_t>(width) * 4);
+    NoteRegion(t, {x, y, width, height});
+    if (t.page != 0)
+        PlaceOnPage(id);
+    return true;
+}
+
+void TextureRegistry::NoteRegion(Texture& t, Region region)
+{
     ++t.revision;
     if (t.regions.size() >= MostRegions) {
         // The older half is forgotten: a backend that still holds a revision from before
@@ -85,8 +101,91 @@ bool TextureRegistry::UpdateRegion(TextureId id, int x, int y, int width, int he
         t.regionsFrom = t.regions[dropped - 1].revision;
         t.regions.erase(t.regions.begin(), t.regions.begin() + static_cast<std::ptrdiff_t>(dropped));
     }
-    t.regions.push_back({t.revision, {x, y, width, height}});
-    return true;
+    t.regions.push_back({t.revision, region});
+}
+
+std::size_t TextureRegistry::OpenPage()
+{
+    Texture page;
+    page.name = "atlas/page-" + std::to_string(m_Pages.size() + 1);
+    page.width = PageWidth;
+    page.height = FirstPageHeight;
+    page.rgba.assign(static_cast<std::size_t>(page.width) * page.height * 4, 0);
+    page.revision = 1;
+    page.regionsFrom = 1;
+    m_Pages.push_back(std::move(page));
+    m_Packers.emplace_back(PageWidth, FirstPageHeight, MostPageHeight);
+    return m_Pages.size() - 1;
+}
+
+void TextureRegistry::PlaceOnPage(TextureId id)
+{
+    Texture& t = m_Textures[id - 1];
+    if (t.external || t.rgba.empty()) {
+        t.page = 0;
+        return;
+    }
+    if (t.page == 0 || t.onPage.width != t.width || t.onPage.height != t.height) {
+        const int w = t.width + 2 * Padding, h = t.height + 2 * Padding;
+        t.page = 0;
+        if (w > PageWidth || h > MostPageHeight)
+            return; // too large for a page: drawn by itself
+        std::optional<ShelfPacker::Place> place;
+        std::size_t index = 0;
+        for (; index < m_Packers.size() && !place; ++index)
+            place = m_Packers[index].Pack(w, h);
+        if (place)
+            --index;
+        else
+            place = m_Packers[index = OpenPage()].Pack(w, h);
+        Texture& page = m_Pages[index];
+        if (const int height = m_Packers[index].height(); height > page.height) {
+            // A taller page: the rows so far stay where they are, the texture goes up whole.
+            page.rgba.resize(static_cast<std::size_t>(page.width) * height * 4, 0);
+            page.height = height;
+            ++page.revision;
+            page.regionsFrom = page.revision;
+            page.regions.clear();
+        }
+        t.page = PageId(index);
+        t.onPage = {place->x + Padding, place->y + Padding, t.width, t.height};
+    }
+    WritePixels(m_Pages[t.page - FirstPageId - 1], t.onPage.x, t.onPage.y, t.width, t.height, t.rgba.data(),
+                t.width * 4);
+}
+
+void TextureRegistry::WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba,
+                                  int pitch)
+{
+    // Every pixel of the padding repeats the nearest edge pixel of the picture.
+    for (int row = -Padding; row < height + Padding; ++row) {
+        const int from = std::clamp(row, 0, height - 1);
+        std::uint8_t* out = page.rgba.data() + (static_cast<std::size_t>(y + row) * page.width + x - Padding) * 4;
+        const std::uint8_t* in = rgba + static_cast<std::size_t>(from) * pitch;
+        for (int k = 0; k < Padding; ++k, out += 4)
+            std::memcpy(out, in, 4);
+        std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
+        out += static_cast<std::size_t>(width) * 4;
+        for (int k = 0; k < Padding; ++k, out += 4)
+            std::memcpy(out, in + static_cast<std::size_t>(width - 1) * 4, 4);
+    }
+    NoteRegion(page, {x - Padding, y - Padding, width + 2 * Padding, height + 2 * Padding});
+}
+
+TextureRegistry::Placement TextureRegistry::PlacementOf(TextureId id) const
+{
+    if (id == 0 || id > m_Textures.size() || m_Textures[id - 1].page == 0)
+        return {};
+    const Texture& t = m_Textures[id - 1];
+    const Texture& on = m_Pages[t.page - FirstPageId - 1];
+    const float w = static_cast<float>(on.width), h = static_cast<float>(on.height);
+    Placement p;
+    p.page = t.page;
+    p.u0 = static_cast<float>(t.onPage.x) / w;
+    p.v0 = static_cast<float>(t.onPage.y) / h;
+    p.du = static_cast<float>(t.onPage.width) / w;
+    p.dv = static_cast<float>(t.onPage.height) / h;
+    return p;
 }
 
 bool TextureRegistry::RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const
@@ -123,6 +222,8 @@ TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
 
 const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
 {
+    if (id > FirstPageId && id - FirstPageId <= m_Pages.size())
+        return &m_Pages[id - FirstPageId - 1];
     if (id == 0 || id > m_Textures.size())
         return nullptr;
     return &m_Textures[id - 1];
@@ -144,7 +245,12 @@ std::vector<TextureId> TextureRegistry::Ids() const
     return ids;
 }
 
-void TextureRegistry::Clear() { m_Textures.clear(); }
+void TextureRegistry::Clear()
+{
+    m_Textures.clear();
+    m_Pages.clear();
+    m_Packers.clear();
+}
 
 Sprite TextureRegistry::MakeSprite(TextureId id) const
 {

@@ -7,8 +7,15 @@
 // replaced whole are kept (the latest MostRegions of them), so that a backend holding a
 // recent revision sends only those (see TextureUploads). Id 0 is never used: it means "no
 // texture".
+// The generated art (every name under AtlasPrefix, "art/...") is also packed, as it is
+// registered, onto shared atlas pages, each picture with its edge pixels extruded around it
+// so that filtering and sliced panels sample no neighbour: the picture keeps its id, name and
+// pixels, and a draw list that uses the registry draws it from its page (Placement), so the
+// backend batches every picture of a page in one command. Pages are the registry's own: they have ids of their own (Get answers for them) but are not
+// among Ids() or Count(), and a picture registered again at its size keeps its place.
 // Each runtime owns one (Shared() is the current runtime's); it outlives the runtime's scenes
 // and goes with the runtime.
+#include "ShelfPacker.h"
 #include "Sprite.h"
 
 #include <cstdint>
@@ -42,7 +49,27 @@ public:
         std::uint32_t regionsFrom = 0;
         std::vector<RegionChange> regions;
         std::vector<TextureId> smaller; // see SetSmallerVersions
+        // Where the picture lies on an atlas page (0: on none), its own pixels without the
+        // extruded edge around them.
+        TextureId page = 0;
+        Region onPage;
     };
+
+    // How a texture's triangles are drawn: from `page`, with texture coordinates u, v of the
+    // picture becoming (u0 + u * du, v0 + v * dv) of the page.
+    struct Placement {
+        TextureId page = 0; // 0: draw the texture itself
+        float u0 = 0.0f, v0 = 0.0f, du = 1.0f, dv = 1.0f;
+    };
+
+    static constexpr std::string_view AtlasPrefix = "art/";
+    static constexpr int PageWidth = 1024;
+    static constexpr int FirstPageHeight = 256;
+    static constexpr int MostPageHeight = 1024;
+    // Edge pixels repeated around every picture on a page.
+    static constexpr int Padding = 2;
+    // Page ids start above this; ids of registered textures stay below it.
+    static constexpr TextureId FirstPageId = 0x40000000u;
 
     // The current runtime's registry (a current runtime is needed).
     static TextureRegistry& Shared();
@@ -64,6 +91,11 @@ public:
     // must then be sent whole.
     bool RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const;
 
+    // Where the triangles of `id` are drawn from.
+    Placement PlacementOf(TextureId id) const;
+    std::size_t PageCount() const { return m_Pages.size(); }
+    TextureId PageId(std::size_t index) const { return FirstPageId + static_cast<TextureId>(index) + 1; }
+
     const Texture* Get(TextureId id) const;
     TextureId Find(std::string_view name) const;
     // Every id in use, in the order they were added.
@@ -82,7 +114,16 @@ public:
     Sprite MakeSprite(TextureId id, int x, int y, int width, int height) const;
 
 private:
+    // Puts a packed picture's pixels (with its extruded edge) on its page, finding it a place
+    // first when it has none of its size.
+    void PlaceOnPage(TextureId id);
+    void WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
+    std::size_t OpenPage();
+    static void NoteRegion(Texture& texture, Region region);
+
     std::vector<Texture> m_Textures; // id - 1
+    std::vector<Texture> m_Pages;    // id - FirstPageId - 1
+    std::vector<ShelfPacker> m_Packers; // one a page
 };
 
 } // namespace Engine

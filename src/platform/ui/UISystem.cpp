@@ -1,6 +1,7 @@
 #include "UISystem.h"
 
 #include "../GameObject.h"
+#include "../Runtime.h"
 #include "../Scene.h"
 #include "Button.h"
 #include "Camera.h"
@@ -215,6 +216,7 @@ void UISystem::BuildDrawList(DrawList& out) { BuildDrawList(out, Screen::size())
 void UISystem::BuildDrawList(DrawList& out, Vector2 screen)
 {
     out.Clear();
+    out.UseTextures(&scene().runtime().textures());
     Fonts::Glyphs().BeginFrame();
     RefreshCanvases(screen);
 
