@@ -99,3 +99,44 @@ TEST(Options, TheCardsAndTheOverlayKeepTheirTextInside)
     const Result r = RunScript(false, dir, "inside.script", script);
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
+
+// Every option of the options page, the switches and the display rows, pressed once in the
+// player's program: after a restart on the same data folder each key holds its new value,
+// each button shows it, and the game shows its effect (amounts and prices in scientific
+// notation, the labels of the larger text still inside their rows).
+TEST(Options, EveryOptionPressedInThePlayersProgramKeepsItsKeyAndItsEffect)
+{
+    TempDir dir;
+    const std::string display = "UI/Screens/PlayerScreen/Content/Tabs/Tab1/Display/";
+    std::string press = "pref set MB float 12345678\npref set B0SPD int 15\nframes 1\n" + c_OpenOptions + "wait 1\n";
+    for (const char* row : {"FrameRate", "Music", "SoundEffects"})
+        press += "press " + c_General + row + "/Toggle\n";
+    for (const char* row : {"NumbersRow", "TextSizeRow", "ReducedMotionRow"})
+        press += "press " + display + row + "/Button\n";
+    Result r = RunScript(true, dir, "press.script", press + "frames 2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    struct Shown {
+        const char* key;
+        const char* value;
+        std::string label;
+        const char* text;
+    };
+    const Shown table[] = {
+        {"FPS60", "0", c_General + "FrameRate/State", "Off"},
+        {"MSC", "0", c_General + "Music/State", "Off"},
+        {"SFX", "0", c_General + "SoundEffects/State", "Off"},
+        {"OPTNOTATION", "1", display + "NumbersRow/Button/Text", "Scientific"},
+        {"OPTTEXTSCALE", "125", display + "TextSizeRow/Button/Text", "125 %"},
+        {"OPTREDUCEDMOTION", "1", display + "ReducedMotionRow/Button/Text", "On"},
+    };
+    std::string check = "frames 2\n"
+                        "expect-text UI/StatusBar/Cells/Coins/MoneyValue 1.23e7\n"
+                        "expect-text UI/Screens/BallScreen/Content/List/BallUpgradeUI[0]/SpeedButton/Price 2.18e4\n" +
+                        c_OpenOptions + "wait 1\n";
+    for (const Shown& row : table)
+        check += std::string("expect-pref ") + row.key + " " + row.value + "\nexpect-text " + row.label + " " + row.text +
+                 "\nexpect-label-inside " + row.label + "\n";
+    r = RunScript(true, dir, "restart.script", check);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}

@@ -4,6 +4,7 @@
 #include "support/LabelBoundsSupport.h"
 
 #include "economy/ResourceManager.h"
+#include "interface/DisplayOptions.h"
 #include "interface/Popup.h"
 #include "platform/Ease.h"
 #include "platform/ui/TextLabel.h"
@@ -82,5 +83,53 @@ TEST(LabelBoundsScene, EveryPopupKeepsItsLabelsInside)
     for (int i = 0; i < 60; ++i)
         runtime.Frame(1.0 / 60.0);
     TestSupport::ExpectAllLabelsInside(runtime.scene(), "UI/Popups");
+    });
+}
+
+// Each screen open in turn, each page of its tabs, and the ball screen's popups over it, at
+// the smallest and the largest text size a player can choose: every label on its panel.
+TEST(LabelBoundsScene, EveryScreenAndEveryPopupKeepsItsLabelsInsideAtEachTextSize)
+{
+    TestSupport::ForEachFont(MakeRuntime, [&](Engine::Runtime& runtime) {
+    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+    auto& ui = TestSupport::Find<UIManager>(runtime, "UIManager");
+    auto& options = TestSupport::Find<DisplayOptions>(runtime, "UI/DisplayOptions");
+    const auto settle = [&] {
+        for (int i = 0; i < 60; ++i)
+            runtime.Frame(1.0 / 60.0);
+    };
+    for (const int percent : {100, 150}) {
+        SCOPED_TRACE(testing::Message() << "text size " << percent << " %");
+        options.SetTextScalePercent(percent);
+        for (int screen = 0; screen < UIManager::c_ScreenCount; ++screen) {
+            SCOPED_TRACE(testing::Message() << "screen " << screen);
+            ui.FocusToScreen(screen);
+            settle();
+            TestSupport::ExpectAllLabelsInside(runtime.scene(), "UI/Screens");
+            TestSupport::ExpectAllLabelsInside(runtime.scene(), "UI/BottomBar");
+        }
+        for (const auto location : {UIManager::e_ScreenType::Upgrade, UIManager::e_ScreenType::Player}) {
+            ui.FocusToScreen(location == UIManager::e_ScreenType::Upgrade ? 2 : 4);
+            settle();
+            ui.TabSwitcher(1, location);
+            settle();
+            SCOPED_TRACE(testing::Message() << "second tab of screen " << static_cast<int>(location));
+            TestSupport::ExpectAllLabelsInside(runtime.scene(), "UI/Screens");
+        }
+        ui.FocusToScreen(0);
+        settle();
+        ui.ShowUnlockBallPopup();
+        for (int type = 0; type <= static_cast<int>(Popup::PopupType::Offline_Income); ++type)
+            ui.ShowPopup(type);
+        ui.ShowPrestigeConfirmation();
+        ui.ShowSoftResetConfirmation();
+        ui.ShowDailyRewardPopup();
+        ui.ShowGemPurchasePopup(99999.0f);
+        settle();
+        TestSupport::ExpectAllLabelsInside(runtime.scene(), "UI/Popups");
+        ui.HideAllPopups();
+        ui.HideAllScreens();
+        settle();
+    }
     });
 }
