@@ -52,7 +52,9 @@ void GUIScreenButton::UpdateButton()
     const int count = id < m_UIManager->ButtonNotifications.size() ? m_UIManager->ButtonNotifications[id] : 0;
     const bool waiting = count > 0;
     if (Counter != nullptr && waiting)
-        Counter->SetText(count > 99 ? "99+" : std::to_string(count));
+        // The badge counts refreshes that found something to buy, not things: past a few it
+        // only says "plenty".
+        Counter->SetText(count > 9 ? "9+" : std::to_string(count));
     Transform& badge = Notification->transform();
     TweenService& tweens = Tweens::Service();
     tweens.Kill(*Notification);
