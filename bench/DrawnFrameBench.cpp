@@ -17,15 +17,13 @@
 // measurement, which text whose size or numbers change must not cause; "glyph_uploads",
 // glyph rectangles uploaded per frame; "floating_texts" alive at the end.
 #include "NullRenderer.h"
-#include "ShippedGame.h"
+#include "DrawnGame.h"
 
 #include "interface/UIManager.h"
 #include "foundation/IPoolableObject.h"
-#include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlFont.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/DrawList.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/TextureUploads.h"
 #include "platform/ui/UISystem.h"
@@ -174,28 +172,14 @@ int AliveTexts(const UIManager& ui)
 template <class Renderer>
 void DrawnFrame(benchmark::State& state)
 {
-    const GameContent content = DenseContent();
-    if (content.Layouts.empty()) {
-        state.SkipWithError("the shipped content did not load");
+    DrawnGame game;
+    if (!game.Open(state, "drawnframe"))
         return;
-    }
-    SdlFont font;
-    std::string error;
-    const std::string fontPath = FontLocator::FindInterfaceFont();
-    if (fontPath.empty() || !font.Open(fontPath, &error)) {
-        state.SkipWithError("no interface font");
-        return;
-    }
     Renderer renderer;
-    const TempDataDir dataDir("drawnframe");
-    auto clock = std::make_shared<FakeWallClock>(SystemWallClock{}.UtcNow());
-    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error, &font, &font);
-    if (game == nullptr) {
-        Fonts::SetCurrent(nullptr, nullptr);
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Runtime& runtime = *game;
+    auto& clock = game.clock;
+    SdlFont& font = game.font;
+    const GameContent& content = game.content;
+    Runtime& runtime = *game.runtime;
     Scene& scene = runtime.scene();
     UIManager& ui = *scene.Find("UIManager")->GetComponent<UIManager>();
     auto& blocks = *scene.Find("PlayField/BlockManager")->GetComponent<Vantor::Gameplay::Balls::BlockManager>();
@@ -226,7 +210,6 @@ void DrawnFrame(benchmark::State& state)
     for (int i = 0; i < static_cast<int>(c_WarmUpSeconds / c_FrameDelta); ++i)
         step();
     if (roster.BallCount() != c_Balls) {
-        Fonts::SetCurrent(nullptr, nullptr);
         state.SkipWithError("the balls did not all stay in play");
         return;
     }
@@ -254,7 +237,6 @@ void DrawnFrame(benchmark::State& state)
         label += ", " + renderer.name();
     state.SetLabel(label);
     runtime.Quit();
-    Fonts::SetCurrent(nullptr, nullptr);
 }
 
 void BM_DrawnFrame_NullRenderer(benchmark::State& state) { DrawnFrame<NullRenderer>(state); }

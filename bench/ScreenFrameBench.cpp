@@ -17,12 +17,9 @@
 // screen's texts laid out and their glyphs made the first time), "other_worst_ms" over the
 // other frames (what the game's own periodic work costs).
 #include "NullRenderer.h"
-#include "ShippedGame.h"
+#include "DrawnGame.h"
 
 #include "interface/UIManager.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlFont.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/UISystem.h"
 
 #include <benchmark/benchmark.h>
@@ -62,28 +59,12 @@ bool BallScreenOpen(const UIManager& ui)
 
 void ScreenFrame(benchmark::State& state, Screen screen)
 {
-    const GameContent content = DenseContent();
-    if (content.Layouts.empty()) {
-        state.SkipWithError("the shipped content did not load");
+    DrawnGame game;
+    if (!game.Open(state, "screenframe"))
         return;
-    }
-    SdlFont font;
-    std::string error;
-    const std::string fontPath = FontLocator::FindInterfaceFont();
-    if (fontPath.empty() || !font.Open(fontPath, &error)) {
-        state.SkipWithError("no interface font");
-        return;
-    }
     NullRenderer renderer;
-    const TempDataDir dataDir("screenframe");
-    auto clock = std::make_shared<FakeWallClock>(SystemWallClock{}.UtcNow());
-    const std::unique_ptr<Runtime> game = OpenGame(content, dataDir.path(), clock, &error, &font, &font);
-    if (game == nullptr) {
-        Fonts::SetCurrent(nullptr, nullptr);
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Runtime& runtime = *game;
+    auto& clock = game.clock;
+    Runtime& runtime = *game.runtime;
     Scene& scene = runtime.scene();
     UIManager& ui = *scene.Find("UIManager")->GetComponent<UIManager>();
     DrawList list;
@@ -104,7 +85,6 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     for (int i = 0; i < static_cast<int>(c_WarmUpSeconds / c_FrameDelta); ++i)
         step();
     if (roster.BallCount() != c_Balls) {
-        Fonts::SetCurrent(nullptr, nullptr);
         state.SkipWithError("the balls did not all stay in play");
         return;
     }
@@ -149,7 +129,6 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         state.counters["first_toggle_ms"] = firstToggle;
     }
     runtime.Quit();
-    Fonts::SetCurrent(nullptr, nullptr);
 }
 
 void BM_ScreenFrame_Closed(benchmark::State& state) { ScreenFrame(state, Screen::Closed); }
