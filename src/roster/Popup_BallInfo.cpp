@@ -3,7 +3,6 @@
 #include "content/BallData.h"
 #include "foundation/Wiring.h"
 #include "platform/GameObject.h"
-#include "platform/TweenService.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -14,8 +13,6 @@
 
 void Popup_BallInfo::ShowBallInfoPopup(const ::BallData* BallData, int Type)
 {
-    // A closing still under way (the popups put away a moment ago) would hide it again.
-    Engine::Tweens::Service().Kill(gameObject());
     ShowPopup(true);
     m_UnlockButtonObject->SetActive(false);
     m_DestroyButtonObject->SetActive(false);

@@ -2,15 +2,12 @@
 
 #include "foundation/Wiring.h"
 #include "platform/GameObject.h"
-#include "platform/TweenService.h"
 #include "interface/IAudioManager.h"
 #include "roster/BallManager.h"
 #include "roster/GUIBall.h"
 
 void Popup_BallUnlocked::ShowDiscoveredBall(int ID)
 {
-    // A closing still under way (the popups put away a moment ago) would hide it again.
-    Engine::Tweens::Service().Kill(gameObject());
     ShowPopup(true);
     m_GUIBall->UpdateInfo(*m_BallManager->BallData[static_cast<std::size_t>(ID)]);
     if (m_AudioManager != nullptr && m_AudioManager->AudioLibrary.BallDiscovery)
