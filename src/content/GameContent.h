@@ -8,6 +8,7 @@
 #include "content/EconomyData.h"
 #include "content/FloatingTextData.h"
 #include "content/LayoutData.h"
+#include "content/ModuleData.h"
 #include "content/NumberFormatData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
@@ -26,4 +27,5 @@ struct GameContent {
     std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml
+    ModulesData Modules;              // modules.toml
 };

@@ -1,20 +1,76 @@
 #pragma once
-// The coin and gem upgrade modules. One per scene. For now it only counts the refreshes
-// that coin and gem changes ask for; the modules, their tiers, prices, effects and the
-// upgrade-screen badge come later.
+// The coin and gem upgrade modules of the upgrade screen (screen 2). One per scene. It keeps
+// the level of every coin module ("CML" + id) and gem module ("GML" + id), the run's count of
+// coin module upgrades ("CMUC", which opens the tiers), and the lowest coin module price
+// seen since the last upgrade, which drives the badge of the upgrade screen's button.
+//
+// Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
+// ten tier views and the gem module slots; the loader (for now the manager's own wake)
+// sizes and reads the levels and the count, then InitializeModuleTiers re-adds the saved
+// coin module effects and AssignPremiumModulesData hands each gem slot its module. During
+// play the coin modules refresh only while screen 2 shows (0.1 s after it opens and after
+// every change of coins); the gem modules refresh on every change of gems.
+#include "content/ModuleData.h"
+#include "foundation/IWired.h"
 #include "modules/IModuleManager.h"
 #include "platform/Component.h"
 
-class ModuleManager : public Engine::Component, public IModuleManager {
-public:
-    // Refreshes the coin modules (after `delay` real seconds).
-    void UpdateCoinModules(float delay) override;
-    // Refreshes the upgrade-screen badge against the cheapest coin module.
-    void UpdateUpgradeScreenNotification(float lowestPrice, bool checkOnly) override;
-    // Refreshes the gem modules (the delay is not used).
-    void UpdateGemModules(float delay) override;
+#include <vector>
 
+class IUIManager;
+class ResourceManager;
+class GUIModuleTier;
+class ModulePremium;
+
+class ModuleManager : public Engine::Component, public IModuleManager, public IWired {
+public:
+    void CheckWiring(Wiring& wiring) const override;
+
+    IUIManager* m_UIManager = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
+    const ::ModuleOrderData* ModuleOrderData = nullptr;
+    const ::ModulePremiumOrderData* ModulePremiumOrderData = nullptr;
+    std::vector<::GUIModuleTier*> GUIModuleTier; // the ten tiers, in order
+    int CoinModuleUpgradesCount = 0;           // this run's coin module upgrades ("CMUC")
+    float ModuleCostModifier = 0.0f;
+    float ModulePremiumCostModifier = 0.0f;
+    std::vector<ModulePremium*> GemModules; // the gem module slots, in order
+    std::vector<int> CoinModuleLevel;       // by ModuleData.ID ("CML" + id)
+    std::vector<int> GemModuleLevel;        // by ModulePremiumData.ID ("GML" + id)
+    float LowestCoinModulePrice = 1e18f;
+
+    // Authored starting values, read again when the saved count is missing.
+    int AuthoredCoinModuleUpgradesCount = 0;
+
+    // The size of CoinModuleLevel: tiers × 5 + 5, so every coin module id lies below it.
+    static int CoinModuleLevelSize();
+
+    // Reads "CML" + id, "GML" + id and "CMUC" (the loader's module step).
+    void LoadSavedLevels();
+    // InitializeTier(i) on every tier in order.
+    void InitializeModuleTiers();
+    // Refreshes the coin modules (after `delay` real seconds); only while screen 2 shows.
+    void UpdateCoinModules(float delay) override;
+    // One coin module upgrade bought: count it, save "CMUC", reset the lowest price, refresh.
+    void CoinModuleUpgraded();
+    // Lowers the lowest price seen (unless checkOnly); counts a badge when the coins reach it.
+    void UpdateUpgradeScreenNotification(float lowestPrice, bool checkOnly) override;
+    // Refreshes every gem module slot at once (the delay is not used).
+    void UpdateGemModules(float delay) override;
+    // Gives gem slot i the i-th gem module.
+    void AssignPremiumModulesData();
+    // Developer panel: every coin module to its maximum.
+    void DebugUpgradeAllModules();
+
+    // The screen whose showing lets the coin modules refresh.
+    static constexpr int c_UpgradeScreen = 2;
+
+    // Counted refreshes, for the economy's tests (until the modules' own tests replace them).
     int CoinModuleRefreshes = 0;
     int NotificationChecks = 0;
     int GemModuleRefreshes = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
 };

@@ -25,7 +25,11 @@
 #include "scene/BallPopupsBuilder.h"
 #include "scene/BallScreenBuilder.h"
 #include "scene/BallTemplates.h"
+#include "scene/CoinModulesBuilder.h"
 #include "scene/DisplayOptionsBuilder.h"
+#include "scene/GameSceneParts.h"
+#include "scene/GemModulesBuilder.h"
+#include "scene/PrestigeBuilder.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/OptionsBuilder.h"
 #include "scene/OverlayBuilder.h"
@@ -226,6 +230,22 @@ void Build(Scene& scene, const GameContent& content)
     BuildTouch(scene, content, *ui.ui, audio);
 
     DisplayOptionsBuilder::Build(scene, *ui.screens, *ui.displayOptions);
+
+    GameSceneParts parts;
+    parts.scene = &scene;
+    parts.content = &content;
+    parts.ui = ui.ui;
+    parts.audio = &audio;
+    parts.resources = &resources;
+    parts.players = ui.ui->m_PlayerManager;
+    parts.modules = ui.ui->m_ModuleManager;
+    parts.achievements = ui.ui->m_AchievementManager;
+    parts.tutorial = ui.ui->m_Tutorial;
+    parts.balls = &balls;
+    parts.levels = ui.ui->m_LevelManager;
+    CoinModulesBuilder::Build(parts);
+    GemModulesBuilder::Build(parts);
+    PrestigeBuilder::Build(parts);
 
     if (Application::isDevelopmentBuild())
         OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);

@@ -1,0 +1,33 @@
+#pragma once
+// The managers of the scene "Game" that the builders of its later parts wire into what they
+// lay out: filled by the scene builder once the play field, the interface, the economy and
+// the roster stand, and handed to each part's builder. Pointers into the scene being built.
+class UIManager;
+class AudioManager;
+class ResourceManager;
+class PlayerManager;
+class ModuleManager;
+class AchievementManager;
+class Tutorial;
+class LevelManager;
+struct GameContent;
+namespace Engine {
+class Scene;
+}
+namespace Vantor::Gameplay::Balls {
+class BallManager;
+}
+
+struct GameSceneParts {
+    Engine::Scene* scene = nullptr;
+    const GameContent* content = nullptr;
+    UIManager* ui = nullptr;
+    AudioManager* audio = nullptr;
+    ResourceManager* resources = nullptr;
+    PlayerManager* players = nullptr;
+    ModuleManager* modules = nullptr;
+    AchievementManager* achievements = nullptr;
+    Tutorial* tutorial = nullptr;
+    Vantor::Gameplay::Balls::BallManager* balls = nullptr;
+    LevelManager* levels = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "scene/PrestigeBuilder.h"
+
+#include "scene/GameSceneParts.h"
+
+void PrestigeBuilder::Build(const GameSceneParts& /*parts*/) {}
