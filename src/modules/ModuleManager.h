@@ -61,6 +61,8 @@ public:
     void AssignPremiumModulesData();
     // Developer panel: every coin module to its maximum.
     void DebugUpgradeAllModules();
+    // Whether tier `tier` is open: the run has bought its requirement of upgrades.
+    bool IsTierOpen(int tier) const;
 
     // The screen whose showing lets the coin modules refresh.
     static constexpr int c_UpgradeScreen = 2;
@@ -73,4 +75,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine RefreshAfter(float delay);
+    bool m_DebugRegistered = false;
 };
