@@ -6,8 +6,8 @@
 
 int ModuleManager::CoinModuleLevelSize() { return ModuleOrderData::c_TierCount * 5 + 5; }
 
-void ModuleManager::Awake() {}
-void ModuleManager::Start() {}
+void ModuleManager::Awake() { AssignPremiumModulesData(); }
+void ModuleManager::Start() { StartGemModules(); }
 void ModuleManager::LoadSavedLevels() {}
 void ModuleManager::InitializeModuleTiers() {}
 void ModuleManager::UpdateCoinModules(float /*delay*/) { ++CoinModuleRefreshes; }
