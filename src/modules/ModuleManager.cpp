@@ -26,6 +26,7 @@ int ModuleManager::CoinModuleLevelSize() { return ModuleOrderData::c_TierCount *
 void ModuleManager::Awake()
 {
     LoadSavedLevels();
+    AssignPremiumModulesData();
     if (!Engine::Application::isDevelopmentBuild())
         return;
     Engine::DevCommands::Register(c_DebugCommand, "DebugUpgradeAllModules: every coin module to its highest level",
@@ -44,7 +45,7 @@ void ModuleManager::Awake()
 void ModuleManager::Start()
 {
     InitializeModuleTiers();
-    AssignPremiumModulesData();
+    StartGemModules();
 }
 
 void ModuleManager::OnDestroy()

@@ -59,6 +59,8 @@ public:
     void UpdateGemModules(float delay) override;
     // Gives gem slot i the i-th gem module.
     void AssignPremiumModulesData();
+    // The gem slots' start, shown or not: each re-adds its saved effect and refreshes.
+    void StartGemModules();
     // Developer panel: every coin module to its maximum.
     void DebugUpgradeAllModules();
     // Whether tier `tier` is open: the run has bought its requirement of upgrades.

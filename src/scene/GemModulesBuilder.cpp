@@ -1,5 +1,72 @@
 #include "scene/GemModulesBuilder.h"
 
+#include "content/GameContent.h"
+#include "interface/StackLayout.h"
+#include "interface/UiKit.h"
+#include "modules/ModuleManager.h"
+#include "modules/ModulePremium.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/ProceduralArt.h"
+#include "platform/ui/TextureRegistry.h"
+#include "platform/ui/UIRect.h"
 #include "scene/GameSceneParts.h"
+#include "scene/GemModuleSlot.h"
 
-void GemModulesBuilder::Build(const GameSceneParts& /*parts*/) {}
+#include <string>
+
+using namespace Engine;
+
+namespace {
+constexpr const char* c_Tab = "UI/Screens/UpgradeScreen/Content/Tabs/Tab1";
+constexpr float c_NoteHeight = 56.0f;
+
+// A module's picture: its generated icon ("art/" + name) once painted, the gem otherwise.
+Sprite PictureOf(const std::string& name)
+{
+    TextureRegistry& registry = TextureRegistry::Shared();
+    if (const TextureId id = registry.Find("art/" + name); id != 0)
+        return registry.MakeSprite(id);
+    return ProceduralArt::Ensure(registry).gem;
+}
+} // namespace
+
+void GemModulesBuilder::Build(const GameSceneParts& parts)
+{
+    Scene& scene = *parts.scene;
+    ModuleManager& manager = *parts.modules;
+    const ModulesData& data = parts.content->Modules;
+    manager.ModulePremiumOrderData = &data.ModulePremiumOrderData;
+    manager.ModulePremiumCostModifier = data.ModulePremiumCostModifier;
+    const auto& modules = data.ModulePremiumOrderData.ModulePremiumData;
+    GameObject* page = scene.Find(c_Tab);
+    if (page == nullptr || modules.empty())
+        return; // the tab keeps its "Coming soon"
+    if (Transform* placeholder = page->transform().Find("ComingSoon"))
+        placeholder->gameObject().Destroy();
+
+    // What sets these apart from the coin modules, above the list.
+    GameObject& note = scene.CreateObject("Note", &page->transform());
+    UIRect& noteRect = UIRect::Of(note);
+    noteRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    noteRect.SetPivot({0.5f, 1.0f});
+    noteRect.SetSizeDelta({0.0f, c_NoteHeight});
+    noteRect.SetAnchoredPosition({0.0f, 0.0f});
+    UiKit::Label(scene, note.transform(), "Text", "Bought with gems, kept through every prestige", UiKit::Type::Small,
+                 UiKit::Palette::TextMuted);
+
+    GameObject& listObject = scene.CreateObject("GemModules", &page->transform());
+    UIRect::Of(listObject).Stretch(0.0f, 0.0f, 0.0f, c_NoteHeight + UiKit::Gap);
+    listObject.AddComponent<StackLayout>().Spacing = UiKit::Gap;
+    const float width = UIRect::Of(*page).size().x;
+
+    manager.GemModules.clear();
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        ModulePremium& slot =
+            GemModuleSlot::Build(scene, listObject.transform(), "GemModule" + std::to_string(i), width, parts);
+        slot.m_ID = static_cast<int>(i);
+        slot.Picture = PictureOf(modules[i].Sprite);
+        manager.GemModules.push_back(&slot);
+    }
+}
