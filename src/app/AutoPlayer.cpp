@@ -2,10 +2,12 @@
 
 #include "app/GameView.h"
 #include "content/BallData.h"
+#include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "playfield/Block.h"
+#include "playfield/LevelManager.h"
 #include "playfield/TouchDamage.h"
 #include "roster/BallManager.h"
 
@@ -56,6 +58,8 @@ int LevelOf(const BallManager& roster, const AutoPlayer::Offer& offer)
     case AutoPlayer::Purchase::Damage: return roster.DamageLevel[i];
     case AutoPlayer::Purchase::Speed: return roster.SpeedLevel[i];
     case AutoPlayer::Purchase::Unlock: return roster.IsUnlocked[i] ? 1 : 0;
+    case AutoPlayer::Purchase::CoinModule:
+    case AutoPlayer::Purchase::GemModule: break; // the module slots count their own levels
     }
     return 0;
 }
@@ -99,9 +103,11 @@ std::optional<AutoPlayer::Offer> AutoPlayer::Choose(const std::vector<Offer>& of
             unlock = &offer;
             continue;
         }
+        if (offer.purchase == Purchase::GemModule)
+            continue; // paid in gems: ChooseGemModule
         if (cheapest == nullptr || offer.price < cheapest->price)
             cheapest = &offer;
-        if (offer.price <= coins && (cheapestAffordable == nullptr || offer.price < cheapestAffordable->price))
+        if (offer.price <= coins && (cheapestAffordable == nullptr || Weight(offer) < Weight(*cheapestAffordable)))
             cheapestAffordable = &offer;
     }
     if (unlock != nullptr && (cheapest == nullptr || unlock->price <= c_UnlockReach * cheapest->price)) {
@@ -114,49 +120,101 @@ std::optional<AutoPlayer::Offer> AutoPlayer::Choose(const std::vector<Offer>& of
     return std::nullopt;
 }
 
+float AutoPlayer::Weight(const Offer& offer) { return offer.opensTier ? offer.price * c_TierPull : offer.price; }
+
 int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
 {
     const GameView game = GameView::Of(scene);
-    if (gameSeconds < c_FirstDecision || game.balls == nullptr || game.resources == nullptr)
+    if (game.balls == nullptr || game.resources == nullptr)
         return 0;
+    // The reset's last second: nothing is bought; the reloaded scene starts a new run.
+    if (game.players != nullptr && game.players->IsProgressBeingReset) {
+        m_AwaitingRun = true;
+        return 0;
+    }
+    if (m_AwaitingRun) {
+        m_AwaitingRun = false;
+        m_RunStart = gameSeconds;
+        m_Prestige.Reset();
+        m_ScreenOpened = false;
+    }
+    const double runSeconds = gameSeconds - m_RunStart;
+    if (runSeconds < c_FirstDecision)
+        return 0;
+    if (game.levels != nullptr)
+        m_Prestige.Note(runSeconds, game.levels->Level);
+    if (m_Options.prestige && game.players != nullptr) {
+        const ResourceManager& r = *game.resources;
+        if (m_Prestige.Pays(r.GoldValue, r.GoldStorageValue, game.players->IncomeBonusPerPrestigeItem) && Prestige(scene))
+            return 0;
+    }
     BallManager& roster = *game.balls;
     ResourceManager& resources = *game.resources;
+    const bool tapping = roster.BallCount() < c_TapWhileBallsBelow;
     Tap(scene, roster.BallCount());
 
     int made = 0;
+    bool moduleWaiting = false; // a coin module is the pick, the screen not refreshed yet
     while (made < c_MaxPurchasesPerTick) {
-        const std::optional<Offer> offer = Choose(Offers(roster), resources.MoneyValue);
+        std::vector<Offer> offers = Offers(roster);
+        if (m_Options.modules && game.modules != nullptr) {
+            const std::vector<Offer> modules = CoinModuleOffers(*game.modules, tapping);
+            offers.insert(offers.end(), modules.begin(), modules.end());
+        }
+        const std::optional<Offer> offer = Choose(offers, resources.MoneyValue);
         if (!offer)
             break;
-        const int before = LevelOf(roster, *offer);
-        const float coinsBefore = resources.MoneyValue;
-        switch (offer->purchase) {
-        case Purchase::Summon: roster.PurchaseBall(offer->kind); break;
-        case Purchase::Damage: roster.UpgradeDamage(offer->kind); break;
-        case Purchase::Speed: roster.UpgradeSpeed(offer->kind); break;
-        case Purchase::Unlock:
-            if (offer->makeRoomFrom >= 0) {
-                const int balls = roster.SavedBallCount();
-                roster.DestroyBall(offer->makeRoomFrom);
-                if (roster.SavedBallCount() == balls)
-                    return made;
-                ++m_Tally.ballsRemoved;
-            }
-            roster.UnlockBall(offer->kind);
+        if (offer->purchase == Purchase::CoinModule && !UpgradeScreenReady(scene)) {
+            moduleWaiting = true;
             break;
         }
-        if (LevelOf(roster, *offer) == before)
+        const float coinsBefore = resources.MoneyValue;
+        if (!Buy(scene, *offer))
             break; // refused: the screen would not have offered it either, so stop for this tick
         ++made;
         m_Tally.coinsSpent += static_cast<double>(coinsBefore) - static_cast<double>(resources.MoneyValue);
-        switch (offer->purchase) {
-        case Purchase::Summon: ++m_Tally.summons; break;
-        case Purchase::Damage: ++m_Tally.damageUpgrades; break;
-        case Purchase::Speed: ++m_Tally.speedUpgrades; break;
-        case Purchase::Unlock: ++m_Tally.unlocks; break;
-        }
     }
+    if (!moduleWaiting)
+        CloseUpgradeScreen(scene);
+    if (m_Options.modules && game.modules != nullptr)
+        made += BuyGemModules(scene);
     return made;
+}
+
+bool AutoPlayer::Buy(Engine::Scene& scene, const Offer& offer)
+{
+    if (offer.purchase == Purchase::CoinModule || offer.purchase == Purchase::GemModule)
+        return BuyModule(scene, offer);
+    BallManager& roster = *GameView::Of(scene).balls;
+    const int before = LevelOf(roster, offer);
+    switch (offer.purchase) {
+    case Purchase::Summon: roster.PurchaseBall(offer.kind); break;
+    case Purchase::Damage: roster.UpgradeDamage(offer.kind); break;
+    case Purchase::Speed: roster.UpgradeSpeed(offer.kind); break;
+    case Purchase::Unlock:
+        if (offer.makeRoomFrom >= 0) {
+            const int balls = roster.SavedBallCount();
+            roster.DestroyBall(offer.makeRoomFrom);
+            if (roster.SavedBallCount() == balls)
+                return false;
+            ++m_Tally.ballsRemoved;
+        }
+        roster.UnlockBall(offer.kind);
+        break;
+    case Purchase::CoinModule:
+    case Purchase::GemModule: break;
+    }
+    if (LevelOf(roster, offer) == before)
+        return false;
+    switch (offer.purchase) {
+    case Purchase::Summon: ++m_Tally.summons; break;
+    case Purchase::Damage: ++m_Tally.damageUpgrades; break;
+    case Purchase::Speed: ++m_Tally.speedUpgrades; break;
+    case Purchase::Unlock: ++m_Tally.unlocks; break;
+    case Purchase::CoinModule:
+    case Purchase::GemModule: break;
+    }
+    return true;
 }
 
 void AutoPlayer::Tap(Engine::Scene& scene, int ballsInPlay)

@@ -1,7 +1,8 @@
 #pragma once
-// The simulator's stand-in for a player on the ball screen: every decision tick (half a
-// game second) it buys what a sensible player would, through the roster's own purchase
-// operations, the ones the screen's buttons call. It writes nothing itself.
+// The simulator's stand-in for a player: every decision tick (half a game second) it buys
+// what a sensible player would, through the operations the buttons call (the roster's
+// purchases, a module slot's UpgradeModule), and prestiges through the prestige popup's
+// buttons when the PrestigeRule says a prestige pays. It writes nothing itself.
 //
 // The offers of a tick are those whose button a player could press:
 //   - summon one more ball of an unlocked kind, while the balls bought are below the cap;
@@ -12,6 +13,18 @@
 //     The popup opens only while the cap has room; when it is full, the player first
 //     removes one ball (no refund) of the kind with the most balls in play, if it has two
 //     or more, with the remove button of that kind's info popup.
+//   - raise a coin module of an open tier, below its maximum, at its Price(), when its
+//     stat does something for this run (the idle hours and the mana do nothing here, the
+//     touch stats only while it taps) or a tier is still closed: every module upgrade
+//     counts towards opening the next tier, so then any will do;
+//   - raise a gem module with the gems above c_GemReserve (nothing else in the game sells
+//     for gems, so it keeps none), the cheapest first, apart from the coin purchases.
+// While a tier is still closed a coin module weighs as c_TierPull times its price against
+// the other offers: a player pays more for an upgrade that also brings the next tier
+// nearer. A slot charges the price its last refresh showed, and the coin slots refresh only
+// while the upgrade screen shows: to buy one it opens the upgrade screen (the operation of
+// its bottom-bar button) and buys from the next tick on; it closes the screen again once
+// the tick's buying has no module left to buy.
 // The choice: while the unlock is within reach, at most c_UnlockReach times the cheapest
 // other offer (or there is no other offer), it saves up: it buys the unlock as soon as the
 // coins cover it and nothing else meanwhile. Otherwise it buys the cheapest offer the coins
@@ -23,13 +36,21 @@
 // balls (half a second after the start) and the first layout has appeared, as a player
 // would look at the field before pressing anything.
 //
+// A prestige (see PrestigeRule) closes the upgrade screen and presses the gold cell of the
+// status bar, the prestige popup's PrestigeButton and the confirmation's ConfirmButton.
+// During the reset's last second it buys nothing; once the reloaded scene is there it
+// starts afresh, waiting c_FirstDecision game seconds as at the start.
+//
 // Before buying, it taps the field like a player who has few balls yet: while fewer than
 // c_TapWhileBallsBelow balls are in play, c_TapsPerTick taps a tick (four a second), each on
 // the standing block with the least life left, through the field's own tap attack. A new
 // game starts with no coins and no ball, so its first coins come from these taps.
 //
-// Lifecycle: one per simulated run; Decide is called by the simulator between frames and
-// finds the managers afresh each time; the tally grows over the run.
+// Lifecycle: one per simulated game; Decide is called by the simulator between frames and
+// finds the managers afresh each time (a prestige builds them anew); the tally grows over
+// all runs.
+#include "app/PrestigeRule.h"
+
 #include <optional>
 #include <vector>
 
@@ -39,18 +60,26 @@ class Scene;
 namespace Vantor::Gameplay::Balls {
 class BallManager;
 }
+class ModuleManager;
 
 namespace App {
 
 class AutoPlayer {
 public:
-    enum class Purchase { Summon, Damage, Speed, Unlock };
+    enum class Purchase { Summon, Damage, Speed, Unlock, CoinModule, GemModule };
 
     struct Offer {
         Purchase purchase = Purchase::Summon;
-        int kind = 0;
-        float price = 0.0f;
+        int kind = 0; // a ball kind; a coin module's slot (tier × 4 + place); a gem slot
+        float price = 0.0f; // coins; gems for a gem module
         int makeRoomFrom = -1; // an unlock with the cap full: the kind that gives up a ball
+        bool opensTier = false; // a coin module while a tier is still closed
+    };
+
+    struct Options {
+        bool modules = true;  // buy coin and gem modules
+        bool prestige = true; // prestige when it pays
+        PrestigeRule::Settings prestigeRule;
     };
 
     // What the run bought, counted only when the roster carried the purchase out.
@@ -61,8 +90,12 @@ public:
         int unlocks = 0;
         int ballsRemoved = 0; // to make room for an unlock
         int taps = 0;
+        int coinModules = 0; // levels, over all runs
+        int gemModules = 0;
+        int prestiges = 0;
         double coinsSpent = 0.0;
-        int total() const { return summons + speedUpgrades + damageUpgrades + unlocks; }
+        double gemsSpent = 0.0;
+        int total() const { return summons + speedUpgrades + damageUpgrades + unlocks + coinModules + gemModules; }
     };
 
     static constexpr double c_DecisionInterval = 0.5; // game seconds between two ticks
@@ -72,23 +105,52 @@ public:
     static constexpr int c_MaxPurchasesPerTick = 10;
     static constexpr int c_TapsPerTick = 2;
     static constexpr int c_TapWhileBallsBelow = 10;
+    static constexpr float c_TierPull = 0.5f;
+    static constexpr float c_GemReserve = 0.0f;
+
+    AutoPlayer() = default;
+    explicit AutoPlayer(Options options) : m_Options(options), m_Prestige(options.prestigeRule) {}
 
     // One decision tick at `gameSeconds` of the run (none before c_FirstDecision); returns
     // the purchases made.
     int Decide(Engine::Scene& scene, double gameSeconds);
 
-    // Every offer a player could press now, in the tie-breaking order.
+    // Every ball offer a player could press now, in the tie-breaking order.
     static std::vector<Offer> Offers(Vantor::Gameplay::Balls::BallManager& roster);
-    // The policy's pick among the offers for the coins held; none while saving up or
+    // The coin module offers of the open tiers, lower tiers first; `tapping` says whether
+    // the touch stats do something for the run.
+    static std::vector<Offer> CoinModuleOffers(const ModuleManager& modules, bool tapping);
+    // The gem module offers, in slot order.
+    static std::vector<Offer> GemModuleOffers(const ModuleManager& modules);
+    // The policy's pick among the coin offers for the coins held; none while saving up or
     // while nothing is affordable.
     static std::optional<Offer> Choose(const std::vector<Offer>& offers, float coins);
+    // The cheapest gem module the gems above the reserve cover.
+    static std::optional<Offer> ChooseGemModule(const std::vector<Offer>& offers, float gems);
+    // What an offer weighs against the others (its price, less for a tier opener).
+    static float Weight(const Offer& offer);
 
     const Tally& tally() const { return m_Tally; }
 
+    const PrestigeRule& prestigeRule() const { return m_Prestige; }
+
 private:
+    // One purchase of `offer`; false when it was refused (nothing changed).
+    bool Buy(Engine::Scene& scene, const Offer& offer);
+    bool BuyModule(Engine::Scene& scene, const Offer& offer);
+    int BuyGemModules(Engine::Scene& scene);
+    // Opens the upgrade screen unless it shows; true when it showed since an earlier tick.
+    bool UpgradeScreenReady(Engine::Scene& scene);
+    void CloseUpgradeScreen(Engine::Scene& scene);
+    bool Prestige(Engine::Scene& scene);
     void Tap(Engine::Scene& scene, int ballsInPlay);
 
+    Options m_Options;
     Tally m_Tally;
+    PrestigeRule m_Prestige;
+    double m_RunStart = 0.0;      // game seconds at which the current run's scene was found
+    bool m_AwaitingRun = false;   // a reset is under way: the next scene starts a run
+    bool m_ScreenOpened = false;  // the autoplayer opened the upgrade screen
 };
 
 } // namespace App

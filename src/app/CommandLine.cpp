@@ -112,6 +112,10 @@ int RunCommandLine(int argc, char** argv)
     sim->add_flag("--verbose", simulate.verbose, "Echo the game's information lines on stderr");
     bool idle = false;
     sim->add_flag("--idle", idle, "Buy nothing: no autoplayer, the balls in play fly alone");
+    bool noModules = false;
+    sim->add_flag("--no-modules", noModules, "The autoplayer buys no coin or gem modules (to compare a run without them)");
+    bool noPrestige = false;
+    sim->add_flag("--no-prestige", noPrestige, "The autoplayer never prestiges");
     sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
     std::string simulateClock;
     sim->add_option("--clock-start", simulateClock, "Start the game's clock at this UTC time (default: now)")
@@ -153,6 +157,8 @@ int RunCommandLine(int argc, char** argv)
 
     if (*sim) {
         simulate.autoplay = !idle;
+        simulate.buyModules = !noModules;
+        simulate.prestige = !noPrestige;
         simulate.clockStart = ClockStartOf(simulateClock);
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;

@@ -23,6 +23,8 @@ struct SimulateOptions {
     double frameDelta = 1.0 / 60.0;
     bool verbose = false;
     bool autoplay = true;              // --idle turns the autoplayer off
+    bool buyModules = true;            // --no-modules: the autoplayer leaves the modules alone
+    bool prestige = true;              // --no-prestige: the autoplayer never prestiges
     std::optional<std::string> csv;    // the minute table, also written to this file
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };

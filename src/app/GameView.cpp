@@ -1,6 +1,9 @@
 #include "app/GameView.h"
 
+#include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
+#include "interface/UIManager.h"
+#include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "playfield/LevelManager.h"
@@ -23,6 +26,9 @@ GameView GameView::Of(const Engine::Scene& scene)
     view.balls = FindManager<Vantor::Gameplay::Balls::BallManager>(scene, "BallManager");
     view.resources = FindManager<ResourceManager>(scene, "ResourceManager");
     view.levels = FindManager<LevelManager>(scene, "LevelManager");
+    view.modules = FindManager<ModuleManager>(scene, "ModuleManager");
+    view.players = FindManager<PlayerManager>(scene, "PlayerManager");
+    view.ui = FindManager<UIManager>(scene, "UIManager");
     return view;
 }
 

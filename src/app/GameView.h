@@ -1,6 +1,6 @@
 #pragma once
-// The three managers of the running game that the simulator reads (level, coins, balls,
-// kinds, gold storage) and that the autoplayer buys through. Found by name in the scene
+// The managers of the running game that the simulator reads (level, coins, gold, balls,
+// kinds, modules, the prestige under way) and that the autoplayer buys through. Found by name in the scene
 // "Game" whenever they are needed, so a scene reload never leaves a stale pointer; a scene
 // without one of them leaves that one null.
 namespace Engine {
@@ -11,6 +11,9 @@ class BallManager;
 }
 class ResourceManager;
 class LevelManager;
+class ModuleManager;
+class PlayerManager;
+class UIManager;
 
 namespace App {
 
@@ -18,6 +21,9 @@ struct GameView {
     Vantor::Gameplay::Balls::BallManager* balls = nullptr;
     ResourceManager* resources = nullptr;
     LevelManager* levels = nullptr;
+    ModuleManager* modules = nullptr;
+    PlayerManager* players = nullptr;
+    UIManager* ui = nullptr;
 
     static GameView Of(const Engine::Scene& scene);
 };

@@ -2,12 +2,14 @@
 
 #include "app/GameView.h"
 #include "economy/ResourceManager.h"
+#include "modules/ModuleManager.h"
 #include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace App {
 
@@ -48,6 +50,12 @@ ProgressTable::Row ProgressTable::Read(const Engine::Scene& scene, double second
     if (game.resources != nullptr) {
         row.coins = game.resources->MoneyValue;
         row.goldStorage = game.resources->GoldStorageValue;
+        row.gold = game.resources->GoldValue;
+        row.coinsEarned = game.resources->TotalMoneyEarned;
+    }
+    if (game.modules != nullptr) {
+        row.coinModules = std::accumulate(game.modules->CoinModuleLevel.begin(), game.modules->CoinModuleLevel.end(), 0);
+        row.gemModules = std::accumulate(game.modules->GemModuleLevel.begin(), game.modules->GemModuleLevel.end(), 0);
     }
     if (game.balls != nullptr) {
         row.balls = game.balls->BallCount();
@@ -83,23 +91,42 @@ bool ProgressTable::WriteCsv(const char* line)
     return false;
 }
 
+void ProgressTable::Begin(const Row& start)
+{
+    m_LastSeconds = start.seconds;
+    m_LastCoinsEarned = start.coinsEarned;
+}
+
+double ProgressTable::CoinsPerMinute(const Row& row) const
+{
+    const double minutes = (row.seconds - m_LastSeconds) / 60.0;
+    return minutes > 0.0 ? (row.coinsEarned - m_LastCoinsEarned) / minutes : 0.0;
+}
+
 void ProgressTable::PrintHeader(std::FILE* out) const
 {
-    std::fprintf(out, "%8s %6s %14s %6s %6s %13s\n", "time", "level", "coins", "balls", "kinds", "gold storage");
+    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %14s\n", "time", "level", "coins", "balls", "kinds",
+                 "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "coins/min");
     std::fflush(out);
 }
 
 void ProgressTable::Add(const Row& row, std::FILE* out)
 {
-    std::fprintf(out, "%8s %6d %14s %6d %6d %13s\n", Clock(row.seconds).c_str(), row.level,
-                 TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str());
+    const double perMinute = CoinsPerMinute(row);
+    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %14s\n", Clock(row.seconds).c_str(), row.level,
+                 TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str(),
+                 row.prestiges, TerminalAmount(row.gold).c_str(), row.coinModules, row.gemModules,
+                 TerminalAmount(static_cast<float>(perMinute)).c_str());
     std::fflush(out);
     if (m_Csv != nullptr) {
-        char line[160];
-        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g", row.seconds, row.level,
-                      static_cast<double>(row.coins), row.balls, row.kinds, static_cast<double>(row.goldStorage));
+        char line[256];
+        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%.9g", row.seconds, row.level,
+                      static_cast<double>(row.coins), row.balls, row.kinds, static_cast<double>(row.goldStorage),
+                      row.prestiges, static_cast<double>(row.gold), row.coinModules, row.gemModules, perMinute);
         WriteCsv(line);
     }
+    m_LastSeconds = row.seconds;
+    m_LastCoinsEarned = row.coinsEarned;
 }
 
 bool ProgressTable::CloseCsv(std::string* error)

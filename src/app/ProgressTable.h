@@ -1,12 +1,15 @@
 #pragma once
 // The simulator's table of the run, one row a simulated minute: game time, level, coins,
-// balls in play, kinds unlocked and the gold storage (the prestige gold banked so far).
-// Rows go to the terminal as aligned columns and, when asked, to a CSV file: a header row
-// and one row of plain numbers a minute (time in game seconds).
+// balls in play, kinds unlocked, the gold storage (the prestige gold banked this run), the
+// prestiges so far, the gold owned, the coin module levels bought this run, the gem module
+// levels owned and the coins earned over the minute. Rows go to the terminal as aligned
+// columns and, when asked, to a CSV file: a header row and one row of plain numbers a
+// minute (time in game seconds).
 //
 // Lifecycle: one per run; OpenCsv before the run (a path that cannot be written, or whose
-// header row does not reach the file, is the caller's error to report), PrintHeader, Add
-// every minute, CloseCsv at the end. Every row is written through to the file; the first
+// header row does not reach the file, is the caller's error to report), Begin with the
+// state at the start (the coins earned until then), PrintHeader, Add every minute, CloseCsv
+// at the end. Every row is written through to the file; the first
 // row that fails is remembered and CloseCsv reports it.
 #include <cstdio>
 #include <string>
@@ -26,9 +29,15 @@ public:
         int balls = 0;
         int kinds = 0;
         float goldStorage = 0.0f;
+        int prestiges = 0;        // filled by the caller, who watches the runs
+        float gold = 0.0f;
+        int coinModules = 0;      // levels of all coin modules: bought this run
+        int gemModules = 0;       // levels of all gem modules: bought over all runs
+        double coinsEarned = 0.0; // over all runs ("MT"): the minute's coins are the difference
     };
 
-    static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage";
+    static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,"
+                                               "prestiges,gold,coin_modules,gem_modules,coins_per_min";
 
     ProgressTable() = default;
     ProgressTable(const ProgressTable&) = delete;
@@ -41,6 +50,8 @@ public:
     // Creates or truncates the file and writes the header through to it; false with
     // *error naming the path and the reason.
     bool OpenCsv(const std::string& path, std::string* error);
+    // The state the first row's coins per minute count from.
+    void Begin(const Row& start);
     void PrintHeader(std::FILE* out) const;
     void Add(const Row& row, std::FILE* out);
     // Closes the CSV file; false with *error naming the reason when a row or the close
@@ -51,6 +62,11 @@ private:
     // Writes a line to the CSV file and through to it; false remembers why.
     bool WriteCsv(const char* line);
 
+    // The coins earned a minute between the last row (or Begin) and `row`.
+    double CoinsPerMinute(const Row& row) const;
+
+    double m_LastSeconds = 0.0;
+    double m_LastCoinsEarned = 0.0;
     std::FILE* m_Csv = nullptr;
     std::string m_CsvPath;
     int m_CsvError = 0; // errno of the first failed write, 0 while all went through

@@ -2,11 +2,29 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameView.h"
+#include "app/RunHistory.h"
 #include "content/BallData.h"
 #include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
 
+#include <cmath>
+#include <string>
+
 namespace App {
+
+namespace {
+// Game seconds as h:mm:ss, or m:ss under an hour.
+std::string Clock(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    char text[32];
+    if (whole >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+    return text;
+}
+} // namespace
 
 void RunSummary::Begin(const Engine::Scene& scene)
 {
@@ -35,7 +53,7 @@ void RunSummary::Watch(const Engine::Scene& scene, double gameSeconds)
 }
 
 void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine::HeadlessBackend::Progress& run,
-                       std::uint64_t seed, const AutoPlayer* autoplayer) const
+                       std::uint64_t seed, const RunHistory& history, const AutoPlayer* autoplayer) const
 {
     const double ratio = run.wallSeconds > 0.0 ? run.gameSeconds / run.wallSeconds : 0.0;
     std::fprintf(out, "simulation finished\n");
@@ -58,17 +76,45 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
         else
             std::fprintf(out, "%s%s: locked\n", label, kind.name.c_str());
     }
+    PrintRuns(out, history, run.gameSeconds);
     if (autoplayer == nullptr) {
         std::fprintf(out, "  purchases     none (idle run)\n");
         return;
     }
     const AutoPlayer::Tally& t = autoplayer->tally();
-    std::fprintf(out, "  purchases     %d (%d summons, %d speed, %d damage, %d unlocks)\n", t.total(), t.summons,
-                 t.speedUpgrades, t.damageUpgrades, t.unlocks);
+    std::fprintf(out, "  purchases     %d (%d summons, %d speed, %d damage, %d unlocks, %d coin modules, %d gem modules)\n",
+                 t.total(), t.summons, t.speedUpgrades, t.damageUpgrades, t.unlocks, t.coinModules, t.gemModules);
     if (t.ballsRemoved > 0)
         std::fprintf(out, "  removed       %d ball%s to make room for unlocks\n", t.ballsRemoved, t.ballsRemoved == 1 ? "" : "s");
     std::fprintf(out, "  coins spent   %.0f\n", t.coinsSpent);
+    std::fprintf(out, "  gems spent    %.0f\n", t.gemsSpent);
     std::fprintf(out, "  taps          %d\n", t.taps);
+}
+
+} // namespace App
+
+namespace App {
+
+void RunSummary::PrintRuns(std::FILE* out, const RunHistory& history, double endSeconds)
+{
+    std::fprintf(out, "  prestiges     %d\n", history.prestiges());
+    const auto& runs = history.runs();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const RunHistory::Run& r = runs[i];
+        const char* label = i == 0 ? "  runs          " : "                ";
+        const std::string end = r.prestigeAt ? "prestige at " + Clock(*r.prestigeAt) : "end at " + Clock(endSeconds);
+        std::fprintf(out, "%srun %zu: %s to the %s, best level %d at %s into the run", label, i + 1, Clock(r.start).c_str(),
+                     end.c_str(), r.bestLevel, Clock(r.bestLevelAt).c_str());
+        if (i > 0) {
+            const RunHistory::Run& previous = runs[i - 1];
+            if (r.passedPrevious)
+                std::fprintf(out, "; passed run %zu's best (%d) %s into the run, which run %zu took %s to reach", i,
+                             previous.bestLevel, Clock(*r.passedPrevious).c_str(), i, Clock(previous.bestLevelAt).c_str());
+            else
+                std::fprintf(out, "; not past run %zu's best (%d)", i, previous.bestLevel);
+        }
+        std::fprintf(out, "\n");
+    }
 }
 
 } // namespace App

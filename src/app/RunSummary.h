@@ -1,7 +1,9 @@
 #pragma once
 // The simulator's closing summary: the run's frames, game and wall seconds, speed and seed,
-// then the final level, when each kind of ball was unlocked (game time) and what the
-// autoplayer bought. Unlocks are noted by watching the roster, whoever unlocked the kind.
+// then the final level, when each kind of ball was first unlocked (game time), the runs
+// between prestiges (when each prestige happened, the best level of each run and how long
+// each run took to pass the previous one's best) and what the autoplayer bought. Unlocks are
+// noted by watching the roster, whoever unlocked the kind.
 //
 // Lifecycle: one per run; Begin once the scene is built (the kinds unlocked then count as
 // there from the start), Watch between frames, Print at the end.
@@ -20,6 +22,7 @@ class Scene;
 namespace App {
 
 class AutoPlayer;
+class RunHistory;
 
 class RunSummary {
 public:
@@ -27,9 +30,11 @@ public:
     void Watch(const Engine::Scene& scene, double gameSeconds);
     // `autoplayer` is null for an idle run.
     void Print(std::FILE* out, const Engine::Scene& scene, const Engine::HeadlessBackend::Progress& run,
-               std::uint64_t seed, const AutoPlayer* autoplayer) const;
+               std::uint64_t seed, const RunHistory& history, const AutoPlayer* autoplayer) const;
 
 private:
+    static void PrintRuns(std::FILE* out, const RunHistory& history, double endSeconds);
+
     struct Kind {
         std::string name;
         bool fromStart = false;

@@ -4,6 +4,7 @@
 #include "app/ContentStartup.h"
 #include "app/ProgressBar.h"
 #include "app/ProgressTable.h"
+#include "app/RunHistory.h"
 #include "app/RunSummary.h"
 
 #include "platform/HeadlessBackend.h"
@@ -61,9 +62,14 @@ int RunSimulate(const SimulateOptions& options)
     Engine::HeadlessBackend backend(runtime, options.frameDelta);
     backend.SetSimulatedClock(clock.get());
     const double dt = backend.frameDelta();
-    std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? std::make_unique<AutoPlayer>() : nullptr;
+    AutoPlayer::Options playing;
+    playing.modules = options.buyModules;
+    playing.prestige = options.prestige;
+    std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? std::make_unique<AutoPlayer>(playing) : nullptr;
     RunSummary summary;
     summary.Begin(runtime.scene());
+    RunHistory history;
+    table.Begin(ProgressTable::Read(runtime.scene(), 0.0));
     ProgressBar bar(options.seconds);
     table.PrintHeader(stdout);
 
@@ -83,7 +89,9 @@ int RunSimulate(const SimulateOptions& options)
             break; // the game asked to quit
         while (FrameAt(static_cast<double>(minute) * c_RowEvery, dt) <= done) {
             bar.Clear();
-            table.Add(ProgressTable::Read(runtime.scene(), static_cast<double>(minute) * c_RowEvery), stdout);
+            ProgressTable::Row row = ProgressTable::Read(runtime.scene(), static_cast<double>(minute) * c_RowEvery);
+            row.prestiges = history.prestiges();
+            table.Add(row, stdout);
             ++minute;
         }
         while (FrameAt(static_cast<double>(tick) * AutoPlayer::c_DecisionInterval, dt) <= done) {
@@ -91,6 +99,7 @@ int RunSimulate(const SimulateOptions& options)
             if (autoplayer)
                 autoplayer->Decide(runtime.scene(), now);
             summary.Watch(runtime.scene(), now);
+            history.Watch(runtime.scene(), now);
             ++tick;
         }
         bar.Update(static_cast<double>(done) * dt, SecondsSince(start));
@@ -102,7 +111,7 @@ int RunSimulate(const SimulateOptions& options)
     bar.Finish(result.gameSeconds);
     runtime.Quit();
 
-    summary.Print(stdout, runtime.scene(), result, options.seed, autoplayer.get());
+    summary.Print(stdout, runtime.scene(), result, options.seed, history, autoplayer.get());
     if (!table.CloseCsv(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;

@@ -4,7 +4,10 @@
 #include "app/AutoPlayer.h"
 
 #include "content/ContentLoader.h"
+#include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
+#include "interface/UIManager.h"
+#include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 using App::AutoPlayer;
 using Purchase = AutoPlayer::Purchase;
@@ -22,6 +26,9 @@ using Vantor::Gameplay::Balls::BallManager;
 
 namespace {
 AutoPlayer::Offer Offer(Purchase purchase, float price, int kind = 0) { return {purchase, kind, price}; }
+
+// The ball roster's purchases alone: the modules and the prestige left aside.
+AutoPlayer::Options BallsOnly() { return {.modules = false, .prestige = false, .prestigeRule = {}}; }
 
 // The shipped content with `kinds` kinds of ball: kind 0 as shipped and copies of it; its
 // blocks are too sturdy to break, so the only coins are the ones a test gives.
@@ -58,6 +65,12 @@ public:
             m_Runtime.Frame(1.0 / 60.0);
     }
     Engine::Scene& scene() { return m_Runtime.scene(); }
+    Engine::Runtime& runtime() { return m_Runtime; }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_Runtime.Frame(1.0 / 60.0);
+    }
     BallManager& roster() { return *scene().Find("BallManager")->GetComponent<BallManager>(); }
     float coins() { return scene().Find("ResourceManager")->GetComponent<ResourceManager>()->MoneyValue; }
 
@@ -103,7 +116,7 @@ TEST(AutoPlayerInTheGame, SummonsFirstAndSpendsOnlyTheCoinsItHolds)
     const float coins = content.Balls[0].BallCost + 2.0f;
     ASSERT_LT(coins, std::min(content.Balls[0].SpeedUpgradeCost, content.Balls[0].DamageUpgradeCost));
     GameRun run(content, coins, 0);
-    AutoPlayer player;
+    AutoPlayer player(BallsOnly());
     EXPECT_EQ(player.Decide(run.scene(), 1.0), 1);
     EXPECT_EQ(player.tally().summons, 1);
     EXPECT_EQ(run.roster().BallCount(), 1);
@@ -113,7 +126,7 @@ TEST(AutoPlayerInTheGame, SummonsFirstAndSpendsOnlyTheCoinsItHolds)
     // With more coins, over many ticks: every tick spends what the tally says and never more
     // than the balance; a single kind is never offered for unlocking.
     GameRun rich(content, 5000.0f, 0);
-    AutoPlayer spender;
+    AutoPlayer spender(BallsOnly());
     for (int tick = 2; tick < 40; ++tick) {
         const auto offers = AutoPlayer::Offers(rich.roster());
         EXPECT_TRUE(std::none_of(offers.begin(), offers.end(), [](const auto& o) { return o.purchase == Purchase::Unlock; }));
@@ -134,7 +147,7 @@ TEST(AutoPlayerInTheGame, WaitsForTheSavedBallsBeforeItsFirstDecision)
 {
     const GameContent content = ContentWithKinds(1);
     GameRun run(content, 100.0f, 0);
-    AutoPlayer player;
+    AutoPlayer player(BallsOnly());
     EXPECT_EQ(player.Decide(run.scene(), AutoPlayer::c_FirstDecision - AutoPlayer::c_DecisionInterval), 0);
     EXPECT_FLOAT_EQ(run.coins(), 100.0f);
 }
@@ -149,7 +162,7 @@ TEST(AutoPlayerInTheGame, AFullCapGivesUpABallOfTheCommonestKindForTheOfferedUnl
     GameRun run(content, 100.0f, 2);
     ASSERT_EQ(run.roster().BallCount(), 2);
 
-    AutoPlayer player;
+    AutoPlayer player(BallsOnly());
     // Damage (25) and speed (40) are on offer, the unlock (100) is within reach: it saves
     // for the unlock, which 100 coins cover, and removes one of the two balls to make room.
     EXPECT_EQ(player.Decide(run.scene(), 1.0), 1);
@@ -161,4 +174,175 @@ TEST(AutoPlayerInTheGame, AFullCapGivesUpABallOfTheCommonestKindForTheOfferedUnl
     EXPECT_EQ(run.roster().ListOfBalls[2].size(), 1u);
     EXPECT_FLOAT_EQ(run.coins(), 0.0f);
     EXPECT_EQ(player.Decide(run.scene(), 1.5), 0);
+}
+
+namespace {
+AutoPlayer::Offer Module(Purchase purchase, float price, int slot, bool opensTier = false)
+{
+    AutoPlayer::Offer offer;
+    offer.purchase = purchase;
+    offer.kind = slot;
+    offer.price = price;
+    offer.opensTier = opensTier;
+    return offer;
+}
+} // namespace
+
+TEST(AutoPlayerChoice, CoinModulesCompeteOnPriceAndATierOpenerWeighsLess)
+{
+    struct Case {
+        const char* what;
+        std::vector<AutoPlayer::Offer> offers;
+        float coins;
+        std::optional<Purchase> pick;
+        int kind;
+    };
+    const float pull = AutoPlayer::c_TierPull;
+    const std::vector<Case> cases = {
+        {"the cheaper of a ball upgrade and a module",
+         {Offer(Purchase::Damage, 100), Module(Purchase::CoinModule, 60, 3)}, 1000, Purchase::CoinModule, 3},
+        {"a module dearer than the upgrade waits its turn",
+         {Offer(Purchase::Damage, 100), Module(Purchase::CoinModule, 150, 3)}, 1000, Purchase::Damage, 0},
+        {"a tier opener weighs less than its price",
+         {Offer(Purchase::Damage, 100), Module(Purchase::CoinModule, 150, 3, true)}, 1000, Purchase::CoinModule, 3},
+        {"but not less than the pull allows",
+         {Offer(Purchase::Damage, 100), Module(Purchase::CoinModule, 100 / pull + 1, 3, true)}, 1000, Purchase::Damage, 0},
+        {"an opener the coins do not cover leaves the cheapest affordable",
+         {Offer(Purchase::Damage, 100), Module(Purchase::CoinModule, 150, 3, true)}, 120, Purchase::Damage, 0},
+        {"the lower slot on equal prices", {Module(Purchase::CoinModule, 80, 4), Module(Purchase::CoinModule, 80, 9)}, 80,
+         Purchase::CoinModule, 4},
+        {"gem modules are not paid in coins", {Module(Purchase::GemModule, 5, 0)}, 1000, std::nullopt, 0},
+        {"saving for an unlock within reach holds the modules back too",
+         {Module(Purchase::CoinModule, 60, 0), Offer(Purchase::Unlock, 250, 1)}, 200, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pick = AutoPlayer::Choose(c.offers, c.coins);
+        ASSERT_EQ(pick.has_value(), c.pick.has_value());
+        if (pick) {
+            EXPECT_EQ(pick->purchase, *c.pick);
+            EXPECT_EQ(pick->kind, c.kind);
+        }
+    }
+}
+
+TEST(AutoPlayerChoice, GemModulesTakeTheCheapestTheSpareGemsCover)
+{
+    const std::vector<AutoPlayer::Offer> offers = {Module(Purchase::GemModule, 20, 0), Module(Purchase::GemModule, 10, 1),
+                                                   Module(Purchase::GemModule, 12, 3), Module(Purchase::CoinModule, 1, 2)};
+    EXPECT_EQ(AutoPlayer::ChooseGemModule(offers, 10 + AutoPlayer::c_GemReserve)->kind, 1);
+    EXPECT_EQ(AutoPlayer::ChooseGemModule({offers[0], offers[2]}, 30 + AutoPlayer::c_GemReserve)->kind, 3);
+    EXPECT_FALSE(AutoPlayer::ChooseGemModule(offers, 9.9f + AutoPlayer::c_GemReserve));
+    EXPECT_FALSE(AutoPlayer::ChooseGemModule({offers[3]}, 100)) << "a coin module is not paid in gems";
+}
+
+TEST(PrestigeRuleTest, PaysOnceTheStoredGoldRaisesIncomeEnoughAndTheLevelHasSlowed)
+{
+    using App::PrestigeRule;
+    const PrestigeRule::Settings settings{.incomeGain = 0.5f, .paceWindow = 10.0, .slowShare = 0.1};
+    // 41 game seconds of a run: the level climbs from 100 to 200 in the first 20, then
+    // rises by `late` at 29 s and again at 39 s; the last window runs from 30 s to 40 s.
+    auto ruleAfter = [&settings](int late) {
+        PrestigeRule rule(settings);
+        int level = 100;
+        for (int second = 0; second <= 40; ++second) {
+            rule.Note(second, level);
+            level += second < 20 ? 5 : (second % 10 == 9 ? late : 0);
+        }
+        return rule;
+    };
+    struct Case {
+        const char* what;
+        float gold, storage;
+        int bonus, late;
+        bool pays;
+    };
+    const std::vector<Case> cases = {
+        {"five gold at 10 % on none owned: +50 %, and the level stands", 0, 5, 10, 0, true},
+        {"four gold: +40 % is not enough", 0, 4, 10, 0, false},
+        {"4.5 stored transfers 4 (halves to even)", 0, 4.5f, 10, 0, false},
+        {"5.5 stored transfers 6", 0, 5.5f, 10, 0, true},
+        {"ten owned: fifteen more lift 1 + 1 to 1 + 2.5, +75 %", 10, 15, 10, 0, true},
+        {"ten owned: nine more are +45 %", 10, 9, 10, 0, false},
+        {"from 222 to 244 in the window is a tenth: slow", 0, 5, 10, 22, true},
+        {"from 223 to 246 is more than a tenth: still rising quickly", 0, 5, 10, 23, false},
+        {"less than one gold stored never pays", 0, 0.4f, 1000, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ruleAfter(c.late).Pays(c.gold, c.storage, c.bonus), c.pays);
+    }
+    PrestigeRule young(settings);
+    for (int second = 0; second < 10; ++second)
+        young.Note(second, 1);
+    EXPECT_FALSE(young.Slowing()) << "a run younger than a window is never slow";
+    young.Note(10, 1);
+    EXPECT_TRUE(young.Slowing());
+    young.Reset();
+    young.Note(11, 1);
+    EXPECT_FALSE(young.Slowing()) << "a new run starts a new window";
+}
+
+TEST(AutoPlayerInTheGame, BuysCoinModulesThroughTheUpgradeScreenThenPrestigesAndPlaysTheNextRun)
+{
+    // Blocks nothing breaks: the level stands, so the run is slow from its first window on,
+    // and six gold in storage raise the income by 60 %.
+    const GameContent content = ContentWithKinds(1);
+    GameRun run(content, 1000.0f, 0);
+    run.runtime().prefs().SetFloat("MSS", 6.0f);
+    run.runtime().LoadScene(GameScene::Name);
+    run.Frames(60);
+    AutoPlayer player({.modules = true, .prestige = true, .prestigeRule = {.incomeGain = 0.5f, .paceWindow = 4.0, .slowShare = 0.1}});
+    auto find = [&run](const char* name) { return run.scene().Find(name); };
+    auto modules = [&] { return find("ModuleManager")->GetComponent<ModuleManager>(); };
+    auto resources = [&] { return find("ResourceManager")->GetComponent<ResourceManager>(); };
+    auto players = [&] { return find("PlayerManager")->GetComponent<PlayerManager>(); };
+    auto levelsOwned = [&] {
+        const auto& levels = modules()->CoinModuleLevel;
+        return std::accumulate(levels.begin(), levels.end(), 0);
+    };
+
+    double now = AutoPlayer::c_FirstDecision;
+    auto tick = [&] {
+        const int made = player.Decide(run.scene(), now);
+        run.Frames(30);
+        now += AutoPlayer::c_DecisionInterval;
+        return made;
+    };
+    // Once a coin module is the pick, the upgrade screen opens and the purchase waits a tick
+    // for the slots to show the prices they charge.
+    auto ui = [&] { return find("UIManager")->GetComponent<UIManager>(); };
+    tick();
+    EXPECT_EQ(player.tally().coinModules, 0);
+    EXPECT_TRUE(ui()->IsScreenShowing(ModuleManager::c_UpgradeScreen));
+    tick();
+    EXPECT_GT(player.tally().coinModules, 0);
+    EXPECT_EQ(levelsOwned(), player.tally().coinModules);
+    EXPECT_EQ(modules()->CoinModuleUpgradesCount, player.tally().coinModules) << "each purchase counts towards the tiers";
+    EXPECT_NEAR(1000.0 - resources()->MoneyValue, player.tally().coinsSpent, 1e-3);
+    EXPECT_EQ(run.runtime().prefs().GetInt("CMUC", -1), player.tally().coinModules);
+
+    // Once the run is a window old, the prestige: the reset's second buys nothing.
+    while (player.tally().prestiges == 0 && now < 10.0)
+        tick();
+    ASSERT_EQ(player.tally().prestiges, 1);
+    ASSERT_TRUE(players()->IsProgressBeingReset);
+    const AutoPlayer::Tally atPrestige = player.tally();
+    resources()->AddMoney(5000.0f, false);
+    while (find("PlayerManager")->GetComponent<PlayerManager>()->IsProgressBeingReset && now < 14.0)
+        EXPECT_EQ(tick(), 0);
+    EXPECT_EQ(player.tally().total(), atPrestige.total());
+
+    // The reloaded run: the gold moved, the coin modules are gone, and the autoplayer plays
+    // on (with no coins, it taps again).
+    EXPECT_FLOAT_EQ(resources()->GoldValue, 6.0f);
+    EXPECT_FLOAT_EQ(resources()->GoldStorageValue, 0.0f);
+    EXPECT_FLOAT_EQ(resources()->MoneyValue, 0.0f);
+    EXPECT_EQ(levelsOwned(), 0);
+    EXPECT_FALSE(run.runtime().prefs().Get("CMUC").has_value());
+    const int tapsBefore = player.tally().taps;
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_GT(player.tally().taps, tapsBefore);
+    EXPECT_EQ(player.tally().prestiges, 1) << "a new run is young: no second prestige at once";
 }

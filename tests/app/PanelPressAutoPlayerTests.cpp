@@ -87,6 +87,8 @@ void Press(BallScreenGame& game, const AutoPlayer::Offer& offer)
         ASSERT_EQ(game.roster().m_BallUnlockUI.at(0)->BallData->BallID, offer.kind);
         game.Object("UI/Popups/BallUnlockPopup/Choices/BallUnlockUI/UnlockButton").GetComponent<Engine::Button>()->NotifyClick();
         break;
+    case Purchase::CoinModule:
+    case Purchase::GemModule: ADD_FAILURE() << "the ball panels sell no modules"; break;
     }
 }
 
@@ -98,7 +100,8 @@ std::vector<Outcome> Play(bool byPanels)
     game.Start();
     // Enough balls that the autoplayer does not tap: the coins are only the ones given.
     game.roster().DebugSpawnBalls(0, AutoPlayer::c_TapWhileBallsBelow);
-    AutoPlayer player;
+    // The ball panels are compared: the autoplayer leaves the modules alone.
+    AutoPlayer player({.modules = false, .prestige = false, .prestigeRule = {}});
     std::vector<Outcome> outcomes;
     for (int round = 0; round < c_Rounds; ++round) {
         if (byPanels)
