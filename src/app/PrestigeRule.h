@@ -3,7 +3,7 @@
 // income by at least `incomeGain` (a prestige with gold G owned and S stored lifts every coin
 // gain from 1 + G·b to 1 + (G + S)·b, b the bonus per gold) and the level has stopped rising
 // quickly: over the last `paceWindow` game seconds of the run it rose by no more than
-// `slowShare` of the level it stood at then (a tenth: from 200 to at most 220 in ten game
+// `slowShare` of the level it stood at then (a fifth: from 200 to at most 240 in ten game
 // minutes). Early in a run the level doubles in minutes; a prestige waits until the run has
 // settled into its long stretch. A run shorter than the window is never slow. The storage must hold at least one gold (the prestige button
 // needs it).
@@ -19,7 +19,7 @@ public:
     struct Settings {
         float incomeGain = 0.5f;    // +50 % coin income
         double paceWindow = 600.0;  // ten game minutes
-        double slowShare = 0.1;     // a tenth of the level a window ago
+        double slowShare = 0.2;     // a fifth of the level a window ago
     };
 
     PrestigeRule() = default;
