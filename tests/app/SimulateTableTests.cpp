@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,12 @@ using BinaryRun::Lines;
 namespace {
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// A saved game in `dir` holding `coins` coins, written by `shatterfield script`.
-void SaveCoins(const fs::path& dir, float coins)
+// A saved game in `dir` holding `coins` coins (and `goldStorage` gold waiting for a
+// prestige), written by `shatterfield script`.
+void SaveCoins(const fs::path& dir, float coins, float goldStorage = 0.0f)
 {
     const fs::path script = dir / "give-coins.txt";
-    std::ofstream(script) << "pref set MB float " << coins << "\nframes 1\n";
+    std::ofstream(script) << "pref set MB float " << coins << "\npref set MSS float " << goldStorage << "\nframes 1\n";
     const Result r = BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     fs::remove(script);
@@ -105,11 +107,12 @@ TEST(SimulateTable, OneRowEveryGameMinuteAndTheSummaryOfTheRun)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 4u) << r.out;
-    EXPECT_EQ(Words(table[0]), (std::vector<std::string>{"time", "level", "coins", "balls", "kinds", "gold", "storage"}));
+    EXPECT_EQ(Words(table[0]), (std::vector<std::string>{"time", "level", "coins", "balls", "kinds", "gold", "storage",
+                                                         "prestiges", "gold", "coin-mod", "gem-mod", "coins/min"}));
     const char* times[] = {"1:00", "2:00", "3:00"};
     for (int i = 0; i < 3; ++i) {
         const std::vector<std::string> row = Words(table[static_cast<std::size_t>(i) + 1]);
-        ASSERT_EQ(row.size(), 6u) << table[static_cast<std::size_t>(i) + 1];
+        ASSERT_EQ(row.size(), 11u) << table[static_cast<std::size_t>(i) + 1];
         EXPECT_EQ(row[0], times[i]);
     }
     EXPECT_EQ(SummaryNumber(r.out, "frames"), 10800);
@@ -134,7 +137,7 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 2u) << r.out;
     const std::vector<std::string> row = Words(table[1]);
-    ASSERT_EQ(row.size(), 6u);
+    ASSERT_EQ(row.size(), 11u);
     EXPECT_GT(std::stoi(row[3]), 0) << "balls in play";
     EXPECT_GE(std::stod(row[2]), 0.0) << "never more than the coins held";
     EXPECT_GT(SummaryNumber(r.out, "purchases"), 0) << r.out;
@@ -144,7 +147,8 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
 
     const Result still = BinaryRun::Run("simulate --seconds 60 --idle --data-dir " + Quoted(idle.path), sturdy);
     ASSERT_EQ(still.exitCode, 0) << still.err;
-    EXPECT_EQ(Words(TableOf(still.out).at(1)), (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0"}));
+    EXPECT_EQ(Words(TableOf(still.out).at(1)),
+              (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0", "0", "0", "0", "0", "0"}));
     EXPECT_NE(still.out.find("  purchases     none (idle run)\n"), std::string::npos) << still.out;
 }
 
@@ -161,7 +165,9 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
     std::ifstream in(csv);
     const std::vector<std::string> lines = Lines(std::string((std::istreambuf_iterator<char>(in)), {}));
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage");
+    std::vector<double> coinModules;
+    EXPECT_EQ(lines[0], "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,prestiges,gold,coin_modules,"
+                        "gem_modules,coins_per_min");
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 4u) << r.out;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -173,14 +179,19 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
             EXPECT_TRUE(ParsesAsNumber(field, &value)) << field;
             fields.push_back(value);
         }
-        ASSERT_EQ(fields.size(), 6u);
+        ASSERT_EQ(fields.size(), 11u);
         EXPECT_EQ(fields[0], 60.0 * static_cast<double>(i));
-        // The same level, balls and kinds as the terminal's row.
+        // The same level, balls, kinds, prestiges, module levels as the terminal's row.
         const std::vector<std::string> shown = Words(table[i]);
-        EXPECT_EQ(fields[1], std::stod(shown[1]));
-        EXPECT_EQ(fields[3], std::stod(shown[3]));
-        EXPECT_EQ(fields[4], std::stod(shown[4]));
+        for (std::size_t column : {1u, 3u, 4u, 6u, 8u, 9u})
+            EXPECT_EQ(fields[column], std::stod(shown[column])) << "column " << column;
+        EXPECT_GT(fields[10], 0.0) << "blocks that break pay coins every minute";
+        coinModules.push_back(fields[8]);
     }
+    // The saved coins buy coin modules too (the cheapest upgrades at the start), and each
+    // one counts in the table.
+    EXPECT_GT(coinModules.back(), 0.0);
+    EXPECT_TRUE(std::is_sorted(coinModules.begin(), coinModules.end())) << "no prestige: the levels only grow";
     // With blocks that break, the balls bought clear layouts.
     EXPECT_GT(SummaryNumber(r.out, "final level"), 1) << r.out;
 }
@@ -212,4 +223,50 @@ TEST(SimulateTable, ACsvPathThatCannotBeWrittenIsAClearErrorWithExitCode1)
     const Result usage = BinaryRun::Run("simulate --seconds 60 --csv");
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_NE(usage.err.find("Usage:"), std::string::npos);
+}
+
+TEST(SimulateTable, APrestigeThatPaysStartsTheNextRunAndTheLeftModulesStayUnbought)
+{
+    // Levels that never rise (sturdy blocks) are slow as soon as a run is ten minutes old;
+    // six stored gold raise the income by 60 %: the autoplayer prestiges then.
+    TempDir save, bare, content, out;
+    const std::string sturdy = SturdyBlocks(content.path);
+    SaveCoins(save.path, 1000.0f, 6.0f);
+    SaveCoins(bare.path, 1000.0f, 6.0f);
+    const fs::path csv = out.path / "run.csv";
+    const Result r = BinaryRun::Run("simulate --seconds 720 --data-dir " + Quoted(save.path) + " --csv " + Quoted(csv), sturdy);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(SummaryNumber(r.out, "prestiges"), 1) << r.out;
+    EXPECT_NE(r.out.find("  runs          run 1: 0:00 to the prestige at 10:0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n                run 2: 10:0"), std::string::npos) << r.out;
+
+    std::ifstream in(csv);
+    const std::vector<std::string> lines = Lines(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(lines.size(), 13u);
+    auto fields = [](const std::string& line) {
+        std::vector<std::string> row;
+        std::stringstream text(line);
+        for (std::string field; std::getline(text, field, ',');)
+            row.push_back(field);
+        return row;
+    };
+    // Before: the storage waits and the saved coins bought coin modules; after: the gold
+    // is owned, the run's coin modules are gone.
+    const std::vector<std::string> before = fields(lines[9]), after = fields(lines[12]);
+    EXPECT_EQ(before[5], "6");
+    EXPECT_EQ(before[6], "0");
+    EXPECT_NE(before[8], "0");
+    EXPECT_EQ(after[5], "0");
+    EXPECT_EQ(after[6], "1");
+    EXPECT_EQ(after[7], "6");
+    EXPECT_EQ(after[8], "0");
+
+    const Result left = BinaryRun::Run("simulate --seconds 120 --no-modules --no-prestige --data-dir " + Quoted(bare.path), sturdy);
+    ASSERT_EQ(left.exitCode, 0) << left.err;
+    const std::vector<std::string> row = Words(TableOf(left.out).at(2));
+    ASSERT_EQ(row.size(), 11u);
+    EXPECT_EQ(row[8], "0") << "coin modules";
+    EXPECT_EQ(row[9], "0") << "gem modules";
+    EXPECT_EQ(SummaryNumber(left.out, "prestiges"), 0);
+    EXPECT_GT(SummaryNumber(left.out, "purchases"), 0) << "the balls are still bought";
 }
