@@ -7,6 +7,7 @@
 #include "support/GameSceneSupport.h"
 
 #include "economy/ResourceManager.h"
+#include "interface/GUIFloatingText.h"
 #include "foundation/ModifierManager.h"
 #include "modules/GUIModuleTier.h"
 #include "modules/Module.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace CoinModuleTest {
 
@@ -133,6 +135,20 @@ public:
         Frames(1);
     }
     void SetCoins(float coins) { resources().MoneyValue = coins; }
+
+    // The texts of the floating texts on show on the interface's layer.
+    std::vector<std::string> FloatingTexts()
+    {
+        std::vector<std::string> texts;
+        Engine::GameObject* layer = runtime.scene().Find("UI/FloatingTextPositionUI");
+        EXPECT_NE(layer, nullptr);
+        for (Engine::Transform* child : layer->transform().children()) {
+            auto* text = child->gameObject().GetComponent<GUIFloatingText>();
+            if (text != nullptr && child->gameObject().activeSelf() && text->m_FloatingText != nullptr)
+                texts.push_back(text->m_FloatingText->text());
+        }
+        return texts;
+    }
 
     Engine::Runtime runtime;
 };

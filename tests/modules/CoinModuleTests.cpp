@@ -6,6 +6,7 @@
 #include "interface/UIManager.h"
 #include "platform/DevCommands.h"
 #include "platform/PrefStore.h"
+#include "rewards/AchievementManager.h"
 #include "roster/BallManager.h"
 
 #include <cmath>
@@ -54,6 +55,8 @@ TEST(CoinModule, PricesGrowByTheRuleScaledByTheTier)
             EXPECT_FLOAT_EQ(game.resources().MoneyValue, before - c.costs[level]) << level;
         }
         EXPECT_EQ(game.Level(c.tier, 0), "LVL 3");
+        EXPECT_FLOAT_EQ(TestSupport::Find<AchievementManager>(game.runtime, "AchievementManager").AchievementAttributes[13], 8.0f)
+            << "every upgrade counts for the module achievement";
         EXPECT_EQ(game.runtime.prefs().GetInt("CML" + std::to_string(game.slot(c.tier, 0).ModuleData.ID)), 3);
     }
 }
@@ -81,11 +84,18 @@ TEST(CoinModule, AtItsMaximumItReadsMaxRefusesAndStillReportsItsPriceToTheBadge)
     EXPECT_FLOAT_EQ(maxed.ModuleCost, 675.0f);
     EXPECT_FLOAT_EQ(game.modules().LowestCoinModulePrice, 675.0f) << "the maxed slot's price is the lowest seen";
 
-    // Its press is refused and changes nothing.
+    // Its press is refused, floats why and changes nothing; so is a press without the coins.
     game.SetCoins(700.0f);
     game.Buy(1, 2);
     EXPECT_EQ(maxed.Level(), 3);
     EXPECT_FLOAT_EQ(game.resources().MoneyValue, 700.0f);
+    EXPECT_EQ(game.FloatingTexts(), std::vector<std::string>{"Max Level Reached"});
+    game.Frames(120);
+    game.SetCoins(900.0f); // below Tier I's 985
+    game.Buy(0, 0);
+    EXPECT_EQ(game.slot(0, 0).Level(), 17);
+    EXPECT_EQ(game.FloatingTexts(), std::vector<std::string>{"Not enough Coins"});
+    EXPECT_EQ(game.runtime.prefs().GetInt("CMUC"), 8) << "five for Tier II and three of the maxed module";
 
     // With the screen closed, coins reaching that price count on the upgrade button's badge.
     game.CloseUpgrades();
