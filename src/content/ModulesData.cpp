@@ -12,13 +12,14 @@ namespace {
 // The size of the module manager's table of coin module levels: ten tiers x 5 + 5.
 constexpr int c_CoinModuleIdLimit = ModuleOrderData::c_TierCount * 5 + 5;
 
-// The keys a coin module and a gem module share; ids run from 0 to below `idLimit`.
-void ReadModule(ContentReader& reader, ModuleData& module, int idLimit)
+// The keys a coin module and a gem module share; ids run from 0 to below `idLimit`. Once
+// named, the record is "`label` 'name'" in messages.
+void ReadModule(ContentReader& reader, const std::string& label, ModuleData& module, int idLimit)
 {
     module.ID = reader.Required<int>("id", Range::Between(0, idLimit - 1));
     module.Name = reader.Required<std::string>("name");
     if (!module.Name.empty())
-        reader.SetLabel(reader.Context() + " '" + module.Name + "'");
+        reader.SetLabel(label + " '" + module.Name + "'");
     else if (reader.Has("name"))
         reader.Error("name", "name must not be empty");
     module.Description = reader.Required<std::string>("description");
@@ -67,10 +68,11 @@ void ReadCoinModules(ContentReader& file, ModulesData& modules)
         if (slots.size() != ModuleOrderData::c_ModulesPerTier)
             tier.Error("module", "exactly " + std::to_string(ModuleOrderData::c_ModulesPerTier) +
                                      " modules a tier, found " + std::to_string(slots.size()));
-        for (ContentReader& slot : slots) {
+        for (std::size_t j = 0; j < slots.size(); ++j) {
+            ContentReader& slot = slots[j];
             ModuleData module;
             const std::size_t before = slot.ProblemCount();
-            ReadModule(slot, module, c_CoinModuleIdLimit);
+            ReadModule(slot, "module[" + std::to_string(j) + "]", module, c_CoinModuleIdLimit);
             if (slot.Has("id") && slot.ProblemCount() == before) {
                 const auto [at, fresh] = usedBy.emplace(module.ID, slot.Context());
                 if (!fresh)
@@ -90,7 +92,7 @@ void ReadGemModules(ContentReader& file, ModulesData& modules)
     std::vector<ContentReader> slots = file.Tables("gem_module", 1);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         ModulePremiumData module;
-        ReadModule(slots[i], module, 1000);
+        ReadModule(slots[i], "gem_module[" + std::to_string(i) + "]", module, 1000);
         if (slots[i].Has("id") && module.ID != static_cast<int>(i))
             slots[i].Error("id", "id must be " + std::to_string(i) + " (its place in the list, counting from 0), found " +
                                      std::to_string(module.ID));

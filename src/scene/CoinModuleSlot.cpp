@@ -55,7 +55,7 @@ ProgressBar& LevelBar(Scene& scene, Transform& parent, float width, TextLabel** 
 // the presses that land on the slot.
 GameObject& LockedOverlay(Scene& scene, Transform& slot, const std::string& text)
 {
-    GameObject& overlay = UiKit::Panel(scene, slot, "LockedOverlay", {0.02f, 0.02f, 0.06f, 0.78f});
+    GameObject& overlay = UiKit::Panel(scene, slot, "LockedOverlay", {0.07f, 0.075f, 0.15f, 0.94f});
     const Sprite lock = ProceduralArt::EnsureScreenIcons(TextureRegistry::Shared()).lock;
     GameObject& icon = Part::Box(scene, overlay.transform(), "Lock", {0.0f, 0.5f}, {110.0f, 110.0f}, {c_Pad + 35.0f, 0.0f});
     UiKit::Icon(scene, icon.transform(), "Image", lock);

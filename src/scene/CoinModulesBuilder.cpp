@@ -50,8 +50,7 @@ GUIModuleTier& BuildTier(const GameSceneParts& parts, Transform& tiers, int id)
 
     const ModuleOrderData& order = parts.content->Modules.ModuleOrderData;
     const int needed = order.TierUpgradeRequirements[static_cast<std::size_t>(id)];
-    const std::string locked = "Buy " + std::to_string(needed) + " module upgrades in this run to open " +
-                               (id == 0 ? std::string("this tier") : "Tier " + std::to_string(id + 1));
+    const std::string locked = "Opens after " + std::to_string(needed) + " module upgrades in this run";
     const float height = UIRect::Of(page).size().y - c_HeaderHeight;
     const float slot = (height - UiKit::Gap * (ModuleOrderData::c_ModulesPerTier - 1)) / ModuleOrderData::c_ModulesPerTier;
     for (int j = 0; j < ModuleOrderData::c_ModulesPerTier; ++j)

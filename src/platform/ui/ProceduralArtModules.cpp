@@ -36,15 +36,15 @@ float Dots(Vector2 p, std::initializer_list<Vector2> centres, float r)
 
 const std::vector<Look>& Looks()
 {
-    static const std::array<Vector2, 3> chevronA{{{-0.5f, 0.4f}, {-0.1f, 0.0f}, {-0.5f, -0.4f}}};
-    static const std::array<Vector2, 3> chevronB{{{0.0f, 0.4f}, {0.4f, 0.0f}, {0.0f, -0.4f}}};
-    static const std::array<Vector2, 4> flame{{{0.0f, 0.56f}, {0.3f, -0.1f}, {0.0f, -0.5f}, {-0.3f, -0.1f}}};
+    static const std::array<Vector2, 3> chevronA{{{-0.5f, -0.4f}, {-0.1f, 0.0f}, {-0.5f, 0.4f}}};
+    static const std::array<Vector2, 3> chevronB{{{0.0f, -0.4f}, {0.4f, 0.0f}, {0.0f, 0.4f}}};
+    static const std::array<Vector2, 4> flame{{{0.0f, 0.56f}, {-0.3f, -0.1f}, {0.0f, -0.5f}, {0.3f, -0.1f}}};
     static const std::array<Vector2, 6> hexagon{
         {{0.44f, 0.0f}, {0.22f, 0.38f}, {-0.22f, 0.38f}, {-0.44f, 0.0f}, {-0.22f, -0.38f}, {0.22f, -0.38f}}};
-    static const std::array<Vector2, 3> drop{{{0.0f, 0.56f}, {0.3f, -0.06f}, {-0.3f, -0.06f}}};
+    static const std::array<Vector2, 3> drop{{{0.0f, 0.56f}, {-0.3f, -0.06f}, {0.3f, -0.06f}}};
     static const std::array<Vector2, 4> bar{{{-0.46f, -0.3f}, {0.46f, -0.3f}, {0.3f, 0.2f}, {-0.3f, 0.2f}}};
     static const std::vector<Look> looks = {
-        {"damage", kRed, [](Vector2 p) { return Sdf::Star(p, {}, 0.5f, 8, 2.2f); }},
+        {"damage", kRed, [](Vector2 p) { return Sdf::Star(p, {}, 0.56f, 8, 3.0f); }},
         {"physical", Rgb(120, 128, 150), [](Vector2 p) { return Sdf::RoundedPolygon(p, hexagon, 0.04f); }},
         {"elemental", kOrange,
          [](Vector2 p) { return std::min(Sdf::RoundedPolygon(p, flame, 0.06f), Sdf::Circle(p, {0.0f, -0.2f}, 0.3f)); }},
