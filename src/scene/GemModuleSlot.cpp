@@ -45,7 +45,11 @@ ProgressBar& BuildBar(Scene& scene, Transform& card, Vector2 size, Vector2 at, T
     GameObject& track = UiKit::Panel(scene, card, "Bar", Palette::Bar);
     Part::Place(track, {0.0f, 0.0f}, size, at);
     track.GetComponent<Image>()->SetRaycastTarget(false);
-    GameObject& fill = UiKit::Panel(scene, track.transform(), "Fill", Palette::Gem);
+    // The gems' colour let through the track a little, so the white "5 / 5" stays readable
+    // over a full bar.
+    Color tone = Palette::Gem;
+    tone.a = 0.6f;
+    GameObject& fill = UiKit::Panel(scene, track.transform(), "Fill", tone);
     fill.GetComponent<Image>()->SetRaycastTarget(false);
     auto& bar = track.AddComponent<ProgressBar>();
     bar.SetFillImage(fill.GetComponent<Image>());
