@@ -7,7 +7,8 @@
 // Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
 // ten tier views and the gem module slots; the loader (for now the manager's own wake)
 // sizes and reads the levels and the count, then InitializeModuleTiers re-adds the saved
-// coin module effects and AssignPremiumModulesData hands each gem slot its module. During
+// coin module effects and AssignPremiumModulesData hands each gem slot its module; at the
+// scene's start StartGemModules has every gem slot re-add its saved effect. During
 // play the coin modules refresh only while screen 2 shows (0.1 s after it opens and after
 // every change of coins); the gem modules refresh on every change of gems.
 #include "content/ModuleData.h"
