@@ -1,32 +1,33 @@
 #include "scene/GemModulesBuilder.h"
 
 #include "content/GameContent.h"
-#include "interface/StackLayout.h"
 #include "interface/UiKit.h"
 #include "modules/ModuleManager.h"
 #include "modules/ModulePremium.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/ui/TextLabel.h"
 #include "platform/ui/ProceduralArt.h"
 #include "platform/ui/TextureRegistry.h"
 #include "platform/ui/UIRect.h"
 #include "scene/GameSceneParts.h"
 #include "scene/GemModuleSlot.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace Engine;
 
 namespace {
 constexpr const char* c_Tab = "UI/Screens/UpgradeScreen/Content/Tabs/Tab1";
-constexpr float c_NoteHeight = 56.0f;
+constexpr float c_NoteHeight = 48.0f;
+constexpr float c_MostSlotHeight = 250.0f;
 
-// A module's picture: its generated icon ("art/" + name) once painted, the gem otherwise.
+// A module's picture: its generated icon ("art/module_" + name) once painted, the gem
+// otherwise.
 Sprite PictureOf(const std::string& name)
 {
     TextureRegistry& registry = TextureRegistry::Shared();
-    if (const TextureId id = registry.Find("art/" + name); id != 0)
+    if (const TextureId id = registry.Find("art/module_" + name); id != 0)
         return registry.MakeSprite(id);
     return ProceduralArt::Ensure(registry).gem;
 }
@@ -56,16 +57,18 @@ void GemModulesBuilder::Build(const GameSceneParts& parts)
     UiKit::Label(scene, note.transform(), "Text", "Bought with gems, kept through every prestige", UiKit::Type::Small,
                  UiKit::Palette::TextMuted);
 
+    // One card per module down the tab, as high as a coin module's at most and lower when
+    // many share the tab.
     GameObject& listObject = scene.CreateObject("GemModules", &page->transform());
     UIRect::Of(listObject).Stretch(0.0f, 0.0f, 0.0f, c_NoteHeight + UiKit::Gap);
-    listObject.AddComponent<StackLayout>().Spacing = UiKit::Gap;
-    const float width = UIRect::Of(*page).size().x;
+    const float room = UIRect::Of(*page).size().y - c_NoteHeight - UiKit::Gap;
+    const auto count = static_cast<float>(modules.size());
+    const float height = std::min(c_MostSlotHeight, (room - UiKit::Gap * (count - 1.0f)) / count);
 
     manager.GemModules.clear();
     for (std::size_t i = 0; i < modules.size(); ++i) {
-        ModulePremium& slot =
-            GemModuleSlot::Build(scene, listObject.transform(), "GemModule" + std::to_string(i), width, parts);
-        slot.m_ID = static_cast<int>(i);
+        const float top = static_cast<float>(i) * (height + UiKit::Gap);
+        ModulePremium& slot = GemModuleSlot::Build(parts, listObject.transform(), static_cast<int>(i), top, height);
         slot.Picture = PictureOf(modules[i].Sprite);
         manager.GemModules.push_back(&slot);
     }

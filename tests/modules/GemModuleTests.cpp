@@ -172,8 +172,8 @@ TEST_F(GemModulesGame, APurchaseSpendsTheShownPriceSavesTheLevelCountsOnceAndApp
         EXPECT_EQ(Text(0, "Level/Text"), "LVL " + std::to_string(bought));
     }
     EXPECT_EQ(Text(0, "Description/Text"), "Ball damage <color=green>15% (+5%)</color>") << "no plus before the total";
-    EXPECT_EQ(Text(0, "Bar/Values/Text"), "3 / 25");
-    EXPECT_FLOAT_EQ(Object(std::string(c_Slots) + "0/Bar").GetComponent<ProgressBar>()->value(), 3.0f / 25.0f);
+    EXPECT_EQ(Text(0, "Slider/MinMax"), "3 / 25");
+    EXPECT_FLOAT_EQ(Object(std::string(c_Slots) + "0/Slider").GetComponent<ProgressBar>()->value(), 3.0f / 25.0f);
     EXPECT_EQ(SavedLevel(1), std::nullopt) << "the other modules keep their levels";
 }
 
@@ -240,7 +240,7 @@ TEST_F(GemModulesGame, DescriptionsLevelsAndBarsUpToTheMaximum)
         EXPECT_EQ(Text(c.slot, "Description/Text"), c.description);
         EXPECT_EQ(Text(c.slot, "Level/Text"), c.levelText);
         EXPECT_EQ(Text(c.slot, "UpgradeButton/Price"), c.price);
-        EXPECT_EQ(Text(c.slot, "Bar/Values/Text"), c.values);
+        EXPECT_EQ(Text(c.slot, "Slider/MinMax"), c.values);
         EXPECT_EQ(Text(c.slot, "Title/Text"), GemContent().Modules.ModulePremiumOrderData.ModulePremiumData[static_cast<std::size_t>(c.slot)].Name);
         EXPECT_EQ(BuyButton(c.slot).interactable(), c.buyable);
         runtime.prefs().DeleteKey("GML" + std::to_string(c.slot));
