@@ -1,8 +1,9 @@
 #pragma once
 // What the managers below the interface call on it: they float short messages, refresh the
-// status bar and the ball screen after a change, count badges on the screen buttons, close
-// the screens and popups, format amounts, and read whether a screen holds the player's
-// attention. UIManager is the one implementation; the scene builder hands it to
+// status bar and the ball screen after a change, count badges on the screen buttons, show
+// typed popups and close the screens and popups, format amounts, read whether a screen
+// holds the player's attention, and (the prestige) swell the reset image over a game that
+// takes no presses. UIManager is the one implementation; the scene builder hands it to
 // them through this face, so a manager that floats a text does not see the screens, popups
 // and panels that show the managers in turn.
 #include "content/FloatingTextStyle.h"
@@ -11,6 +12,7 @@
 #include <string>
 
 namespace Engine {
+class Image;
 class TextLabel;
 class Transform;
 } // namespace Engine
@@ -23,6 +25,9 @@ public:
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
     // The status bar's level label (written by the level manager only).
     Engine::TextLabel* LevelValue = nullptr;
+    // The image over everything that swells in the last second before a prestige reloads
+    // the game (inactive until then).
+    Engine::Image* ResetImage = nullptr;
 
     virtual std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const = 0;
     virtual NumberFormatter& formatter() = 0;
@@ -37,9 +42,17 @@ public:
     // (`clearCounters` clears the badge instead).
     virtual void UpdateButtonNotifications(int id, bool clearCounters) = 0;
     virtual void HideAllScreens() = 0;
+    // Whether screen `id` is open now (from the moment it is pressed open to the moment it
+    // is pressed closed, whatever its fade).
+    virtual bool IsScreenShowing(int id) const = 0;
     virtual void HideAllPopups() = 0;
     // The highest dimming layer, over the screens, under the popups.
     virtual void DimEverything(bool isEnabled) = 0;
+    // Shows every typed popup of `type` (a Popup::PopupType as an int).
+    virtual void ShowPopup(int type) = 0;
+    // While blocked, every press on the interface and the play field lands on a layer over
+    // everything and does nothing (the last second of a prestige).
+    virtual void BlockAllInput(bool isBlocked) = 0;
 
     // The moment of a level-up (only seen: nothing in the game changes).
     virtual void CelebrateLevel(int /*level*/) {}
