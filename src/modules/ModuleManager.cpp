@@ -26,6 +26,8 @@ int ModuleManager::CoinModuleLevelSize() { return ModuleOrderData::c_TierCount *
 void ModuleManager::Awake()
 {
     LoadSavedLevels();
+    // The gem slots have their modules before anything refreshes them (a change of gems
+    // in another manager's start).
     AssignPremiumModulesData();
     if (!Engine::Application::isDevelopmentBuild())
         return;

@@ -7,8 +7,8 @@
 // Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
 // ten tier views and the gem module slots; the loader (for now the manager's own wake)
 // sizes and reads the levels and the count and AssignPremiumModulesData hands each gem slot
-// its module; at start, once every stat is published, InitializeModuleTiers re-adds the saved
-// coin module effects and StartGemModules has every gem slot re-add its saved effect.
+// its module; at start, once every stat is published, InitializeModuleTiers re-adds the
+// saved coin module effects and StartGemModules has every gem slot re-add its own.
 // Development builds offer "DebugUpgradeAllModules". During
 // play the coin modules refresh only while screen 2 shows (0.1 s after it opens and after
 // every change of coins); the gem modules refresh on every change of gems.

@@ -22,15 +22,8 @@ constexpr const char* c_Tab = "UI/Screens/UpgradeScreen/Content/Tabs/Tab1";
 constexpr float c_NoteHeight = 48.0f;
 constexpr float c_MostSlotHeight = 250.0f;
 
-// A module's picture: its generated icon ("art/module_" + name) once painted, the gem
-// otherwise.
-Sprite PictureOf(const std::string& name)
-{
-    TextureRegistry& registry = TextureRegistry::Shared();
-    if (const TextureId id = registry.Find("art/module_" + name); id != 0)
-        return registry.MakeSprite(id);
-    return ProceduralArt::Ensure(registry).gem;
-}
+// A module's picture: its generated icon, painted the first time a module names it.
+Sprite PictureOf(const std::string& name) { return ProceduralArt::EnsureModuleIcon(TextureRegistry::Shared(), name); }
 } // namespace
 
 void GemModulesBuilder::Build(const GameSceneParts& parts)

@@ -7,7 +7,6 @@
 #include "content/GameContent.h"
 #include "economy/ResourceManager.h"
 #include "foundation/ModifierManager.h"
-#include "foundation/SavedKey.h"
 #include "foundation/SavedKeys.h"
 #include "interface/GUIFloatingText.h"
 #include "modules/ModuleManager.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
 #include "rewards/AchievementManager.h"
+#include "save/PlayerData.h"
 
 #include "support/GameSceneSupport.h"
 
@@ -262,13 +262,14 @@ TEST_F(GemModulesGame, TheEffectComesBackWithTheNextLoadAndStaysThroughARunReset
     EXPECT_EQ(StatValue(Type::BallMaxCount), balls + 2.0f) << "re-applied at start";
     EXPECT_EQ(Text(1, "Description/Text"), "Balls at once <color=green>2 (+1)</color>");
 
-    // A prestige's run reset deletes what the table of saved keys marks as the run's.
+    // A prestige's run reset, as the prestige calls it.
     PrefStore& prefs = runtime.prefs();
-    for (const std::string& key : prefs.Keys())
-        if (const SavedKey* row = SavedKeys::Find(key); row != nullptr && row->DeletedByRunReset(true))
-            prefs.DeleteKey(key);
+    prefs.SetFloat("MB", 50.0f);
+    prefs.SetInt("CML0", 2);
+    TestSupport::Find<PlayerData>(runtime, "PlayerData").ResetSpecificPreferences(true);
     ASSERT_FALSE(prefs.HasKey("MB")) << "the reset took the run's coins";
-    EXPECT_EQ(SavedLevel(1), 2) << "the key is not deleted";
+    ASSERT_FALSE(prefs.HasKey("CML0")) << "and its coin modules";
+    EXPECT_EQ(SavedLevel(1), 2) << "the gem module's key is not deleted";
     Reload();
     EXPECT_EQ(Slot(1).Level(), 2);
     EXPECT_EQ(StatValue(Type::BallMaxCount), balls + 2.0f);
