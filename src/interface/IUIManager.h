@@ -11,6 +11,7 @@
 #include <string>
 
 namespace Engine {
+class Image;
 class TextLabel;
 class Transform;
 } // namespace Engine
@@ -23,6 +24,9 @@ public:
     Engine::Transform* FloatingTextPositionGameplay = nullptr;
     // The status bar's level label (written by the level manager only).
     Engine::TextLabel* LevelValue = nullptr;
+    // The image over everything that swells in the last second before a prestige reloads
+    // the game (inactive until then).
+    Engine::Image* ResetImage = nullptr;
 
     virtual std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const = 0;
     virtual NumberFormatter& formatter() = 0;
@@ -40,6 +44,11 @@ public:
     virtual void HideAllPopups() = 0;
     // The highest dimming layer, over the screens, under the popups.
     virtual void DimEverything(bool isEnabled) = 0;
+    // Shows every typed popup of `type` (a Popup::PopupType as an int).
+    virtual void ShowPopup(int type) = 0;
+    // While blocked, every press on the interface and the play field lands on a layer over
+    // everything and does nothing (the last second of a prestige).
+    virtual void BlockAllInput(bool isBlocked) = 0;
 
     // The moment of a level-up (only seen: nothing in the game changes).
     virtual void CelebrateLevel(int /*level*/) {}

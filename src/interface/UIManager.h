@@ -154,6 +154,9 @@ public:
     Engine::GameObject* m_BallInfoPopup = nullptr;
     Engine::GameObject* m_CardInfoPopup = nullptr;
     Engine::GameObject* m_EquipSlotPopup = nullptr;
+    // The layer over everything that takes every press while the input is blocked
+    // (ResetImage, in IUIManager, is drawn over it).
+    Engine::GameObject* m_InputBlocker = nullptr;
 
     // The status bar: coins, gold, gems (two labels) and the level (LevelValue, written by
     // the level manager only, and IsUIActive are in IUIManager, as the managers below read
@@ -194,8 +197,9 @@ public:
 
     // Popups (UIManagerPopups). The type is Popup::PopupType as an int, so this header
     // needs no popup.
-    void ShowPopup(int type);
+    void ShowPopup(int type) override;
     void HideAllPopups() override;
+    void BlockAllInput(bool isBlocked) override;
     void ShowGemPurchasePopup(float amount);
     void ShowDailyRewardButton(bool ForceShow);
     void ShowDailyRewardPopup();

@@ -135,3 +135,9 @@ void UIManager::ShowPrestigeConfirmation()
     const double stored = std::floor(static_cast<double>(m_ResourceManager->GoldStorageValue));
     GoldGainValue->SetText(" You will gain <color=green> +" + m_Formatter.Fixed(stored, 0, false) + "</color >");
 }
+
+void UIManager::BlockAllInput(bool isBlocked)
+{
+    if (m_InputBlocker != nullptr)
+        m_InputBlocker->SetActive(isBlocked);
+}

@@ -3,6 +3,7 @@
 #include "foundation/Wiring.h"
 #include "interface/DisplaySettings.h"
 #include "content/TutorialStep.h"
+#include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "foundation/AchievementId.h"
 #include "foundation/ModifierManager.h"
@@ -53,7 +54,11 @@ void LevelManager::Start()
 void LevelManager::LevelUP()
 {
     ++Level;
-    SavedKeys::Level.Set(Level);
+    // A level cleared in the last second of a prestige is not saved: the reset has deleted
+    // "Level", and the next run starts at the first level.
+    const PlayerManager* players = m_ResourceManager->m_PlayerManager;
+    if (players == nullptr || !players->IsProgressBeingReset)
+        SavedKeys::Level.Set(Level);
     ShowLevel(true);
     m_UIManager->CelebrateLevel(Level);
     m_BlockManager->SetLevel(Level);

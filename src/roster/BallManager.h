@@ -32,6 +32,7 @@
 #include "platform/Scene.h"
 #include "playfield/BallStats.h"
 #include "playfield/IBallRoster.h"
+#include "roster/IBallUnlockOrders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +51,7 @@ namespace Vantor::Gameplay::Balls {
 
 class Ball;
 
-class BallManager : public Engine::Component, public IBallRoster, public IWired {
+class BallManager : public Engine::Component, public IBallRoster, public IBallUnlockOrders, public IWired {
 public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
@@ -167,7 +168,7 @@ public:
     float CalculateBallCount();
     int SavedBallCount() const { return m_BallCount; }
     void ResetBallsPosition() override;
-    void RollNewBallUnlockOrder();
+    void RollNewBallUnlockOrder() override;
     bool CanIUnlockBall() const;
     void DebugUnlockAllBalls();
 

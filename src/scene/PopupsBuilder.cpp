@@ -2,12 +2,14 @@
 
 #include "interface/GUIFloatingText.h"
 #include "interface/Popup.h"
+#include "interface/Popup_Prestige.h"
 #include "interface/UIManager.h"
 #include "interface/UiKit.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 
@@ -110,17 +112,89 @@ void BuildGemPurchase(Scene& scene, Transform& popups, UIManager& ui)
     Stow(panel);
 }
 
+// The prestige popup, from its bottom up: the button to the confirmation, the fragment bar
+// with its caption, the gold in storage, the income bonus, and what a prestige does.
 void BuildPrestige(Scene& scene, Transform& popups, UIManager& ui)
 {
+    constexpr float c_Height = 1180.0f;
+    constexpr float c_Inner = c_Width - 2.0f * c_Padding;
+    constexpr float c_BarBottom = c_ButtonsTop + 16.0f;
+    constexpr float c_BarHeight = 52.0f;
+    constexpr float c_CaptionBottom = c_BarBottom + c_BarHeight + 8.0f;
+    constexpr float c_CaptionHeight = 56.0f;
+    constexpr float c_StorageBottom = c_CaptionBottom + c_CaptionHeight + 24.0f;
+    constexpr float c_StorageHeight = 100.0f;
+    constexpr float c_BonusBottom = c_StorageBottom + c_StorageHeight + 24.0f;
+    constexpr float c_BonusHeight = 90.0f;
+
     auto hide = [&ui] { ui.HideAllPopups(); };
-    GameObject& panel = Frame(scene, popups, "PrestigePopup", "Prestige", 760.0f, hide);
+    GameObject& panel = Frame(scene, popups, "PrestigePopup", "Prestige", c_Height, hide);
+    auto& popup = panel.AddComponent<Popup_Prestige>();
+    popup.m_UIManager = &ui;
+    popup.m_Interface = &ui;
     Body(scene, panel, "Text",
-         "Every completed level fills the prestige bar, and a full bar stores one gold. Prestige to move the "
-         "stored gold into your gold: each gold raises all coin income for good.",
-         c_ButtonsTop);
-    RowButton(scene, panel, "PrestigeButton", "Prestige", UiKit::ButtonStyle::Primary, Slot::Centre,
-              [&ui] { ui.ShowPrestigeConfirmation(); });
+         "Every completed level adds a fragment to the bar below, and a full bar stores one gold. Prestige to "
+         "start the run over and move the stored gold into your gold: each gold raises all coin income for good.",
+         c_BonusBottom + c_BonusHeight + 16.0f);
+
+    TextLabel& bonus = UiKit::Label(scene, panel.transform(), "PrestigeIncomeBonus", "", UiKit::Type::Heading);
+    Place(bonus.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {c_Inner, c_BonusHeight}, {0.0f, c_BonusBottom});
+    popup.PrestigeIncomeBonus = &bonus;
+
+    // The gold in storage: a raised row with the star, what it is, and how much.
+    GameObject& storage = UiKit::Panel(scene, panel.transform(), "GoldStorage", UiKit::Palette::PanelRaised);
+    Place(storage, {0.5f, 0.0f}, {0.5f, 0.0f}, {c_Inner, c_StorageHeight}, {0.0f, c_StorageBottom});
+    GameObject& star = UiKit::Icon(scene, storage.transform(), "Icon", ui.m_SpriteData.Star).gameObject();
+    Place(star, {0.0f, 0.5f}, {0.0f, 0.5f}, {72.0f, 72.0f}, {UiKit::Margin, 0.0f});
+    TextLabel& what = UiKit::Label(scene, storage.transform(), "Caption", "Gold in storage", UiKit::Type::Body,
+                                   UiKit::Palette::Text, HorizontalAlignment::Left);
+    UIRect::Of(what.gameObject()).Stretch(2.0f * UiKit::Margin + 72.0f, 0.0f, 260.0f, 0.0f);
+    TextLabel& stored = UiKit::Label(scene, storage.transform(), "GoldStorageValue", "", UiKit::Type::Heading,
+                                     UiKit::Palette::Text, HorizontalAlignment::Right);
+    UIRect::Of(stored.gameObject()).Stretch(c_Inner - 240.0f - UiKit::Margin, 0.0f, UiKit::Margin, 0.0f);
+    ui.GoldStorageValue = &stored;
+
+    TextLabel& caption = UiKit::Label(scene, panel.transform(), "FragmentsCaption", "Fragments to the next gold",
+                                      UiKit::Type::Caption, UiKit::Palette::TextMuted);
+    Place(caption.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {c_Inner, c_CaptionHeight}, {0.0f, c_CaptionBottom});
+    GameObject& track = UiKit::Panel(scene, panel.transform(), "PrestigeFragmentsSlider", UiKit::Palette::Bar);
+    Place(track, {0.5f, 0.0f}, {0.5f, 0.0f}, {c_Inner, c_BarHeight}, {0.0f, c_BarBottom});
+    track.GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject& fill = UiKit::Panel(scene, track.transform(), "Fill", UiKit::Palette::Gold);
+    fill.GetComponent<Image>()->SetRaycastTarget(false);
+    auto& bar = track.AddComponent<ProgressBar>();
+    bar.SetFillImage(fill.GetComponent<Image>());
+    popup.m_PrestigeFragmentsSlider = &bar;
+
+    popup.m_PrestigeButton = &RowButton(scene, panel, "PrestigeButton", "Prestige", UiKit::ButtonStyle::Primary,
+                                        Slot::Centre, [&ui] { ui.ShowPrestigeConfirmation(); });
     ui.m_PrestigePopup = &panel;
+    Stow(panel);
+}
+
+// Greets each gold that reaches the storage until the player has once opened the prestige
+// popup with gold stored: what gold is and where to trade the run for it.
+void BuildPrestigeGained(Scene& scene, Transform& popups, UIManager& ui)
+{
+    constexpr float c_IconSize = 160.0f;
+    GameObject& panel = Frame(scene, popups, "PrestigeGainedPopup", "Gold gained!", 820.0f, {});
+    auto& popup = panel.AddComponent<Popup>();
+    popup.m_UIManager = &ui;
+    popup.popupType = Popup::PopupType::Prestige_Gained;
+    GameObject& star = UiKit::Icon(scene, panel.transform(), "Icon", ui.m_SpriteData.Star).gameObject();
+    Place(star, {0.5f, 1.0f}, {0.5f, 1.0f}, {c_IconSize, c_IconSize}, {0.0f, -c_BodyTop});
+    TextLabel& text = Body(scene, panel, "Text",
+                           "A full prestige bar stored one gold. Stored gold waits for your next prestige: press "
+                           "the gold in the status bar to see it, and prestige there to make it yours. Every gold "
+                           "raises all coin income for good.",
+                           c_ButtonsTop);
+    UIRect::Of(text.gameObject()).Stretch(c_Padding, c_ButtonsTop, c_Padding, c_BodyTop + c_IconSize + 16.0f);
+    Button& ok = RowButton(scene, panel, "OkButton", "OK", UiKit::ButtonStyle::Primary, Slot::Centre, {});
+    Button& close = *panel.transform().Find("CloseButton")->gameObject().GetComponent<Button>();
+    Popup* shown = &popup;
+    for (Button* button : {&ok, &close})
+        button->AddListener([shown] { shown->HidePopup(); });
+    ui.m_PopupList.push_back(&popup);
     Stow(panel);
 }
 
@@ -201,6 +275,7 @@ void PopupsBuilder::Build(Scene& scene, Transform& popups, UIManager& ui)
     BuildGemPurchase(scene, popups, ui);
     BuildPrestige(scene, popups, ui);
     BuildPrestigeConfirmation(scene, popups, ui);
+    BuildPrestigeGained(scene, popups, ui);
     BuildSoftReset(scene, popups, ui);
     ui.m_DailyRewardPopup = &BuildFrame(scene, popups, ui, "DailyRewardPopup", "Daily reward",
                                         "A new reward waits here every day.");

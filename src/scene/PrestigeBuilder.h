@@ -1,6 +1,8 @@
 #pragma once
-// The prestige: the player manager's collaborators, the prestige popup with its fragment bar, bonus and button, the button that opens it, and the reset image that swells before the reload.
-// Static, no instances; called once by the scene builder.
+// The prestige: the player manager's collaborators (the run reset, the ad offers, the
+// roster's unlock order, the clock), the prestige popup's managers, the status bar's gold
+// cell that opens the popup, and over everything the input blocker and the reset image that
+// swells before the reload. Static, no instances; called once by the scene builder.
 struct GameSceneParts;
 
 class PrestigeBuilder {

@@ -15,6 +15,8 @@ public:
     virtual bool CompareTutorialPhase(TutorialStep::e_Objective objective) const = 0;
     // Reports progress to the current phase.
     virtual void TutorialSequence(float currentProgress) = 0;
+    // Shows or hides the hint object `hint` (an index of the tutorial's hint list).
+    virtual void ShowHint(int hint, bool show) = 0;
 
 protected:
     ~ITutorial() = default;

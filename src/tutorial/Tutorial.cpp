@@ -28,3 +28,11 @@ void Tutorial::ShowHint(int hint, bool show)
     if (hint >= 0 && static_cast<std::size_t>(hint) < ShowTutorialHints.size() && ShowTutorialHints[static_cast<std::size_t>(hint)] != nullptr)
         ShowTutorialHints[static_cast<std::size_t>(hint)]->SetActive(show);
 }
+
+void Tutorial::HideAllHints()
+{
+    for (std::size_t i = 0; i < ShowTutorialHints.size(); ++i)
+        ShowHint(static_cast<int>(i), false);
+    for (auto& [hint, shown] : HintRequests)
+        shown = false;
+}

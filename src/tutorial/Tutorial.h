@@ -35,8 +35,10 @@ public:
     std::vector<Engine::GameObject*> ShowTutorialHints;
     // Shows or hides hint `hint`: its object if it has one. The latest request of every
     // hint is kept, so the hints built later start as the screens left them.
-    void ShowHint(int hint, bool show);
+    void ShowHint(int hint, bool show) override;
     std::map<int, bool> HintRequests;
+    // Hides every hint (the prestige popup clears the screen of them when it opens).
+    void HideAllHints();
 
 protected:
     void Awake() override;

@@ -105,6 +105,8 @@ private:
         resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
 
         players->m_ResourceManager = resources;
+        players->m_UIManager = ui;
+        players->m_Tutorial = tutorial;
         players->IncomeBonusPerPrestigeItem = BonusPerGold;
         resources->m_StatisticsManager = statistics;
         resources->m_PlayerManager = players;

@@ -201,13 +201,15 @@ TEST(ResourceManager, TheThirdFragmentOfABarOfThreeStoresOneGold)
     EXPECT_EQ(run.Saved("PLC"), 0.0f);
     EXPECT_EQ(run.resources->GoldStorageValue, 1.0f);
     EXPECT_EQ(run.Saved("MSS"), 1.0f);
-    EXPECT_EQ(run.players->PrestigeHintsShown, 1);
+    EXPECT_EQ(run.tutorial->HintRequests, (std::map<int, bool>{{PlayerManager::c_PrestigeHint, true}}))
+        << "the stored gold shows the prestige hint";
     // Once the player has opened the prestige popup with gold stored, no more hints.
     run.runtime.prefs().SetInt("PRSTG", 1);
+    run.tutorial->HintRequests.clear();
     for (int i = 0; i < 3; ++i)
         run.resources->PrestigeProgress();
     EXPECT_EQ(run.resources->GoldStorageValue, 2.0f);
-    EXPECT_EQ(run.players->PrestigeHintsShown, 1);
+    EXPECT_EQ(run.tutorial->HintRequests, (std::map<int, bool>{}));
 }
 
 TEST(ResourceManager, TheStoredGoldIsRoundedHalfToEvenAndPassesBothGoldBonuses)

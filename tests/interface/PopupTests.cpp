@@ -9,6 +9,7 @@
 #include "interface/IAudioManager.h"
 #include "interface/Popup.h"
 #include "interface/UIManager.h"
+#include "rewards/AchievementManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Markup.h"
@@ -174,9 +175,10 @@ TEST_F(PopupScene, APanelReopenedWhileItClosesStaysOpen)
 TEST_F(PopupScene, ThePrestigeConfirmationOpenedTwiceResetsOnceAndShowsTheGainRoundedDown)
 {
     auto& resources = TestSupport::Find<ResourceManager>(runtime, "ResourceManager");
-    auto& players = TestSupport::Find<PlayerManager>(runtime, "PlayerManager");
+    auto& achievements = TestSupport::Find<AchievementManager>(runtime, "AchievementManager");
     resources.UpdateGoldStorage(12.9f);
     const float gold = resources.GoldValue;
+    const float prestiges = achievements.AchievementAttributes[7];
 
     // Opened from the prestige panel, which shrinks away behind it but stays active.
     ui->OpenPopupPanel(ui->m_PrestigePopup, Ease::InQuad);
@@ -193,7 +195,7 @@ TEST_F(PopupScene, ThePrestigeConfirmationOpenedTwiceResetsOnceAndShowsTheGainRo
     EXPECT_EQ(Markup::PlainText(gain.text()), " You will gain  +12");
 
     ButtonAt("UI/Popups/PrestigeConfirmation/ConfirmButton").NotifyClick();
-    EXPECT_EQ(players.ResetsConfirmed, 1);
+    EXPECT_EQ(achievements.AchievementAttributes[7], prestiges + 1.0f) << "one prestige";
     EXPECT_FLOAT_EQ(resources.GoldValue, gold + 13.0f) << "the storage, rounded to the nearest whole gold";
     EXPECT_EQ(resources.GoldStorageValue, 0.0f);
     Run(0.2);
@@ -204,7 +206,7 @@ TEST_F(PopupScene, ThePrestigeConfirmationOpenedTwiceResetsOnceAndShowsTheGainRo
     ButtonAt("UI/Popups/PrestigeConfirmation/CancelButton").NotifyClick();
     Run(0.2);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{});
-    EXPECT_EQ(players.ResetsConfirmed, 1);
+    EXPECT_EQ(achievements.AchievementAttributes[7], prestiges + 1.0f);
 }
 
 // The soft reset comes with the saved game's resets; until then its button says so.

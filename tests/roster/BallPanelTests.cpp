@@ -48,6 +48,8 @@ public:
     void HideAllScreens() override { m_UI.HideAllScreens(); }
     void HideAllPopups() override { m_UI.HideAllPopups(); }
     void DimEverything(bool isEnabled) override { m_UI.DimEverything(isEnabled); }
+    void ShowPopup(int type) override { m_UI.ShowPopup(type); }
+    void BlockAllInput(bool isBlocked) override { m_UI.BlockAllInput(isBlocked); }
     void SpawnFloatingText(const std::string& text, Engine::Transform* position, FloatingTextStyle::e_Style style) override
     {
         m_UI.SpawnFloatingText(text, position, style);

@@ -138,6 +138,8 @@ private:
         auto& store = s.CreateObject("IAPStoreManager").AddComponent<Vantor::Core::Monetization::IAPStoreManager>();
         resources = &s.CreateObject("ResourceManager").AddComponent<ResourceManager>();
         players.m_ResourceManager = resources;
+        players.m_UIManager = ui;
+        players.m_Tutorial = tutorial;
         resources->m_StatisticsManager = &statistics;
         resources->m_PlayerManager = &players;
         resources->m_UIManager = ui;

@@ -82,6 +82,12 @@ inline void WireEconomyStandIns(Engine::Scene& s, ResourceManager& resources)
         resources.m_ModuleManager = &StandIn<ModuleManager>(s, "ModuleManager");
     if (resources.m_IAPStoreManager == nullptr)
         resources.m_IAPStoreManager = &StandIn<Vantor::Core::Monetization::IAPStoreManager>(s, "IAPStoreManager");
+    // The prestige hint of a gold stored shows through the interface and the tutorial.
+    PlayerManager& players = *resources.m_PlayerManager;
+    if (players.m_UIManager == nullptr)
+        players.m_UIManager = resources.m_UIManager;
+    if (players.m_Tutorial == nullptr)
+        players.m_Tutorial = resources.m_Tutorial;
 }
 
 // A bare economy behind `ui`, for a test of the interface alone.
