@@ -76,13 +76,13 @@ const std::string c_StartLine = "PLC = float 2.5";
 const std::string c_PressLine = "MSS = float 7";
 const std::string c_ReloadedLine = "BUOD = ";
 
-// The balls fly for a while, the player opens the prestige popup, presses its prestige
-// button and confirms; the reset image's tween runs, the scene reloads, and the player taps
-// the new run's first blocks.
+// The balls fly for a while, the player opens the prestige popup from the gold cell of the
+// status bar, presses its prestige button and confirms; the reset image's tween runs, the
+// scene reloads, and the player taps the new run's first blocks.
 std::string Script()
 {
     std::string script = "frames 1\npref get PLC\nwait 3\n"
-                         "call ShowPanel PrestigePopup\nwait 0.5\n"
+                         "press UI/StatusBar/Cells/Gold\nwait 0.5\n"
                          "press UI/Popups/PrestigePopup/PrestigeButton\nwait 0.5\n"
                          "pref get MSS\n"
                          "press UI/Popups/PrestigeConfirmation/ConfirmButton\n"
@@ -139,8 +139,9 @@ struct KilledRun {
     double killedAt = -1; // seconds after the start line; -1: ran to its end
 };
 
-// Runs the game on the script in `dataDir` with stdout on a terminal. With `killAfter` it
-// is killed that many seconds after the start line (or as soon as it ends on its own).
+// Runs the player's game on the script in `dataDir` with stdout on a terminal. With
+// `killAfter` it is killed that many seconds after the start line (or as soon as it ends on
+// its own).
 KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::optional<double> killAfter)
 {
     KilledRun run;
@@ -160,7 +161,7 @@ KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::opti
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = SHATTERFIELD_BINARY, command = "script", file = scriptPath.string(), seedFlag = "--seed",
+    std::string program = SHATTERFIELD_PLAYER_BINARY, command = "script", file = scriptPath.string(), seedFlag = "--seed",
                 seed = "1", dataFlag = "--data-dir", dir = dataDir.string();
     char* argv[] = {program.data(), command.data(), file.data(),    seedFlag.data(),
                     seed.data(),    dataFlag.data(), dir.data(), nullptr};
