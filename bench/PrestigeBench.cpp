@@ -42,7 +42,7 @@ const std::vector<Row>& RichRun()
         {"PL", 4.0f},   {"Level", 6},  {"T", 100},        {"BP", 3},          {"BU1", 1},
         {"BU2", 1},     {"B1UO", 2},   {"B2UO", 3},       {"B0SPWN", 20},     {"B1SPWN", 15},
         {"B2SPWN", 10}, {"B0SPD", 5},  {"B0DMG", 6},      {"B1DMG", 3},       {"CML0", 5},
-        {"CML1", 3},    {"CML5", 2},   {"CML11", 1},      {"CMUC", 11},       {"GML0", 2},
+        {"CML1", 3},    {"CML5", 2},   {"CML11", 1},      {"CMUC", 11},       {"GML1", 2},
     };
     return rows;
 }

@@ -37,7 +37,7 @@ void PrepareStore(const fs::path& dataDir)
         {"T", 100},       {"BP", 3},        {"BU1", 1},        {"BU2", 1},         {"B1UO", 2},
         {"B2UO", 3},      {"B0SPWN", 8},    {"B1SPWN", 5},     {"B2SPWN", 3},      {"B0SPD", 5},
         {"B0DMG", 6},     {"CML0", 5},      {"CML1", 3},       {"CML5", 2},        {"CMUC", 11},
-        {"GML0", 2},      {"GML1", 1},
+        {"GML1", 2},      {"GML2", 1},
     };
     fs::create_directories(dataDir);
     Engine::Log log;
@@ -74,7 +74,7 @@ TEST(PrestigeJourney, ThePlayerTradesARunForGoldThroughThePrestigePopups)
         "wait 2\n"
         "expect-inactive UI/Popups/PrestigeConfirmation\n"
         "expect-pref MS 10\nexpect-pref MSS 0\nexpect-pref PLC 2.5\nexpect-pref MP 50\n"
-        "expect-pref GML0 2\nexpect-pref GML1 1\nexpect-pref LVLSTOTAL 40\n"
+        "expect-pref GML1 2\nexpect-pref GML2 1\nexpect-pref LVLSTOTAL 40\n"
         "pref get MB\npref get Level\npref get CMUC\npref get CML0\npref get B0SPWN\npref get BP\npref get PL\n"
         "expect-text UI/StatusBar/Cells/Coins/MoneyValue 0\n"
         "expect-text UI/StatusBar/Cells/Level/LevelValue 1\n"

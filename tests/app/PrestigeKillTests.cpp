@@ -61,7 +61,7 @@ const std::vector<std::pair<std::string, Value>>& RichRun()
         {"B1UO", 2},          {"B2UO", 3},          {"B0SPWN", 8},       {"B1SPWN", 5},
         {"B2SPWN", 3},       {"B0SPD", 5},         {"B0DMG", 6},        {"B1SPD", 2},
         {"B1DMG", 3},         {"B2DMG", 2},         {"CML0", 5},         {"CML1", 3},
-        {"CML5", 2},          {"CML11", 1},         {"CMUC", 11},        {"GML0", 2},
+        {"CML5", 2},          {"CML11", 1},         {"CMUC", 11},        {"GML1", 2},
         {"DB", 1},            {"MSPNT", 1},         {"PLCV", 1},
     };
     return rows;
@@ -274,7 +274,7 @@ State Classify(const std::map<std::string, Value>& rows, const Reference& refere
     // What a prestige keeps, whichever side the store is on.
     require(FloatAt(rows, "MP") == 50.0f, "the gems changed");
     require(FloatAt(rows, "PLC") == 2.5f, "the fragments changed");
-    require(rows.count("GML0") == 1 && std::get<std::int32_t>(rows.at("GML0")) == 2, "the gem module changed");
+    require(rows.count("GML1") == 1 && std::get<std::int32_t>(rows.at("GML1")) == 2, "the gem module changed");
     require(FloatAt(rows, "MT").value_or(0) >= 900000.0f, "the lifetime coins went down");
 
     if (storage == c_Storage && gold == c_Gold) {
