@@ -28,7 +28,9 @@ void Popup_Prestige::ShowPrestigePopup()
     m_PrestigeButton->SetInteractable(resources.GoldStorageValue > 0.0f);
     const double stored = std::floor(static_cast<double>(resources.GoldStorageValue));
     m_Interface->GoldStorageValue->SetText("<color=green> +" + numbers.Fixed(stored, 0, false));
-    m_PrestigeFragmentsSlider->SetValue(resources.PrestigeFragments / resources.FragmentsToPrestige);
+    // A bar of no length (every level stores a gold) reads empty.
+    const float required = resources.FragmentsToPrestige;
+    m_PrestigeFragmentsSlider->SetValue(required > 0.0f ? resources.PrestigeFragments / required : 0.0f);
 }
 
 void Popup_Prestige::CheckWiring(Wiring& wiring) const

@@ -25,9 +25,9 @@
 using namespace Engine;
 
 namespace {
-// The reset image: a soft dark disc in the middle of the canvas that covers all of it at
-// the end of its swell (PlayerManager::c_ResetImageScale).
-constexpr float c_ResetImageSize = 900.0f;
+// The reset image: a soft dark glow in the middle of the canvas that spreads out over all of
+// it, darkest in the middle, by the end of its swell (PlayerManager::c_ResetImageScale).
+constexpr float c_ResetImageSize = 1800.0f;
 constexpr Color c_ResetImageColor{0.02f, 0.02f, 0.05f, 1.0f};
 
 // Over everything else on the canvas, in this order: a clear layer that takes every press

@@ -4,11 +4,13 @@
 // floating-text template) is checked as it is spawned.
 #include "support/GameSceneSupport.h"
 
+#include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "foundation/Wiring.h"
 #include "interface/AudioManager.h"
 #include "interface/GUIScreenButton.h"
 #include "interface/Options.h"
+#include "interface/Popup_Prestige.h"
 #include "playfield/Ball.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
@@ -93,6 +95,9 @@ const LeftOut c_LeftOutCases[] = {
     {"AudioManager.MusicAudioSource",
      [](Scene& s) { Manager<AudioManager>(s, "AudioManager").MusicAudioSource = nullptr; }},
     {"Options.m_FPSToggle", [](Scene& s) { Manager<Options>(s, "Options").m_FPSToggle = nullptr; }},
+    {"PlayerManager.m_PlayerData", [](Scene& s) { Manager<PlayerManager>(s, "PlayerManager").m_PlayerData = nullptr; }},
+    {"Popup_Prestige.m_PlayerManager",
+     [](Scene& s) { Manager<Popup_Prestige>(s, "UI/Popups/PrestigePopup").m_PlayerManager = nullptr; }},
 };
 
 TEST_P(SceneWiringLeftOut, RefusesTheSceneNamingTheManagerAndTheField)
