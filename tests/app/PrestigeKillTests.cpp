@@ -24,13 +24,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -136,7 +135,6 @@ struct Timed {
 struct KilledRun {
     std::vector<Timed> lines;
     int status = 0;
-    double killedAt = -1; // seconds after the start line; -1: ran to its end
 };
 
 // Runs the player's game on the script in `dataDir` with stdout on a terminal. With
@@ -207,9 +205,8 @@ KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::opti
             run.lines.push_back({line, start ? std::chrono::duration<double>(now - *start).count() : -1.0});
         }
     }
-    if (open && start)
-        run.killedAt = std::chrono::duration<double>(Clock::now() - *start).count();
-    kill(pid, SIGKILL);
+    kill(pid, SIGKILL); // our own child, by its id; one that ended is only reaped
+
     waitpid(pid, &run.status, 0);
     close(master);
     return run;
@@ -274,12 +271,12 @@ State Classify(const std::map<std::string, Value>& rows, const Reference& refere
     // What a prestige keeps, whichever side the store is on.
     require(FloatAt(rows, "MP") == 50.0f, "the gems changed");
     require(FloatAt(rows, "PLC") == 2.5f, "the fragments changed");
-    require(rows.count("GML1") == 1 && std::get<std::int32_t>(rows.at("GML1")) == 2, "the gem module changed");
+    require(rows.count("GML1") == 1 && rows.at("GML1") == Value{std::int32_t{2}}, "the gem module changed");
     require(FloatAt(rows, "MT").value_or(0) >= 900000.0f, "the lifetime coins went down");
 
     if (storage == c_Storage && gold == c_Gold) {
         for (const auto& [key, value] : RichRun()) {
-            if (!IsRunKey(key) && key != "DB" && key != "MSPNT" && key != "PLCV")
+            if (!IsRunKey(key))
                 continue;
             const auto it = rows.find(key);
             require(it != rows.end(), key + " is missing");
@@ -295,7 +292,7 @@ State Classify(const std::map<std::string, Value>& rows, const Reference& refere
             return State::Before;
     } else if (storage == 0.0f && gold == reference.gold) {
         for (const auto& [key, value] : rows) {
-            if (!IsRunKey(key) && key != "DB" && key != "MSPNT" && key != "PLCV")
+            if (!IsRunKey(key))
                 continue;
             if (key == "BU0" && value == Value{std::int32_t{1}})
                 continue;
