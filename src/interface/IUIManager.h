@@ -1,8 +1,9 @@
 #pragma once
 // What the managers below the interface call on it: they float short messages, refresh the
-// status bar and the ball screen after a change, count badges on the screen buttons, close
-// the screens and popups, format amounts, and read whether a screen holds the player's
-// attention. UIManager is the one implementation; the scene builder hands it to
+// status bar and the ball screen after a change, count badges on the screen buttons, show
+// typed popups and close the screens and popups, format amounts, read whether a screen
+// holds the player's attention, and (the prestige) swell the reset image over a game that
+// takes no presses. UIManager is the one implementation; the scene builder hands it to
 // them through this face, so a manager that floats a text does not see the screens, popups
 // and panels that show the managers in turn.
 #include "content/FloatingTextStyle.h"

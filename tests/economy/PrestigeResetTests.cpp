@@ -7,6 +7,7 @@
 
 #include "foundation/SavedKeys.h"
 #include "modules/ModuleManager.h"
+#include "monetization/AdOfferManager.h"
 #include "platform/DevCommands.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -156,6 +157,7 @@ TEST_F(PrestigeReset, TheConfirmPressLeavesExactlyWhatTheKeyTableKeepsAndWritesO
     EXPECT_LT(order, static_cast<std::int32_t>(Get<BallManager>("BallManager").BallUnlockOrderDatas.size()));
     EXPECT_TRUE(after.contains("CT"));
     EXPECT_EQ(resources().MoneyValue, 0.0f) << "the coins in memory go with the run";
+    EXPECT_EQ(Get<AdOfferManager>("AdOfferManager").OffersDismissed, 1) << "the ad offer on show is dismissed";
     Engine::Time::SetTimeScale(1.0f);
 }
 
