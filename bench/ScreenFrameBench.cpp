@@ -5,6 +5,8 @@
 //   Closed          no screen open: the play field and the bars
 //   BallScreenOpen  the ball screen open over the field (UIManager::FocusToScreen(0)), as
 //                   a player buying balls sees it; the budget is 0.5 ms over Closed
+//   UpgradeScreenOpen  the upgrade screen open on its coin modules instead, which refresh
+//                   their forty slots after every change of coins while it shows
 //   OpenAndClose    the ball screen opened and closed again every 37 frames, with its
 //                   transitions: no frame may take more than twice the median frame
 // Counters: "screen_open" (1 when the ball screen counts as open during the measurement:
@@ -41,7 +43,9 @@ constexpr int c_BallScreen = 0;
 // the same frames and be counted as the screen's.
 constexpr int c_ToggleEvery = 37;
 
-enum class Screen { Closed, Open, OpenAndClose };
+constexpr int c_UpgradeScreen = 2;
+
+enum class Screen { Closed, Open, UpgradeOpen, OpenAndClose };
 
 // The processor time this thread has used, in milliseconds: a frame's own cost, without the
 // time other processes of a busy machine took the processor away from it.
@@ -81,6 +85,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         roster.SpawnBall(0, false);
     if (screen == Screen::Open)
         ui.FocusToScreen(c_BallScreen);
+    if (screen == Screen::UpgradeOpen)
+        ui.FocusToScreen(c_UpgradeScreen);
     // Longer than any screen's transition: the open screen is measured at rest.
     for (int i = 0; i < static_cast<int>(c_WarmUpSeconds / c_FrameDelta); ++i)
         step();
@@ -95,7 +101,8 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     double worstOther = 0.0;  // of the others
     std::size_t drawCalls = 0;
     long long frame = 0;
-    bool everOpen = BallScreenOpen(ui);
+    auto open = [&] { return screen == Screen::UpgradeOpen ? ui.IsScreenShowing(c_UpgradeScreen) : BallScreenOpen(ui); };
+    bool everOpen = open();
     for (auto _ : state) {
         if (screen == Screen::OpenAndClose && frame % c_ToggleEvery == 0) {
             if (frame / c_ToggleEvery % 2 == 0)
@@ -110,7 +117,7 @@ void ScreenFrame(benchmark::State& state, Screen screen)
         double& worst = !toggled ? worstOther : frame < 2 * c_ToggleEvery ? firstToggle : worstToggle;
         worst = std::max(worst, frameMs.back());
         drawCalls += renderer.DrawCallsLastFrame();
-        everOpen = everOpen || BallScreenOpen(ui);
+        everOpen = everOpen || open();
         ++frame;
     }
     state.counters["screen_open"] = everOpen ? 1.0 : 0.0;
@@ -133,10 +140,12 @@ void ScreenFrame(benchmark::State& state, Screen screen)
 
 void BM_ScreenFrame_Closed(benchmark::State& state) { ScreenFrame(state, Screen::Closed); }
 void BM_ScreenFrame_BallScreenOpen(benchmark::State& state) { ScreenFrame(state, Screen::Open); }
+void BM_ScreenFrame_UpgradeScreenOpen(benchmark::State& state) { ScreenFrame(state, Screen::UpgradeOpen); }
 void BM_ScreenFrame_OpenAndClose(benchmark::State& state) { ScreenFrame(state, Screen::OpenAndClose); }
 
 } // namespace
 
 BENCHMARK(BM_ScreenFrame_Closed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScreenFrame_BallScreenOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ScreenFrame_UpgradeScreenOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ScreenFrame_OpenAndClose)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

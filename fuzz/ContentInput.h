@@ -1,8 +1,8 @@
 #pragma once
-// The input of the two content fuzzers: the first byte picks which of the eight content
-// files the input replaces (its value modulo 8, in the loader's order, so the seeds start
-// with a digit), the rest is that file's text; the other seven are the shipped files, read
-// once at start. Everything is loaded from memory, through the same checks the game and
+// The input of the two content fuzzers: the first byte picks which of the nine content
+// files the input replaces (its distance from the digit '0', modulo 9, in the loader's
+// order, so the seeds start with a digit), the rest is that file's text; the other eight
+// are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
 // `validate-content` run.
 #include "FuzzFailure.h"
 #include "content/ContentLoader.h"
@@ -17,10 +17,10 @@
 namespace FuzzContent {
 
 // The loader's files, in its order (ContentSeeds.cmake lists them the same way).
-constexpr std::array<const char*, 8> Files = {
+constexpr std::array<const char*, 9> Files = {
     ContentLoader::c_PlayFieldFile, ContentLoader::c_BallsFile,    ContentLoader::c_RosterFile,
     ContentLoader::c_NumbersFile,   ContentLoader::c_FloatingTextFile, ContentLoader::c_BlocksFile,
-    ContentLoader::c_LayoutsFile,   ContentLoader::c_EconomyFile,
+    ContentLoader::c_LayoutsFile,   ContentLoader::c_EconomyFile,  ContentLoader::c_ModulesFile,
 };
 
 // A folder name for the messages; nothing is read from it.
@@ -74,7 +74,8 @@ inline std::optional<Input> Split(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return std::nullopt;
-    return Input{Files[data[0] % Files.size()], std::string(reinterpret_cast<const char*>(data + 1), size - 1)};
+    const auto pick = static_cast<std::size_t>(static_cast<std::uint8_t>(data[0] - '0')) % Files.size();
+    return Input{Files[pick], std::string(reinterpret_cast<const char*>(data + 1), size - 1)};
 }
 
 } // namespace FuzzContent

@@ -101,6 +101,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
         content.Levels = LayoutData::ReadTuning(r, content.Layouts.size());
     }));
     count(ReadFile(source, path(c_EconomyFile), errors, [&](ContentReader& r) { content.Economy = EconomyData::Read(r); }));
+    count(ReadFile(source, path(c_ModulesFile), errors, [&](ContentReader& r) { content.Modules = ModulesData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

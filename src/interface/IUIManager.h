@@ -42,6 +42,9 @@ public:
     // (`clearCounters` clears the badge instead).
     virtual void UpdateButtonNotifications(int id, bool clearCounters) = 0;
     virtual void HideAllScreens() = 0;
+    // Whether screen `id` is open now (from the moment it is pressed open to the moment it
+    // is pressed closed, whatever its fade).
+    virtual bool IsScreenShowing(int id) const = 0;
     virtual void HideAllPopups() = 0;
     // The highest dimming layer, over the screens, under the popups.
     virtual void DimEverything(bool isEnabled) = 0;

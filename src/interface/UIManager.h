@@ -188,6 +188,7 @@ public:
     void TabSwitcher(int ID, e_ScreenType location);
     void ResetTabs();
     void HideAllScreens() override;
+    bool IsScreenShowing(int id) const override;
     void HideSpecificScreen(int id);
     void DimBackground(bool isEnabled);
     void DimScreens(bool isEnabled);

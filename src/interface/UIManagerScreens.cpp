@@ -83,6 +83,12 @@ void UIManager::FadeScreenOut(int id)
     ColorScreenButton(id, false);
 }
 
+bool UIManager::IsScreenShowing(int id) const
+{
+    const auto index = static_cast<std::size_t>(id);
+    return id >= 0 && index < m_ActiveScreen.size() && m_ActiveScreen[index];
+}
+
 void UIManager::FocusToScreen(int id)
 {
     const auto index = static_cast<std::size_t>(id);

@@ -63,10 +63,16 @@ public:
 
     // The level owned (CoinModuleLevel[ModuleData.ID]).
     int Level() const;
+    // The price of the next level now, at the slot's own tier, whatever was last shown.
+    float Price() const;
+    // The tier the slot sits in (set by its tier view at load); m_Tier follows it once the
+    // tier is first shown open.
+    int m_SlotTier = 0;
 
 private:
     void AddEffect();
-    float CalculateModuleCost() const;
+    float CalculateModuleCost() const { return CostAtTier(m_Tier); }
+    float CostAtTier(int tier) const;
     float CalculateModuleEffectValue() const;
     std::string FormatModuleDescriptionText() const;
     bool CanModuleBeUpgraded() const;

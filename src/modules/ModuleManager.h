@@ -6,8 +6,9 @@
 //
 // Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
 // ten tier views and the gem module slots; the loader (for now the manager's own wake)
-// sizes and reads the levels and the count, then InitializeModuleTiers re-adds the saved
-// coin module effects and AssignPremiumModulesData hands each gem slot its module. During
+// sizes and reads the levels and the count; at start, once every stat is published,
+// InitializeModuleTiers re-adds the saved coin module effects and AssignPremiumModulesData
+// hands each gem slot its module. Development builds offer "DebugUpgradeAllModules". During
 // play the coin modules refresh only while screen 2 shows (0.1 s after it opens and after
 // every change of coins); the gem modules refresh on every change of gems.
 #include "content/ModuleData.h"
@@ -61,6 +62,8 @@ public:
     void AssignPremiumModulesData();
     // Developer panel: every coin module to its maximum.
     void DebugUpgradeAllModules();
+    // Whether tier `tier` is open: the run has bought its requirement of upgrades.
+    bool IsTierOpen(int tier) const;
 
     // The screen whose showing lets the coin modules refresh.
     static constexpr int c_UpgradeScreen = 2;
@@ -73,4 +76,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine RefreshAfter(float delay);
+    bool m_DebugRegistered = false;
 };

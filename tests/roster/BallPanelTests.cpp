@@ -46,6 +46,7 @@ public:
         m_UI.UpdateButtonNotifications(id, clearCounters);
     }
     void HideAllScreens() override { m_UI.HideAllScreens(); }
+    bool IsScreenShowing(int id) const override { return m_UI.IsScreenShowing(id); }
     void HideAllPopups() override { m_UI.HideAllPopups(); }
     void DimEverything(bool isEnabled) override { m_UI.DimEverything(isEnabled); }
     void ShowPopup(int type) override { m_UI.ShowPopup(type); }

@@ -87,6 +87,13 @@ public:
     static RgbaImage LockIcon(int size = 128);
     static RgbaImage CloseIcon(int size = 128);
 
+    // The pictures of the upgrade modules, one per kind of bonus: a coloured chip with a
+    // white sign (ProceduralArtModules.cpp). ModuleIcon paints an unknown name as a plain
+    // chip; EnsureModuleIcon registers "art/module_<name>" the first time it is asked for.
+    static const std::vector<std::string_view>& ModuleIconNames();
+    static RgbaImage ModuleIcon(std::string_view name, int size = 128);
+    static Sprite EnsureModuleIcon(TextureRegistry& registry, std::string_view name);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
