@@ -10,7 +10,7 @@ const std::vector<std::string_view> c_ColorNames = {"white", "red", "yellow", "p
 const std::vector<std::string_view> c_IconNames = {"coin", "gem", "critical_strike", "info", "none"};
 
 constexpr int c_Red = 1, c_Yellow = 2;
-constexpr int c_Coin = 0, c_CriticalStrike = 2;
+constexpr int c_Coin = 0, c_Gem = 1, c_CriticalStrike = 2;
 
 FloatingTextStyle Style(int color, int icon, float fontSize, float duration, float moveY, bool isUI)
 {
@@ -28,7 +28,7 @@ FloatingTextStyle Style(int color, int icon, float fontSize, float duration, flo
 const std::array<std::string_view, FloatingTextStyle::c_StyleCount>& FloatingTextStyle::Names()
 {
     static const std::array<std::string_view, c_StyleCount> names = {"coin_gain", "money_block_gain", "critical", "refusal",
-                                                                     "level_complete"};
+                                                                     "level_complete", "gem_refusal"};
     return names;
 }
 
@@ -40,6 +40,7 @@ const FloatingTextStyle::Table& FloatingTextStyle::Defaults()
         Style(c_Yellow, c_CriticalStrike, 40.0f, 0.5f, 0.0f, true), // critical
         Style(c_Red, c_Coin, 40.0f, 0.5f, 0.0f, true),              // refusal
         Style(c_Yellow, c_Coin, 60.0f, 1.5f, 0.0f, true),           // level_complete
+        Style(c_Red, c_Gem, 40.0f, 0.5f, 0.0f, true),               // gem_refusal
     };
     return defaults;
 }

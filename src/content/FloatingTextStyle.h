@@ -18,8 +18,9 @@ struct FloatingTextStyle {
         Critical = 2,      // the damage of a critical strike
         Refusal = 3,       // "Not enough Coins", "Max Level Reached"
         LevelComplete = 4, // the bonus of a completed level
+        GemRefusal = 5,    // "Not enough Gems", "Max Level Reached" of a purchase with gems
     };
-    static constexpr int c_StyleCount = 5;
+    static constexpr int c_StyleCount = 6;
     using Table = std::array<FloatingTextStyle, c_StyleCount>;
 
     // Indices of GUIFloatingText::e_TextColor and e_Icon; an icon past Info shows none.

@@ -155,6 +155,8 @@ void ResourceManager::SubstractGems(float value)
     m_AchievementManager->UpdateAchievement(AchievementId::GemsSpent, value);
     m_UIManager->UpdateResources();
     SavedKeys::Gems.Set(GemValue);
+    // Gems spent anywhere leave the gem modules' buttons as the gems now allow.
+    m_ModuleManager->UpdateGemModules(0.0f);
 }
 
 void ResourceManager::UpdateGoldStorage(float value)

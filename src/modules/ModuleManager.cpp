@@ -26,6 +26,9 @@ int ModuleManager::CoinModuleLevelSize() { return ModuleOrderData::c_TierCount *
 void ModuleManager::Awake()
 {
     LoadSavedLevels();
+    // The gem slots have their modules before anything refreshes them (a change of gems
+    // in another manager's start).
+    AssignPremiumModulesData();
     if (!Engine::Application::isDevelopmentBuild())
         return;
     Engine::DevCommands::Register(c_DebugCommand, "DebugUpgradeAllModules: every coin module to its highest level",
@@ -44,7 +47,7 @@ void ModuleManager::Awake()
 void ModuleManager::Start()
 {
     InitializeModuleTiers();
-    AssignPremiumModulesData();
+    StartGemModules();
 }
 
 void ModuleManager::OnDestroy()

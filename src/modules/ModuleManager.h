@@ -6,9 +6,10 @@
 //
 // Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
 // ten tier views and the gem module slots; the loader (for now the manager's own wake)
-// sizes and reads the levels and the count; at start, once every stat is published,
-// InitializeModuleTiers re-adds the saved coin module effects and AssignPremiumModulesData
-// hands each gem slot its module. Development builds offer "DebugUpgradeAllModules". During
+// sizes and reads the levels and the count and AssignPremiumModulesData hands each gem slot
+// its module; at start, once every stat is published, InitializeModuleTiers re-adds the
+// saved coin module effects and StartGemModules has every gem slot re-add its own.
+// Development builds offer "DebugUpgradeAllModules". During
 // play the coin modules refresh only while screen 2 shows (0.1 s after it opens and after
 // every change of coins); the gem modules refresh on every change of gems.
 #include "content/ModuleData.h"
@@ -60,6 +61,8 @@ public:
     void UpdateGemModules(float delay) override;
     // Gives gem slot i the i-th gem module.
     void AssignPremiumModulesData();
+    // The gem slots' start, shown or not: each re-adds its saved effect and refreshes.
+    void StartGemModules();
     // Developer panel: every coin module to its maximum.
     void DebugUpgradeAllModules();
     // Whether tier `tier` is open: the run has bought its requirement of upgrades.

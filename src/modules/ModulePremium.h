@@ -4,11 +4,13 @@
 //
 // Lifecycle: the scene builder lays it out and wires its labels and button (bound to
 // UpgradeModule); the module manager hands it its module at load
-// (AssignPremiumModulesData); at start it re-adds the saved level's effect and refreshes;
-// it refreshes again on every change of gems.
+// (AssignPremiumModulesData) and, at the scene's start, has it re-add the saved level's
+// effect and refresh (StartModule: the slot's own start would wait until the upgrade
+// screen first opens); it refreshes again on every change of gems.
 #include "content/ModuleData.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/ui/Sprite.h"
 
 #include <string>
 
@@ -48,17 +50,20 @@ public:
     Engine::Button* m_UpgradeButton = nullptr;
     Engine::Image* m_ModuleImage = nullptr;
     Engine::ProgressBar* m_Slider = nullptr;
+    // The module's picture (ModuleData.Sprite's generated icon), found by the scene builder.
+    Engine::Sprite Picture;
 
     // Refreshes the slot; the argument is not used.
     void UpdateModule(bool isUnlocked);
     // The buy button.
     void UpgradeModule();
+    // The start phase: re-adds the saved level's effect, then refreshes.
+    void StartModule();
 
     // The level owned (GemModuleLevel[ModuleData.ID]).
     int Level() const;
-
-protected:
-    void Start() override;
+    // The price in gems of the next level now, whatever the slot last showed.
+    float Price() const;
 
 private:
     void AddEffect();

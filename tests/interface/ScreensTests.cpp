@@ -231,6 +231,8 @@ TEST_F(ScreensGame, ATabButtonSlidesThePagesOverAndTheCurrentTabIsANoOpWithoutSo
 
 TEST_F(ScreensGame, ABadgeCountsOnlyWhileItsScreenIsClosedAndPopsInToThreeQuarters)
 {
+    // No gems: a gem module the starting gems could buy would count on the badge by itself.
+    runtime.prefs().SetFloat("MP", 0.0f);
     Start();
     EXPECT_FLOAT_EQ(BadgeScale(2), 0.0f);
     ui->UpdateButtonNotifications(2, false);
