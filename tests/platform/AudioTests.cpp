@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 using namespace Engine;
 using TestSupport::EngineFixture;
@@ -34,6 +36,30 @@ TEST(SoundSynth, EveryClipIsShortAudibleAndNeverClips)
 
 // The clips of the game's audio library: every effect is short, stays clear of full scale
 // and swings around silence (no offset that would thump as it starts and stops).
+// Every build of a scene asks for the whole sound library again (a prestige reloads the
+// scene); the runtime makes each clip once and hands the same one out after, while another
+// runtime makes its own.
+TEST(SoundSynth, ARuntimeMakesEachClipOnceForAllTheScenesItBuilds)
+{
+    std::vector<AudioClipPtr> built;
+    auto build = [&built](Scene&) { built.push_back(SoundSynth::Make("music")); };
+    AudioClipPtr first;
+    {
+        EngineFixture game(build);
+        game.runtime.LoadScene("Test");
+        ASSERT_EQ(built.size(), 2u);
+        ASSERT_NE(built[0], nullptr);
+        EXPECT_EQ(built[1], built[0]);
+        for (std::string_view name : SoundSynth::Names())
+            EXPECT_EQ(SoundSynth::Make(name), SoundSynth::Make(name)) << name;
+        first = built[0];
+    }
+    EngineFixture next(build);
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_NE(built[2], first);
+    EXPECT_EQ(built[2]->samples, first->samples);
+}
+
 TEST(SoundSynth, TheLibraryEffectsAreShortSoftAndCentred)
 {
     const char* effects[] = {"screen_button", "tab_switch",  "ball_spawn", "ball_upgrade",   "achievement_unlocked",

@@ -1,9 +1,13 @@
 #include "SoundSynth.h"
 
 #include "../Random.h"
+#include "../Runtime.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace Engine {
 
@@ -207,7 +211,8 @@ const std::vector<std::string_view>& SoundSynth::Names()
     return names;
 }
 
-AudioClipPtr SoundSynth::Make(std::string_view name)
+namespace {
+AudioClipPtr Synthesise(std::string_view name)
 {
     if (name == "tap") {
         Buffer b(0.08);
@@ -261,6 +266,28 @@ AudioClipPtr SoundSynth::Make(std::string_view name)
     if (name == "music")
         return Music();
     return Effect(name);
+}
+
+// The clips the current runtime has made so far. Every build of the scene asks for the
+// whole library again (a prestige reloads the scene), and the music bed alone takes tens of
+// milliseconds to make; the clips are read-only and the same for a name, so they are kept.
+struct MadeClips {
+    std::map<std::string, AudioClipPtr, std::less<>> byName;
+};
+} // namespace
+
+AudioClipPtr SoundSynth::Make(std::string_view name)
+{
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr)
+        return Synthesise(name);
+    auto& made = runtime->services().Get<MadeClips>().byName;
+    if (const auto found = made.find(name); found != made.end())
+        return found->second;
+    AudioClipPtr clip = Synthesise(name);
+    if (clip != nullptr)
+        made.emplace(std::string(name), clip);
+    return clip;
 }
 
 } // namespace Engine

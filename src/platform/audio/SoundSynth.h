@@ -4,8 +4,8 @@
 // arpeggio, a purchase, a refusal, an unlock), the clips of the game's audio library (a
 // screen opening, a tab, a ball summoned or upgraded, an achievement shown and claimed, a
 // card drawn, a ball discovered, a popup, four knocks on a block, a drone hit) and a calm
-// music bed that loops without a seam. Each clip is computed once; the same name always
-// gives the same samples.
+// music bed that loops without a seam. The same name always gives the same samples, so each
+// clip is computed once per runtime and shared by every scene it builds (a reload asks again).
 #include "AudioClip.h"
 
 #include <string_view>
