@@ -146,6 +146,13 @@ public:
             step->text = Join(m_Words, 2);
             return true;
         }
+        if (command == "expect-no-pref") {
+            step->command = Command::ExpectNoPref;
+            if (!Needs(2, "expect-no-pref KEY"))
+                return false;
+            step->target = m_Words[1];
+            return true;
+        }
         if (command == "screenshot") {
             step->command = Command::Screenshot;
             if (!Needs(2, "screenshot FILE"))

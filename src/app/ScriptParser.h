@@ -1,7 +1,7 @@
 #pragma once
 // Reads a script into its steps without running anything, one command a line:
 //   wait SECONDS | frames N | tap X Y | press PATH | hold PATH SECONDS | pref get KEY
-//   pref set KEY int|float|string VALUE | expect-pref KEY VALUE | expect-text PATH TEXT
+//   pref set KEY int|float|string VALUE | expect-pref KEY VALUE | expect-no-pref KEY | expect-text PATH TEXT
 //   expect-active PATH | expect-inactive PATH | expect-interactable PATH
 //   expect-not-interactable PATH | expect-screen ID | expect-no-screen
 //   expect-label-inside PATH | screenshot FILE | call NAME ARGS...

@@ -189,6 +189,8 @@ bool ScriptRunner::RunStep(const ScriptStep& step, long long framesAfter, std::s
     }
     case Command::ExpectPref:
         return ExpectPref(step, problem);
+    case Command::ExpectNoPref:
+        return ExpectNoPref(step, problem);
     case Command::Screenshot:
         return m_Host.Screenshot(step.target, problem);
     case Command::ExpectActive:
@@ -316,6 +318,16 @@ bool ScriptRunner::ExpectPref(const ScriptStep& step, std::string* problem)
         return false;
     }
     return true;
+}
+
+// A key the game deleted (a prestige's run reset) or never wrote.
+bool ScriptRunner::ExpectNoPref(const ScriptStep& step, std::string* problem)
+{
+    const auto value = m_Host.runtime().prefs().Get(step.target);
+    if (!value)
+        return true;
+    *problem = "expected no pref " + step.target + ", found " + Describe(value);
+    return false;
 }
 
 } // namespace App

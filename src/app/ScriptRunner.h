@@ -40,6 +40,7 @@ private:
     void RunFrames(long long frames, long long framesAfter);
     void SeenWithin(long long framesLeft);
     bool ExpectPref(const ScriptStep& step, std::string* problem);
+    bool ExpectNoPref(const ScriptStep& step, std::string* problem);
     bool ExpectActive(const ScriptStep& step, std::string* problem);
     bool ExpectCall(const ScriptStep& step, std::string* problem);
     bool ExpectInteractable(const ScriptStep& step, std::string* problem);

@@ -30,6 +30,7 @@ struct ScriptStep {
         PrefGet,    // target: key
         PrefSet,    // target: key, value
         ExpectPref, // target: key, text: the wanted value as written
+        ExpectNoPref, // target: key
         Screenshot, // target: file
         Call,       // target: operation name, args
         ExpectCall, // target: operation name, args, text: the wanted answer

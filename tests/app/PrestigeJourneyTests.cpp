@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +74,9 @@ TEST(PrestigeJourney, ThePlayerTradesARunForGoldThroughThePrestigePopups)
         "expect-inactive UI/Popups/PrestigeConfirmation\n"
         "expect-pref MS 10\nexpect-pref MSS 0\nexpect-pref PLC 2.5\nexpect-pref MP 50\n"
         "expect-pref GML1 2\nexpect-pref GML2 1\nexpect-pref LVLSTOTAL 40\n"
-        "pref get MB\npref get Level\npref get CMUC\npref get CML0\npref get B0SPWN\npref get BP\npref get PL\n"
+        // The run's keys are gone from the store after the reload.
+        "expect-no-pref MB\nexpect-no-pref Level\nexpect-no-pref CMUC\nexpect-no-pref CML0\n"
+        "expect-no-pref B0SPWN\nexpect-no-pref BP\nexpect-no-pref PL\n"
         "expect-text UI/StatusBar/Cells/Coins/MoneyValue 0\n"
         "expect-text UI/StatusBar/Cells/Level/LevelValue 1\n"
         "expect-text UI/StatusBar/Cells/Gold/GoldValue 10\n"
@@ -91,11 +92,5 @@ TEST(PrestigeJourney, ThePlayerTradesARunForGoldThroughThePrestigePopups)
     std::ofstream(path) << script;
     const BinaryRun::Result r =
         BinaryRun::RunPlayer("script '" + path + "' --seed 1 --data-dir '" + data.string() + "'", "timeout -s KILL 240");
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    // The run's keys are gone from the store after the reload.
-    const std::vector<std::string> lines = BinaryRun::Lines(r.out);
-    for (const std::string key : {"MB", "Level", "CMUC", "CML0", "B0SPWN", "BP", "PL"})
-        EXPECT_TRUE(std::find(lines.begin(), lines.end(), key + " = no value") != lines.end())
-            << key << " is still saved after the prestige:\n"
-            << r.out;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }

@@ -174,6 +174,7 @@ pref set Speed float 1.5
 expect-pref Gems 12
 expect-pref Name Ada Lovelace
 expect-pref Speed 1.5
+expect-no-pref Missing
 pref get Gems
 call double 21
 clock +3600
@@ -221,6 +222,8 @@ TEST(ScriptRunner, AFailedLineNamesTheFileTheLineAndWhatWasFound)
     const Case cases[] = {
         {"pref set Gems int 3\nexpect-pref Gems 4", "t.script:2: expected pref Gems to be 4, found int 3"},
         {"expect-pref Missing 1", "t.script:1: expected pref Missing to be 1, found no value"},
+        {"pref set Gems int 3\nexpect-no-pref Gems", "t.script:2: expected no pref Gems, found int 3"},
+        {"expect-no-pref", "t.script:1: usage: expect-no-pref KEY"},
         {"pref set Gems float 3\nexpect-pref Gems x", "t.script:2: expected pref Gems to be x, found float 3"},
         {"\n\nexpect-text UI/Label Coins: 9",
          "t.script:3: expected the text of UI/Label to be \"Coins: 9\", found \"Coins: 0\""},
