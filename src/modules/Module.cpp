@@ -28,6 +28,7 @@ constexpr const char* c_NotEnoughCoins = "Not enough Coins";
 void Module::InitializeModule(const ::ModuleData& moduleData)
 {
     ModuleData = moduleData;
+    Picture = Engine::ProceduralArt::EnsureModuleIcon(Engine::TextureRegistry::Shared(), ModuleData.Sprite);
     UpdateModule(0, false);
     if (Level() > 0)
         AddEffect(); // the saved level's bonus, back at load
@@ -46,7 +47,7 @@ void Module::UpdateModule(int tier, bool isUnlocked)
 {
     const int level = Level();
     m_Tier = tier;
-    m_ModuleImage->SetSprite(Engine::ProceduralArt::EnsureModuleIcon(Engine::TextureRegistry::Shared(), ModuleData.Sprite));
+    m_ModuleImage->SetSprite(Picture);
     m_ModuleName->SetText(ModuleData.Name);
     m_ModuleDescription->SetText(FormatModuleDescriptionText());
     m_Slider->SetValue(static_cast<float>(level) / static_cast<float>(ModuleData.MaxLVL));

@@ -11,6 +11,7 @@
 #include "content/ModuleData.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/ui/Sprite.h"
 
 #include <string>
 
@@ -55,6 +56,9 @@ public:
     Engine::Image* m_ModuleImage = nullptr;
     Engine::ProgressBar* m_Slider = nullptr;
     Engine::GameObject* m_LockedOverlay = nullptr;
+    // The module's picture (ModuleData.Sprite's generated icon), found once when the slot is
+    // given its module.
+    Engine::Sprite Picture;
 
     void InitializeModule(const ::ModuleData& moduleData);
     void UpdateModule(int tier, bool isUnlocked);

@@ -22,7 +22,6 @@
 #include <vector>
 
 namespace {
-constexpr int c_UpgradeScreen = 2;
 constexpr const char* c_MaxLevelReached = "Max Level Reached";
 constexpr const char* c_NotEnoughGems = "Not enough Gems";
 constexpr const char* c_Max = "MAX";
@@ -57,7 +56,7 @@ void ModulePremium::UpdateModule(bool /*isUnlocked*/)
     const bool affordable = CanModuleBeUpgraded();
     m_UpgradeButton->SetInteractable(affordable);
     if (affordable)
-        m_UIManager->UpdateButtonNotifications(c_UpgradeScreen, false);
+        m_UIManager->UpdateButtonNotifications(ModuleManager::c_UpgradeScreen, false);
 
     if (level < ModuleData.MaxLVL) {
         m_ModuleLevel->SetText("LVL " + std::to_string(level));
