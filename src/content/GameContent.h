@@ -4,12 +4,14 @@
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/BlockSupplyData.h"
+#include "content/CardsData.h"
 #include "content/ColorData.h"
 #include "content/EconomyData.h"
 #include "content/FloatingTextData.h"
 #include "content/LayoutData.h"
 #include "content/ModuleData.h"
 #include "content/NumberFormatData.h"
+#include "content/PerksData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
 
@@ -28,4 +30,6 @@ struct GameContent {
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml
     ModulesData Modules;              // modules.toml
+    CardsData Cards;                  // cards.toml: cards, skills, summoned balls
+    PerksData Perks;                  // perks.toml
 };

@@ -8,14 +8,17 @@
 // and panels that show the managers in turn.
 #include "content/FloatingTextStyle.h"
 #include "interface/NumberFormatter.h"
+#include "platform/ui/Sprite.h"
 
 #include <string>
 
 namespace Engine {
+class Button;
 class Image;
 class TextLabel;
 class Transform;
 } // namespace Engine
+struct CardData;
 
 class IUIManager {
 public:
@@ -28,6 +31,8 @@ public:
     // The image over everything that swells in the last second before a prestige reloads
     // the game (inactive until then).
     Engine::Image* ResetImage = nullptr;
+    // The card screen's draw button: interactable while some card can still rise a level.
+    Engine::Button* CardPurchaseButton = nullptr;
 
     virtual std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const = 0;
     virtual NumberFormatter& formatter() = 0;
@@ -53,6 +58,18 @@ public:
     // While blocked, every press on the interface and the play field lands on a layer over
     // everything and does nothing (the last second of a prestige).
     virtual void BlockAllInput(bool isBlocked) = 0;
+
+    // The card panels. The card information panel shows `card` at level `lvl` (a card just
+    // drawn, `IsDiscovered`, floats its news) with its equip button bound to that card.
+    virtual void ShowCardInfoPopup(const CardData& card, int lvl, bool IsDiscovered) = 0;
+    // The frame picture of a rarity (a CardData::Rarity as an int; others: the Uncommon one).
+    virtual Engine::Sprite SetCardRarityFrame(int rarity) const = 0;
+    // The slot purchase popup, its buy button bound to slot `id`.
+    virtual void ShowEquipSlotPurchase(int id) = 0;
+    // The card screen's count of equipped skill cards, "N / 5".
+    virtual void UpdateCardEquipScreen() = 0;
+    // A bonus fraction as the player reads it: " +" and the percentage (0.05: " +5%").
+    virtual std::string FormatModifiers(float value) const = 0;
 
     // The moment of a level-up (only seen: nothing in the game changes).
     virtual void CelebrateLevel(int /*level*/) {}

@@ -47,6 +47,7 @@ class GUIGroup;
 }
 class AchievementManager;
 class BallUpgradeUI;
+class CardManager;
 class GUIScreenButton;
 class IAudioManager;
 class LevelManager;
@@ -154,6 +155,24 @@ public:
     Engine::GameObject* m_BallInfoPopup = nullptr;
     Engine::GameObject* m_CardInfoPopup = nullptr;
     Engine::GameObject* m_EquipSlotPopup = nullptr;
+    // The card panels' parts (the card screen's builder fills them; UIManagerCards shows them).
+    CardManager* m_CardManager = nullptr;
+    Engine::Image* m_CardInfoImage = nullptr;
+    Engine::Image* m_CardInfoFrame = nullptr;
+    Engine::TextLabel* m_CardInfoName = nullptr;
+    Engine::TextLabel* m_CardInfoDescription = nullptr;
+    Engine::TextLabel* m_CardInfoLevel = nullptr;
+    Engine::GameObject* m_ActiveSkill = nullptr;
+    Engine::TextLabel* m_ActiveSkillDescription = nullptr;
+    Engine::TextLabel* m_ManaCost = nullptr;
+    Engine::GameObject* m_PassiveEffect = nullptr;
+    std::vector<Engine::GameObject*> m_RarityLabels; // by rarity
+    Engine::Button* m_CardInfoEquipButton = nullptr;
+    Engine::TextLabel* m_CardInfoEquipButtonText = nullptr;
+    Engine::TextLabel* m_SkillCardsEquipped = nullptr;
+    Engine::Button* m_EquipSlotPurchaseButton = nullptr;
+    Engine::TextLabel* m_EquipSlotCost = nullptr;
+    std::vector<Engine::Sprite> RarityFrame; // RarityData: the frame by rarity
     // The layer over everything that takes every press while the input is blocked
     // (ResetImage, in IUIManager, is drawn over it).
     Engine::GameObject* m_InputBlocker = nullptr;
@@ -175,7 +194,7 @@ public:
     // Formatting of amounts (see NumberFormatter).
     std::string FormatNumber(float value, bool displayDecimals, int numberOfDecimals) const override;
     std::string RoundNumber(float value) const;
-    std::string FormatModifiers(float value) const;
+    std::string FormatModifiers(float value) const override;
     std::string FormatBallUpgrades(float value) const;
     std::string Duration(float value) const;
     NumberFormatter& formatter() override { return m_Formatter; }
@@ -206,6 +225,12 @@ public:
     void ShowDailyRewardPopup();
     void ShowSoftResetConfirmation();
     void ShowPrestigeConfirmation();
+    // The card panels (UIManagerCards): see IUIManager.
+    void ShowCardInfoPopup(const CardData& card, int lvl, bool IsDiscovered) override;
+    void DetermineRarityLabel(int rarity);
+    Engine::Sprite SetCardRarityFrame(int rarity) const override;
+    void ShowEquipSlotPurchase(int id) override;
+    void UpdateCardEquipScreen() override;
     // What the openers of the plain panels share: activates `panel` and scales it to 1 over
     // 0.1 s with `ease` (at once with reduced motion). A close still under way is called off,
     // so a panel reopened within 0.1 s of HideAllPopups stays open.

@@ -25,11 +25,14 @@
 #include "scene/BallPopupsBuilder.h"
 #include "scene/BallScreenBuilder.h"
 #include "scene/BallTemplates.h"
+#include "scene/CardsScreenBuilder.h"
 #include "scene/CoinModulesBuilder.h"
 #include "scene/DisplayOptionsBuilder.h"
 #include "scene/GameSceneParts.h"
 #include "scene/GemModulesBuilder.h"
+#include "scene/PerksBuilder.h"
 #include "scene/PrestigeBuilder.h"
+#include "scene/SkillBarBuilder.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/OptionsBuilder.h"
 #include "scene/OverlayBuilder.h"
@@ -246,6 +249,11 @@ void Build(Scene& scene, const GameContent& content)
     CoinModulesBuilder::Build(parts);
     GemModulesBuilder::Build(parts);
     PrestigeBuilder::Build(parts);
+    const SkillBarBuilder::Result bar = SkillBarBuilder::Build(parts);
+    parts.skills = bar.skills;
+    parts.mana = bar.mana;
+    parts.cards = &CardsScreenBuilder::Build(parts);
+    parts.perks = &PerksBuilder::Build(parts);
 
     if (Application::isDevelopmentBuild())
         OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);

@@ -10,6 +10,10 @@ class ModuleManager;
 class AchievementManager;
 class Tutorial;
 class LevelManager;
+class CardManager;
+class SkillManager;
+class ManaManager;
+class PerkManager;
 struct GameContent;
 namespace Engine {
 class Scene;
@@ -30,4 +34,9 @@ struct GameSceneParts {
     Tutorial* tutorial = nullptr;
     Vantor::Gameplay::Balls::BallManager* balls = nullptr;
     LevelManager* levels = nullptr;
+    // Filled as their builders run: the skill bar first, then the card screen, then the perks.
+    SkillManager* skills = nullptr;
+    ManaManager* mana = nullptr;
+    CardManager* cards = nullptr;
+    PerkManager* perks = nullptr;
 };

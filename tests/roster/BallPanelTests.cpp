@@ -51,6 +51,14 @@ public:
     void DimEverything(bool isEnabled) override { m_UI.DimEverything(isEnabled); }
     void ShowPopup(int type) override { m_UI.ShowPopup(type); }
     void BlockAllInput(bool isBlocked) override { m_UI.BlockAllInput(isBlocked); }
+    void ShowCardInfoPopup(const CardData& card, int lvl, bool discovered) override
+    {
+        m_UI.ShowCardInfoPopup(card, lvl, discovered);
+    }
+    Engine::Sprite SetCardRarityFrame(int rarity) const override { return m_UI.SetCardRarityFrame(rarity); }
+    void ShowEquipSlotPurchase(int id) override { m_UI.ShowEquipSlotPurchase(id); }
+    void UpdateCardEquipScreen() override { m_UI.UpdateCardEquipScreen(); }
+    std::string FormatModifiers(float value) const override { return m_UI.FormatModifiers(value); }
     void SpawnFloatingText(const std::string& text, Engine::Transform* position, FloatingTextStyle::e_Style style) override
     {
         m_UI.SpawnFloatingText(text, position, style);
