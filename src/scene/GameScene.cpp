@@ -246,6 +246,8 @@ void Build(Scene& scene, const GameContent& content)
     parts.tutorial = ui.ui->m_Tutorial;
     parts.balls = &balls;
     parts.levels = ui.ui->m_LevelManager;
+    parts.fieldControls = ui.fieldControls;
+    parts.popups = ui.popups;
     CoinModulesBuilder::Build(parts);
     GemModulesBuilder::Build(parts);
     PrestigeBuilder::Build(parts);

@@ -17,7 +17,8 @@ class PerkManager;
 struct GameContent;
 namespace Engine {
 class Scene;
-}
+class Transform;
+} // namespace Engine
 namespace Vantor::Gameplay::Balls {
 class BallManager;
 }
@@ -34,6 +35,9 @@ struct GameSceneParts {
     Tutorial* tutorial = nullptr;
     Vantor::Gameplay::Balls::BallManager* balls = nullptr;
     LevelManager* levels = nullptr;
+    // Interface layers: the controls over the play field (under the screens) and the popups.
+    Engine::Transform* fieldControls = nullptr;
+    Engine::Transform* popups = nullptr;
     // Filled as their builders run: the skill bar first, then the card screen, then the perks.
     SkillManager* skills = nullptr;
     ManaManager* mana = nullptr;

@@ -40,6 +40,7 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     GameObject& gameplayTexts = layer("FloatingTextPositionGameplay")->gameObject();
     // Over the field and its texts, under the screens.
     ui.m_LevelUpBanner = &LevelUpBanner::Build(scene, *layer("LevelUpMoment"));
+    result.fieldControls = layer("FieldControls");
     result.dimBackground = layer("DimBackground");
     result.screens = layer("Screens");
     result.dimScreens = layer("DimScreens");

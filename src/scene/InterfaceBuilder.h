@@ -4,6 +4,7 @@
 // The layers, in drawing order (each a full-canvas object under "UI"):
 //   FloatingTextPositionGameplay  the play field's floating texts
 //   LevelUpMoment                 the level-up banner over the field
+//   FieldControls                 the skill bar, the mana bar and the perk notice
 //   DimBackground                 the lowest dimming layer
 //   Screens                       the screens of the bottom bar
 //   DimScreens                    dims the screens under their plain popups
@@ -26,6 +27,7 @@ public:
     struct Result {
         Engine::Transform* canvas = nullptr;
         UIManager* ui = nullptr;
+        Engine::Transform* fieldControls = nullptr;
         Engine::Transform* dimBackground = nullptr;
         Engine::Transform* screens = nullptr;
         Engine::Transform* dimScreens = nullptr;
