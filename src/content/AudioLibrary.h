@@ -1,8 +1,9 @@
 #pragma once
 // The game's sound clips, one field per moment that makes a sound: the screens and tabs, the
 // roster's summons and upgrades, achievements, card draws, discoveries, popups, the taps on
-// blocks (several, one picked at random per tap), a drone hit, and the music bed. The audio
-// manager plays every effect from this one set; the clips are made once at start.
+// blocks (several, one picked at random per tap), a drone hit, the music bed and a skill
+// firing. The audio manager plays every effect from this one set; the clips are made once
+// at start.
 #include "platform/audio/AudioClip.h"
 
 #include <vector>
@@ -20,4 +21,5 @@ struct AudioLibrary {
     std::vector<Engine::AudioClipPtr> BasicBlockImpact;
     Engine::AudioClipPtr DroneHit;
     Engine::AudioClipPtr Music;
+    Engine::AudioClipPtr SkillFire; // a skill button fires
 };

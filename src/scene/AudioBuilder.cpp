@@ -39,6 +39,7 @@ AudioManager& AudioBuilder::Build(Scene& scene)
                               SoundSynth::Make("impact_4")};
     clips.DroneHit = SoundSynth::Make("drone_hit");
     clips.Music = SoundSynth::Make("music");
+    clips.SkillFire = SoundSynth::Make("skill_fire");
 
     auto& music = scene.CreateObject("Music", &object.transform()).AddComponent<AudioSource>();
     music.clip = clips.Music;
