@@ -45,6 +45,18 @@ void SkillManager::Awake()
 
 void SkillManager::Start() { SortSkillOrder(); }
 
+void SkillManager::Update()
+{
+    if (m_ManaDisplay == nullptr)
+        return;
+    bool anyShown = false;
+    for (const Skill* skill : Skills)
+        anyShown = anyShown || (skill != nullptr && skill->transform().localScale().x > 0.0f);
+    const float scale = anyShown ? 1.0f : 0.0f;
+    if (m_ManaDisplay->localScale().x != scale)
+        m_ManaDisplay->SetLocalScale(scale);
+}
+
 void SkillManager::OnDestroy()
 {
     if (m_DebugRegistered)

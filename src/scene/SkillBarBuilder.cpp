@@ -30,7 +30,7 @@ constexpr float c_ManaLabelHeight = 48.0f;
 constexpr Color c_ManaTone{0.36f, 0.55f, 1.0f, 1.0f};
 
 // The pool: its bar with the capacity over it and the rate under it.
-void BuildMana(Scene& scene, Transform& bar, ManaManager& mana)
+Transform& BuildMana(Scene& scene, Transform& bar, ManaManager& mana)
 {
     GameObject& object = scene.CreateObject("Mana", &bar);
     UIRect& rect = UIRect::Of(object);
@@ -71,6 +71,8 @@ void BuildMana(Scene& scene, Transform& bar, ManaManager& mana)
     mana.m_ManaPoolText = &label("Capacity", above, HorizontalAlignment::Left, UiKit::Palette::Text);
     mana.m_ManaRechargeRateText = &label("Rate", -above, HorizontalAlignment::Right, UiKit::Palette::TextMuted);
     mana.m_Slider = &slider;
+    object.transform().SetLocalScale(0.0f); // until a button is in view
+    return object.transform();
 }
 } // namespace
 
@@ -103,6 +105,6 @@ SkillBarBuilder::Result SkillBarBuilder::Build(const GameSceneParts& parts)
         skill.m_ManaManager = result.mana;
         skills.Skills[id] = &skill;
     }
-    BuildMana(scene, bar.transform(), *result.mana);
+    skills.m_ManaDisplay = &BuildMana(scene, bar.transform(), *result.mana);
     return result;
 }

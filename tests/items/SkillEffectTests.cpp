@@ -131,7 +131,8 @@ TEST(SkillEffect, EveryFiringCountsForTheAchievement)
 }
 
 // One hidden button per record, under the bar at its id's path, of its kind's class; the
-// ones a card levelled stand first, in id order, and the row follows that order.
+// ones a card levelled stand first, in id order, and the row follows that order. The mana
+// pool shows while a button is in view.
 TEST(SkillBar, HasAHiddenButtonPerSkillAndPutsTheLevelledOnesFirst)
 {
     const GameContent content = TestSupport::SkillContent();
@@ -150,10 +151,15 @@ TEST(SkillBar, HasAHiddenButtonPerSkillAndPutsTheLevelledOnesFirst)
     EXPECT_NE(dynamic_cast<SkillMeteorBall*>(&game.skill(2)), nullptr);
     EXPECT_NE(dynamic_cast<SkillBlackHole*>(&game.skill(3)), nullptr);
     EXPECT_NE(dynamic_cast<SkillBlockMoneyBall*>(&game.skill(4)), nullptr);
-    EXPECT_NE(scene.Find("UI/FieldControls/SkillBar/Mana"), nullptr);
+    GameObject* mana = scene.Find("UI/FieldControls/SkillBar/Mana");
+    ASSERT_NE(mana, nullptr);
+    game.Run(0.1);
+    EXPECT_EQ(mana->transform().localScale().x, 0.0f); // no button in view: no mana either
 
     game.Show(3, 1);
     game.Show(1, 2);
+    game.Run(0.1);
+    EXPECT_EQ(mana->transform().localScale().x, 1.0f);
     std::vector<int> order;
     std::vector<float> xs;
     for (int place = 0; place < 5; ++place)
