@@ -105,9 +105,12 @@ TEST(SkillEffect, ASummonAddsOneBallAtAWholeAngleAndWaitsForItsCooldown)
         Transform& slowField = slow.runtime.scene().Find("PlayField")->transform();
         const int before = slowField.childCount();
         slow.Press(id);
-        slow.Run(1.0);
-        slow.Press(id);
         EXPECT_EQ(slowField.childCount(), before + 1);
+        slow.Run(1.0);
+        const int later = slowField.childCount(); // the ball may have spent its lives by now
+        slow.Press(id);
+        EXPECT_EQ(slowField.childCount(), later);
+        EXPECT_EQ(slow.skill(id).TimesFired, 1);
     }
 }
 
