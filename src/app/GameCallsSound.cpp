@@ -20,7 +20,7 @@ namespace {
 // The clips of the audio library by their field names (the first of the impacts).
 Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
 {
-    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 12> clips = {{
+    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 17> clips = {{
         {"ScreenButton", &library.ScreenButton},
         {"TabSwitch", &library.TabSwitch},
         {"BallSpawn", &library.BallSpawn},
@@ -33,6 +33,11 @@ Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
         {"DroneHit", &library.DroneHit},
         {"Music", &library.Music},
         {"SkillFire", &library.SkillFire},
+        {"MeteorImpact", &library.MeteorImpact},
+        {"MeteorExplosion", &library.MeteorExplosion},
+        {"BlackHoleHum", &library.BlackHoleHum},
+        {"CoinSplash", &library.CoinSplash},
+        {"CoinBurst", &library.CoinBurst},
     }};
     for (const auto& [clipName, clip] : clips)
         if (clipName == name)
