@@ -40,7 +40,7 @@ void UIManager::ShowCardInfoPopup(const CardData& card, int lvl, bool IsDiscover
     if (m_CardManager != nullptr && card.ID >= 0 && static_cast<std::size_t>(card.ID) < m_CardManager->Card.size())
         view = m_CardManager->Card[static_cast<std::size_t>(card.ID)];
     if (m_CardInfoImage != nullptr && view != nullptr)
-        m_CardInfoImage->SetSprite(view->Picture);
+        m_CardInfoImage->SetSprite(view->Picture());
     if (m_CardInfoFrame != nullptr)
         m_CardInfoFrame->SetSprite(SetCardRarityFrame(static_cast<int>(card.rarity)));
     DetermineRarityLabel(static_cast<int>(card.rarity));

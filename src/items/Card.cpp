@@ -10,7 +10,9 @@
 #include "platform/GameObject.h"
 #include "platform/TweenService.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProceduralArt.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextureRegistry.h"
 
 #include <cstddef>
 #include <string>
@@ -42,8 +44,8 @@ void Card::UpdateCard(int lvl)
     UpdateCardEquipStatus();
     if (m_CardLevel != nullptr)
         m_CardLevel->SetText("LVL " + std::to_string(lvl));
-    if (m_CardImage != nullptr)
-        m_CardImage->SetSprite(Picture);
+    if (m_CardImage != nullptr && lvl > 0)
+        m_CardImage->SetSprite(Picture());
     if (m_CardFrame != nullptr && CardData != nullptr)
         m_CardFrame->SetSprite(m_UIManager->SetCardRarityFrame(static_cast<int>(CardData->rarity)));
 }
@@ -88,6 +90,15 @@ void Card::EquipCard(bool IsAutomated)
     }
     m_CardManager->UpdateEquipSlots();
     UpdateCardEquipStatus();
+}
+
+const Sprite& Card::Picture()
+{
+    if (!m_PictureFound && CardData != nullptr) {
+        m_Picture = ProceduralArt::EnsureCardPicture(TextureRegistry::Shared(), CardData->Image);
+        m_PictureFound = true;
+    }
+    return m_Picture;
 }
 
 void Card::ShowCardInfo()

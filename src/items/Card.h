@@ -37,7 +37,6 @@ public:
     Engine::GameObject* m_EquippedFocus = nullptr;
 
     const ::CardData* CardData = nullptr;
-    Engine::Sprite Picture; // the record's picture, found by the builder
     int CardLevel = 0; // 0 = locked
     bool IsEquipped = false;
 
@@ -47,6 +46,10 @@ public:
     void EquipCard(bool IsAutomated);
     // The card's button: an owned card opens the card information panel.
     void ShowCardInfo();
+
+    // The record's picture, painted the first time it is asked for (the collection shows
+    // only the pictures of owned cards, so a new player's screen paints none).
+    const Engine::Sprite& Picture();
 
     // The effect handed to the modifier manager: the record's, at the level of the last equip.
     const ::StatEffect& AppliedEffect() const { return m_Effect; }
@@ -69,4 +72,6 @@ private:
     void ScaleSkill(Skill& skill, float scale);
 
     ::StatEffect m_Effect;
+    Engine::Sprite m_Picture;
+    bool m_PictureFound = false;
 };

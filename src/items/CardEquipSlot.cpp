@@ -37,7 +37,7 @@ void CardEquipSlot::UpdateCardInfo()
         m_SlotEmpty->SetActive(false);
         const auto card = static_cast<std::size_t>(CardData->ID);
         if (card < m_CardManager->Card.size())
-            m_CardImage->SetSprite(m_CardManager->Card[card]->Picture);
+            m_CardImage->SetSprite(m_CardManager->Card[card]->Picture());
         m_CardFrame->SetSprite(m_UIManager->SetCardRarityFrame(static_cast<int>(CardData->rarity)));
         if (m_ActiveSkill != nullptr)
             m_ActiveSkill->SetActive(CardData->HasSkill());

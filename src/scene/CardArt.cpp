@@ -5,11 +5,6 @@
 
 using namespace Engine;
 
-Sprite CardArt::Picture(const std::string& name)
-{
-    return ProceduralArt::EnsureCardPicture(TextureRegistry::Shared(), name);
-}
-
 std::vector<Sprite> CardArt::Frames()
 {
     std::vector<Sprite> frames;
@@ -21,3 +16,5 @@ std::vector<Sprite> CardArt::Frames()
 Sprite CardArt::SkillMarker() { return ProceduralArt::Ensure(TextureRegistry::Shared()).criticalStrike; }
 
 Sprite CardArt::Lock() { return ProceduralArt::EnsureScreenIcons(TextureRegistry::Shared()).lock; }
+
+Sprite CardArt::Silhouette() { return ProceduralArt::EnsureScreenIcons(TextureRegistry::Shared()).cards; }

@@ -44,15 +44,14 @@ Card& CardTile::Build(const GameSceneParts& parts, Transform& collection, const 
     auto& card = tile.AddComponent<Card>();
     card.m_UIManager = parts.ui;
     card.m_SkillManager = parts.skills;
-    card.Picture = CardArt::Picture(data.Image);
     const float lock = std::min(size.x, size.y) * 0.42f;
 
-    // Locked: the picture as a dark shape under a lock.
+    // Locked: a dark card shape under a lock (the card's own picture waits for its first draw).
     GameObject& locked = scene.CreateObject("Locked", &tile.transform());
     UIRect::Of(locked).Stretch();
     GameObject& silhouetteBox = scene.CreateObject("SilhouetteBox", &locked.transform());
     UIRect::Of(silhouetteBox).Stretch(c_Inset, c_Inset + c_LevelHeight, c_Inset, c_Inset);
-    Image& silhouette = Picture(scene, silhouetteBox.transform(), "Silhouette", card.Picture);
+    Image& silhouette = Picture(scene, silhouetteBox.transform(), "Silhouette", CardArt::Silhouette());
     silhouette.SetColor(c_Silhouette);
     GameObject& lockBox = BallCardParts::Box(scene, locked.transform(), "Lock", {0.5f, 0.5f}, {lock, lock}, {0.0f, 0.0f});
     Picture(scene, lockBox.transform(), "Icon", CardArt::Lock());
@@ -63,7 +62,7 @@ Card& CardTile::Build(const GameSceneParts& parts, Transform& collection, const 
     // The square picture with its frame over its edge.
     GameObject& pictureBox = scene.CreateObject("PictureBox", &unlocked.transform());
     UIRect::Of(pictureBox).Stretch(c_Inset, c_Inset + c_LevelHeight, c_Inset, c_Inset);
-    Image& picture = Picture(scene, pictureBox.transform(), "Picture", card.Picture);
+    Image& picture = Picture(scene, pictureBox.transform(), "Picture", {});
     Image& frame = Picture(scene, pictureBox.transform(), "Frame", {});
     TextLabel& level = UiKit::Label(scene, unlocked.transform(), "Level", "LVL 0", UiKit::Type::Small, Palette::Text);
     UIRect::Of(level.gameObject()).Stretch(0.0f, c_Inset, 0.0f, size.y - c_Inset - c_LevelHeight);
