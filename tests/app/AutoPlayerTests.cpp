@@ -3,10 +3,13 @@
 // for unlocking), where it may spend only the coins it holds.
 #include "app/AutoPlayer.h"
 
+#include "content/CardsData.h"
 #include "content/ContentLoader.h"
+#include "content/PerksData.h"
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
+#include "items/CardManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 using App::AutoPlayer;
 using Purchase = AutoPlayer::Purchase;
@@ -345,4 +349,185 @@ TEST(AutoPlayerInTheGame, BuysCoinModulesThroughTheUpgradeScreenThenPrestigesAnd
         tick();
     EXPECT_GT(player.tally().taps, tapsBefore);
     EXPECT_EQ(player.tally().prestiges, 1) << "a new run is young: no second prestige at once";
+}
+
+namespace {
+AutoPlayer::Offer GemOffer(Purchase purchase, float price, int kind = 0)
+{
+    AutoPlayer::Offer offer;
+    offer.purchase = purchase;
+    offer.kind = kind;
+    offer.price = price;
+    return offer;
+}
+} // namespace
+
+TEST(AutoPlayerChoice, GemsGoToTheCheapestOfTheModulesTheDrawAndTheSlot)
+{
+    struct Case {
+        const char* what;
+        std::vector<AutoPlayer::Offer> offers;
+        float gems;
+        std::optional<Purchase> pick;
+    };
+    const std::vector<Case> cases = {
+        {"a module cheaper than a draw goes first",
+         {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::GemModule, 12, 1)}, 60, Purchase::GemModule},
+        {"a draw cheaper than every module",
+         {GemOffer(Purchase::GemModule, 61, 1), GemOffer(Purchase::CardDraw, 50)}, 70, Purchase::CardDraw},
+        {"on equal prices the draw, then the slot, then the module",
+         {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::EquipSlot, 50, 1), GemOffer(Purchase::CardDraw, 50)},
+         50, Purchase::CardDraw},
+        {"the slot before the module", {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::EquipSlot, 50, 1)}, 50,
+         Purchase::EquipSlot},
+        {"a dear slot waits while a draw is covered",
+         {GemOffer(Purchase::EquipSlot, 150, 2), GemOffer(Purchase::CardDraw, 50)}, 160, Purchase::CardDraw},
+        {"too few gems for all of them", {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::EquipSlot, 50, 1)}, 49.9f,
+         std::nullopt},
+        {"coin offers are not paid in gems", {Offer(Purchase::Summon, 1), Module(Purchase::CoinModule, 1, 0)}, 100,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pick = AutoPlayer::ChooseGemOffer(c.offers, c.gems + AutoPlayer::c_GemReserve);
+        ASSERT_EQ(pick.has_value(), c.pick.has_value());
+        if (pick) {
+            EXPECT_EQ(pick->purchase, *c.pick);
+        }
+    }
+}
+
+namespace {
+// A card manager alone in a scene, over hand-made cards: `skill` says which carry a skill,
+// `rarity` and `level` what each is and has.
+struct CardShelf {
+    struct Spec {
+        bool skill;
+        CardData::Rarity rarity;
+        int level;
+    };
+    explicit CardShelf(const std::vector<Spec>& specs, int slotObjects = 6) : runtime(TestSupport::HeadlessOptions(1))
+    {
+        runtime.RegisterScene("Cards", [](Engine::Scene&) {});
+        EXPECT_TRUE(runtime.LoadScene("Cards"));
+        Engine::Scene& s = runtime.scene();
+        manager = &s.CreateObject("CardManager").AddComponent<CardManager>();
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            CardData card;
+            card.ID = static_cast<int>(i);
+            card.rarity = specs[i].rarity;
+            card.SkillID = specs[i].skill ? static_cast<int>(i) : -1;
+            card.EffectLevel = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+            records.push_back(card);
+            manager->CardLevel.push_back(specs[i].level);
+        }
+        manager->CardData = &records;
+        for (int i = 0; i < slotObjects; ++i)
+            manager->CardEquipSlots.push_back(&s.CreateObject("Slot" + std::to_string(i)));
+    }
+    Engine::Runtime runtime;
+    std::vector<CardData> records;
+    CardManager* manager = nullptr;
+};
+} // namespace
+
+TEST(AutoPlayerChoice, TheBestCardsAreTheSkillCardsUpToTheLimitThenThePassivesByRarityAndLevel)
+{
+    using R = CardData::Rarity;
+    struct Case {
+        const char* what;
+        std::vector<CardShelf::Spec> cards;
+        int slots;
+        std::vector<int> equipOrder;
+        int slotsWanted;
+    };
+    const std::vector<Case> cases = {
+        {"no card owned", {{false, R::Legendary, 0}, {true, R::Epic, 0}}, 1, {}, 0},
+        {"one slot: the skill card before a legendary passive", {{false, R::Legendary, 5}, {true, R::Uncommon, 1}}, 1, {1}, 2},
+        {"rarity before level, level before id",
+         {{false, R::Rare, 5}, {false, R::Epic, 1}, {false, R::Epic, 2}, {false, R::Epic, 2}}, 3, {2, 3, 1}, 4},
+        {"the passives go in before the skill cards",
+         {{true, R::Rare, 1}, {false, R::Uncommon, 1}, {true, R::Legendary, 1}}, 3, {1, 2, 0}, 3},
+        {"five skill cards at most, the slots left to passives",
+         {{true, R::Uncommon, 1}, {true, R::Rare, 1}, {true, R::Epic, 1}, {true, R::Legendary, 1}, {true, R::Rare, 2},
+          {true, R::Uncommon, 2}, {false, R::Uncommon, 1}},
+         6, {6, 3, 2, 4, 1, 5}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CardShelf shelf(c.cards);
+        EXPECT_EQ(AutoPlayer::BestCards(*shelf.manager, c.slots), c.equipOrder);
+        EXPECT_EQ(AutoPlayer::SlotsWanted(*shelf.manager), c.slotsWanted) << "with all six slot objects";
+    }
+}
+
+TEST(AutoPlayerChoice, TheNextSlotIsOnOfferOnlyWhileAnOwnedCardWaitsForOne)
+{
+    using R = CardData::Rarity;
+    // Two owned cards, one slot unlocked: the second waits. Every card can still rise.
+    CardShelf shelf({{false, R::Rare, 1}, {false, R::Epic, 2}, {true, R::Rare, 0}}, 3);
+    CardManager& cards = *shelf.manager;
+    cards.EquipSlotCost = 100;
+    auto find = [](const std::vector<AutoPlayer::Offer>& offers, Purchase p) {
+        return std::find_if(offers.begin(), offers.end(), [p](const AutoPlayer::Offer& o) { return o.purchase == p; });
+    };
+    std::vector<AutoPlayer::Offer> offers = AutoPlayer::CardOffers(cards);
+    ASSERT_NE(find(offers, Purchase::CardDraw), offers.end());
+    EXPECT_EQ(find(offers, Purchase::CardDraw)->price, cards.CardCost);
+    auto slot = find(offers, Purchase::EquipSlot);
+    ASSERT_NE(slot, offers.end());
+    EXPECT_EQ(slot->kind, 1);
+    EXPECT_EQ(slot->price, 50.0f);
+
+    cards.EquipSlotsPurchased = 1; // both have a slot now
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::EquipSlot), offers.end());
+
+    cards.CardLevel = {1, 2, 1}; // a third card waits, and the last slot object is left
+    offers = AutoPlayer::CardOffers(cards);
+    slot = find(offers, Purchase::EquipSlot);
+    ASSERT_NE(slot, offers.end());
+    EXPECT_EQ(slot->kind, 2);
+    EXPECT_EQ(slot->price, 150.0f);
+
+    cards.CardLevel = {1, 2, 1, 1};
+    shelf.records.push_back(shelf.records.front());
+    cards.EquipSlotsPurchased = 2; // every slot object unlocked: none is left to buy
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::EquipSlot), offers.end());
+
+    cards.CardLevel = {5, 5, 5, 5}; // every card at its top: nothing to draw
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::CardDraw), offers.end());
+}
+
+TEST(AutoPlayerChoice, ThePerkWorthMostForTheIncomeIsPicked)
+{
+    auto perk = [](PerkData::PerkType type, float value) {
+        PerkData p;
+        p.perkType = type;
+        p.ModifierValue = value;
+        return p;
+    };
+    using T = PerkData::PerkType;
+    const PerkData coins = perk(T::MoneyAll, 0.05f), damage = perk(T::DamageAll, 0.08f), speed = perk(T::SpeedAll, 0.12f),
+                   gold = perk(T::GoldTransferYield, 0.15f), ball = perk(T::MaxBalls, 1.0f),
+                   blockCoins = perk(T::BlockMoneyYield, 0.05f);
+    struct Case {
+        const char* what;
+        std::vector<const PerkData*> offered;
+        std::optional<int> pick;
+    };
+    const std::vector<Case> cases = {
+        {"coins beat a little more damage", {&damage, &coins, &gold}, 1},
+        {"much more speed beats a few coins", {&coins, &speed}, 1},
+        {"a ball more counts as a twentieth of the coins", {&ball, &speed}, 1},
+        {"the earlier on a tie", {&coins, &blockCoins, &damage}, 0},
+        {"the gold of a prestige counts a quarter", {&gold, &coins}, 1},
+        {"nothing offered", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AutoPlayer::ChoosePerk(c.offered), c.pick);
+    }
 }
