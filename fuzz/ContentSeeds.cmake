@@ -1,7 +1,7 @@
 # Writes one seed per shipped content file for the content fuzzer: the file's index in the
 # loader's order as one digit, then the file's text (see ContentInput.h).
 # cmake -DCONTENT=<content folder> -DOUT=<seed folder> -P ContentSeeds.cmake
-set(FILES playfield.toml balls.toml roster.toml numbers.toml floatingtext.toml blocks.toml layouts.toml economy.toml modules.toml)
+set(FILES playfield.toml balls.toml roster.toml numbers.toml floatingtext.toml blocks.toml layouts.toml economy.toml modules.toml cards.toml)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(index 0)

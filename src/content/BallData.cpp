@@ -11,7 +11,9 @@ namespace {
 constexpr std::size_t c_MinTrailKeys = 2;
 constexpr std::size_t c_MaxTrailKeys = 8;
 
-Engine::ColorGradient ReadTrail(ContentReader& reader)
+} // namespace
+
+Engine::ColorGradient BallData::ReadTrail(ContentReader& reader)
 {
     std::vector<Engine::ColorGradient::Key> keys;
     std::vector<ContentReader> tables = reader.Tables("trail", c_MinTrailKeys);
@@ -35,7 +37,7 @@ Engine::ColorGradient ReadTrail(ContentReader& reader)
     return Engine::ColorGradient(std::move(keys));
 }
 
-std::uint32_t ReadMask(ContentReader& reader)
+std::uint32_t BallData::ReadMask(ContentReader& reader)
 {
     const std::size_t before = reader.ProblemCount();
     const std::vector<int> layers = reader.List<int>("collision_mask", 1, Range::Between(0, 31));
@@ -50,6 +52,22 @@ std::uint32_t ReadMask(ContentReader& reader)
     }
     return mask;
 }
+
+std::string BallData::ReadMark(ContentReader& reader)
+{
+    std::string mark = reader.Optional<std::string>("mark", "plain");
+    const auto& marks = Engine::ProceduralArt::BallMarks();
+    if (std::find(marks.begin(), marks.end(), mark) == marks.end()) {
+        std::string known;
+        for (std::string_view name : marks)
+            known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        reader.Error("mark", "mark must be one of " + known + ", found \"" + mark + "\"");
+        mark = "plain";
+    }
+    return mark;
+}
+
+namespace {
 
 // The values that only some kinds of ball have: each is required for its kind, and a mistake
 // for any other (a value that would be silently ignored).
@@ -112,19 +130,11 @@ BallData ReadKind(ContentReader& reader)
         reader.Error("sprite", "sprite must be one of " + known + " or \"\", found \"" + ball.BallSprite + "\"");
         ball.BallSprite.clear();
     }
-    ball.BallMark = reader.Optional<std::string>("mark", "plain");
-    const auto& marks = Engine::ProceduralArt::BallMarks();
-    if (std::find(marks.begin(), marks.end(), ball.BallMark) == marks.end()) {
-        std::string known;
-        for (std::string_view name : marks)
-            known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        reader.Error("mark", "mark must be one of " + known + ", found \"" + ball.BallMark + "\"");
-        ball.BallMark = "plain";
-    }
+    ball.BallMark = BallData::ReadMark(reader);
     ball.BallColor = reader.Color("color");
-    ball.BallTrailColor = ReadTrail(reader);
+    ball.BallTrailColor = BallData::ReadTrail(reader);
     ball.CollisionRadius = reader.Optional<float>("collision_radius", ball.CollisionRadius, Range::AboveUpTo(0, 1));
-    ball.CollisionMask = ReadMask(reader);
+    ball.CollisionMask = BallData::ReadMask(reader);
     ball.damageType = static_cast<BallData::DamageType>(reader.Choice("damage_type", {"Physical", "Elemental"}));
     ball.Speed = reader.Required<float>("speed", Range::AboveUpTo(0, 100));
     ball.Damage = reader.Required<float>("damage", Range::Above(0));

@@ -54,4 +54,11 @@ struct BallData {
 
     // Every [[ball]] of the file, checking that the ids count 0, 1, 2 ... in order.
     static std::vector<BallData> ReadAll(ContentReader& file);
+
+    // The parts of a ball's look that other balls are written with too (the summoned balls
+    // of cards.toml): its trail of 2 to 8 keys in ascending time, its collision layers (each
+    // once) and its mark (one of ProceduralArt::BallMarks, "plain" when left out).
+    static Engine::ColorGradient ReadTrail(ContentReader& reader);
+    static std::uint32_t ReadMask(ContentReader& reader);
+    static std::string ReadMark(ContentReader& reader);
 };

@@ -94,6 +94,23 @@ public:
     static RgbaImage ModuleIcon(std::string_view name, int size = 128);
     static Sprite EnsureModuleIcon(TextureRegistry& registry, std::string_view name);
 
+    // The card screen's pictures (ProceduralArtCards.cpp). A card's picture is an emblem of
+    // its effect on a dark ground, one per name of CardArtNames; a skill's icon is a round
+    // button face with its sign, one per name of SkillIconNames (an unknown name paints a
+    // plain ground). A rarity frame, 0 Uncommon to 3 Legendary, is drawn over a card's
+    // picture and tells the rarities apart by shape and ornament as well as by colour: a
+    // plain border, a notch in every corner, a double border, a double border with a crown
+    // and studded corners. Each Ensure registers "art/card_<name>", "art/rarity_<n>" or
+    // "art/skill_<name>" the first time it is asked for; a rarity out of range is clamped.
+    static const std::vector<std::string_view>& CardArtNames();
+    static const std::vector<std::string_view>& SkillIconNames();
+    static RgbaImage CardPicture(std::string_view name, int size = 128);
+    static RgbaImage RarityFrame(int rarity, int size = 128);
+    static RgbaImage SkillIcon(std::string_view name, int size = 128);
+    static Sprite EnsureCardPicture(TextureRegistry& registry, std::string_view name);
+    static Sprite EnsureRarityFrame(TextureRegistry& registry, int rarity);
+    static Sprite EnsureSkillIcon(TextureRegistry& registry, std::string_view name);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
