@@ -1,7 +1,7 @@
 #pragma once
-// The input of the two content fuzzers: the first byte picks which of the ten content
-// files the input replaces (its distance from the digit '0', modulo 10, in the loader's
-// order, so the seeds start with a digit), the rest is that file's text; the other nine
+// The input of the two content fuzzers: the first byte picks which of the eleven content
+// files the input replaces (its distance from the digit '0', modulo 11, in the loader's
+// order, so the seeds start with a digit or ':'), the rest is that file's text; the other ten
 // are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
 // `validate-content` run.
 #include "FuzzFailure.h"
@@ -17,11 +17,12 @@
 namespace FuzzContent {
 
 // The loader's files, in its order (ContentSeeds.cmake lists them the same way).
-constexpr std::array<const char*, 10> Files = {
+constexpr std::array<const char*, 11> Files = {
     ContentLoader::c_PlayFieldFile, ContentLoader::c_BallsFile,    ContentLoader::c_RosterFile,
     ContentLoader::c_NumbersFile,   ContentLoader::c_FloatingTextFile, ContentLoader::c_BlocksFile,
     ContentLoader::c_LayoutsFile,   ContentLoader::c_EconomyFile,  ContentLoader::c_ModulesFile,
     ContentLoader::c_CardsFile,
+    ContentLoader::c_PerksFile,
 };
 
 // A folder name for the messages; nothing is read from it.

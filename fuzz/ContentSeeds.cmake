@@ -1,12 +1,15 @@
 # Writes one seed per shipped content file for the content fuzzer: the file's index in the
-# loader's order as one digit, then the file's text (see ContentInput.h).
+# loader's order as one character counted from the digit '0' (':' for the eleventh), then
+# the file's text (see ContentInput.h).
 # cmake -DCONTENT=<content folder> -DOUT=<seed folder> -P ContentSeeds.cmake
-set(FILES playfield.toml balls.toml roster.toml numbers.toml floatingtext.toml blocks.toml layouts.toml economy.toml modules.toml cards.toml)
+set(FILES playfield.toml balls.toml roster.toml numbers.toml floatingtext.toml blocks.toml layouts.toml economy.toml modules.toml cards.toml perks.toml)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(index 0)
 foreach(name ${FILES})
   file(READ ${CONTENT}/${name} text)
-  file(WRITE ${OUT}/${index}-${name} "${index}${text}")
+  math(EXPR code "48 + ${index}")
+  string(ASCII ${code} pick)
+  file(WRITE ${OUT}/${index}-${name} "${pick}${text}")
   math(EXPR index "${index} + 1")
 endforeach()

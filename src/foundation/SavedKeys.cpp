@@ -25,6 +25,8 @@ std::span<const SavedKey> SavedKeys::Table()
         Level.row(),
         TotalLevelsCompleted.row(),
         PerkLevel.row(),
+        PerkOffersOpened.row(),
+        PerkOfferCard.row(),
         CardLevel.row(),
         CardEquipped.row(),
         EquipSlotsPurchased.row(),

@@ -64,6 +64,9 @@ public:
 
     // Perks, cards and equip slots.
     static constexpr ItemKey<Int> PerkLevel{"PRK", "", 0, Kept};
+    static constexpr FixedKey<Int> PerkOffersOpened{"PKOO", 0, Kept}; // offers opened over all runs
+    // The perk on card 0, 1 or 2 of the offer shown and not yet picked; -1 (or missing): none.
+    static constexpr ItemKey<Int> PerkOfferCard{"PKO", "", -1, Kept};
     static constexpr ItemKey<Int> CardLevel{"CL", "", 0, Kept}; // 0: not owned
     static constexpr ItemKey<Int> CardEquipped{"CE", "", 0, Kept};
     static constexpr FixedKey<Int> EquipSlotsPurchased{"ESP", 0, Kept};

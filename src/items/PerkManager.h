@@ -16,6 +16,7 @@
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
+#include <string>
 #include <vector>
 
 class ActivePerk;
@@ -23,10 +24,12 @@ class IAchievementManager;
 class IUIManager;
 class LevelManager;
 class Perk;
+class Popup;
 class RollTable;
 namespace Engine {
 class GameObject;
-}
+class TextLabel;
+} // namespace Engine
 
 class PerkManager : public Engine::Component, public IWired {
 public:
@@ -46,9 +49,16 @@ public:
     std::vector<int> PerkLevels;
     Engine::Template m_ActivePerkTemplate;
     std::vector<ActivePerk*> m_ActivePerks;
-    // The notice that an offer is waiting (its press calls SpawnPerks).
+    // The notice that an offer is waiting (its press calls SpawnPerks), with its badge
+    // counting the offers waiting, and the popup that holds PerkList.
     Engine::GameObject* m_PerkNotice = nullptr;
+    Engine::TextLabel* m_PerkNoticeCount = nullptr;
+    Popup* m_PerkOfferPopup = nullptr;
     int OfferEveryLevels = 25;
+    // Offers opened so far over all runs, and the perks of the one shown and not yet picked
+    // (empty while none is).
+    int OffersOpened = 0;
+    std::vector<int> PendingOffer;
 
     // Opens an offer (the same three again while a shown one is not yet picked).
     void SpawnPerks();
@@ -59,6 +69,11 @@ public:
     void ActivatePerk(int id, int level);
     // Offers earned and not yet picked.
     int OffersWaiting() const;
+    // The pick of a card of the open offer: the offer is no longer pending.
+    void OfferPicked();
+    // The bonus of `level` levels of perk `id` as the player reads it: " +10%", or " +2"
+    // for a whole number of balls.
+    std::string BonusText(int id, int level) const;
 
 protected:
     void Awake() override;
@@ -66,5 +81,13 @@ protected:
     void Update() override;
 
 private:
+    static constexpr int c_OfferSize = 3;
+
+    int OffersDue() const;
+    // Shows the notice while an offer waits, with the number waiting on its badge.
+    void RefreshNotice();
+    void SaveOffer() const;
+
     std::vector<StatEffect> m_Effects; // one per perk, applied while its level is above 0
+    int m_OffersWaitingShown = 0;      // what the notice showed last, to float the news of one more
 };

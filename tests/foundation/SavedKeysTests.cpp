@@ -47,6 +47,8 @@ const Designed c_Designed[] = {
     {"Level", Type::Int, 1, Missing::Default, Reset::Deleted},
     {"LVLSTOTAL", Type::Int, 0, Missing::Default, Reset::Kept},
     {"PRK2", Type::Int, 0, Missing::Default, Reset::Kept},
+    {"PKOO", Type::Int, 0, Missing::Default, Reset::Kept},
+    {"PKO2", Type::Int, -1, Missing::Default, Reset::Kept},
     {"CL2", Type::Int, 0, Missing::Default, Reset::Kept},
     {"CE2", Type::Int, 0, Missing::Default, Reset::Kept},
     {"ESP", Type::Int, 0, Missing::Default, Reset::Kept},

@@ -111,6 +111,13 @@ public:
     static Sprite EnsureRarityFrame(TextureRegistry& registry, int rarity);
     static Sprite EnsureSkillIcon(TextureRegistry& registry, std::string_view name);
 
+    // The pictures of the perks, one per kind of bonus: a round medal with a gold rim and a
+    // white sign (ProceduralArtPerks.cpp). PerkIcon paints an unknown name as a plain medal;
+    // EnsurePerkIcon registers "art/perk_<name>" the first time it is asked for.
+    static const std::vector<std::string_view>& PerkIconNames();
+    static RgbaImage PerkIcon(std::string_view name, int size = 128);
+    static Sprite EnsurePerkIcon(TextureRegistry& registry, std::string_view name);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
