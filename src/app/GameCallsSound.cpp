@@ -20,7 +20,7 @@ namespace {
 // The clips of the audio library by their field names (the first of the impacts).
 Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
 {
-    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 11> clips = {{
+    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 16> clips = {{
         {"ScreenButton", &library.ScreenButton},
         {"TabSwitch", &library.TabSwitch},
         {"BallSpawn", &library.BallSpawn},
@@ -32,6 +32,11 @@ Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
         {"PopupShown", &library.PopupShown},
         {"DroneHit", &library.DroneHit},
         {"Music", &library.Music},
+        {"MeteorImpact", &library.MeteorImpact},
+        {"MeteorExplosion", &library.MeteorExplosion},
+        {"BlackHoleHum", &library.BlackHoleHum},
+        {"CoinSplash", &library.CoinSplash},
+        {"CoinBurst", &library.CoinBurst},
     }};
     for (const auto& [clipName, clip] : clips)
         if (clipName == name)

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound clips, one field per moment that makes a sound: the screens and tabs, the
 // roster's summons and upgrades, achievements, card draws, discoveries, popups, the taps on
-// blocks (several, one picked at random per tap), a drone hit, and the music bed. The audio
+// blocks (several, one picked at random per tap), a drone hit, the music bed and the
+// summoned balls at work. The audio
 // manager plays every effect from this one set; the clips are made once at start.
 #include "platform/audio/AudioClip.h"
 
@@ -20,4 +21,11 @@ struct AudioLibrary {
     std::vector<Engine::AudioClipPtr> BasicBlockImpact;
     Engine::AudioClipPtr DroneHit;
     Engine::AudioClipPtr Music;
+    // The summoned balls: a meteor smashing blocks and bursting, a black hole's hum, the
+    // block-money ball turning blocks to money and bursting into coins.
+    Engine::AudioClipPtr MeteorImpact;
+    Engine::AudioClipPtr MeteorExplosion;
+    Engine::AudioClipPtr BlackHoleHum;
+    Engine::AudioClipPtr CoinSplash;
+    Engine::AudioClipPtr CoinBurst;
 };

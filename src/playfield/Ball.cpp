@@ -143,6 +143,19 @@ float Ball::CalculateCriticalStrikeChance()
     return critical;
 }
 
+void Ball::BounceOffWallsInside()
+{
+    const std::uint32_t walls = m_CollisionMask & LayerMask(PhysicsLayer::Obstacles);
+    if (walls == 0)
+        return;
+    const Vector3 end = transform().position();
+    const Vector3 start = end - m_MoveDirection;
+    const float distance = Vector2(m_MoveDirection).Magnitude();
+    const RaycastHit2D wall = Physics2D::CircleCast({start.x, start.y}, m_CollisionRadius, heading(), distance, walls);
+    if (wall && wall.gameObject != nullptr && wall.gameObject->layer() == c_ObstacleLayer)
+        ObstacleContact(wall);
+}
+
 void Ball::DestroyBall() { gameObject().Destroy(); }
 
 void Ball::OnDisable()

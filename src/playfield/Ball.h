@@ -87,6 +87,12 @@ protected:
     void Update() override;
     void OnDisable() override;
 
+    // For a ball that passes through blocks: inside a block the frame's sweep meets the
+    // block first, at no distance, so a wall the block stands against would never be the
+    // first hit and the ball would fly on out of the field. The frame's sweep is made again
+    // against the walls and obstacles alone, and a wall found there is bounced off as usual.
+    void BounceOffWallsInside();
+
     BallStats m_Stats;
     const Engine::Transform* m_SpawnPoint = nullptr;
 

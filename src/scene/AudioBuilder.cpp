@@ -39,6 +39,11 @@ AudioManager& AudioBuilder::Build(Scene& scene)
                               SoundSynth::Make("impact_4")};
     clips.DroneHit = SoundSynth::Make("drone_hit");
     clips.Music = SoundSynth::Make("music");
+    clips.MeteorImpact = SoundSynth::Make("meteor_impact");
+    clips.MeteorExplosion = SoundSynth::Make("meteor_explosion");
+    clips.BlackHoleHum = SoundSynth::Make("black_hole_hum");
+    clips.CoinSplash = SoundSynth::Make("coin_splash");
+    clips.CoinBurst = SoundSynth::Make("coin_burst");
 
     auto& music = scene.CreateObject("Music", &object.transform()).AddComponent<AudioSource>();
     music.clip = clips.Music;

@@ -196,6 +196,42 @@ AudioClipPtr Effect(std::string_view name)
         b.Note(0.0, 741.0, 0.2, 0.14, Wave::Sine, -0.1);
         return b.Finish(name, c_EffectPeak);
     }
+    if (name == "meteor_impact") { // a heavy thud with a crackle
+        Buffer b(0.3);
+        b.Noise(0.0, 0.16, 0.3, 41);
+        b.Note(0.0, 98.0, 0.26, 0.4, Wave::Triangle, -0.5);
+        b.Note(0.0, 147.0, 0.12, 0.16, Wave::Sine, -0.4);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "meteor_explosion") { // a deep boom with a long crackling tail
+        Buffer b(0.9);
+        b.Noise(0.0, 0.5, 0.4, 43);
+        b.Noise(0.12, 0.7, 0.18, 44);
+        b.Note(0.0, 62.0, 0.8, 0.45, Wave::Sine, -0.45);
+        b.Note(0.0, 93.0, 0.4, 0.2, Wave::Triangle, -0.5);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "black_hole_hum") { // a low hum that wavers and falls away
+        Buffer b(1.6);
+        b.Note(0.0, 55.0, 1.6, 0.35, Wave::Soft, -0.2);
+        b.Note(0.0, 57.0, 1.5, 0.25, Wave::Sine, -0.25); // the beat against the first makes it waver
+        b.Note(0.05, 110.0, 1.2, 0.1, Wave::Sine, -0.3);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "coin_splash") { // a soft splash with a bright chink
+        Buffer b(0.3);
+        b.Noise(0.0, 0.08, 0.14, 47);
+        b.Note(0.02, Midi(91), 0.2, 0.2, Wave::Sine);
+        return b.Finish(name, c_EffectPeak);
+    }
+    if (name == "coin_burst") { // a shower of coin chimes
+        Buffer b(0.7);
+        const int notes[] = {86, 91, 88, 93, 95};
+        for (int i = 0; i < 5; ++i)
+            b.Note(i * 0.06, Midi(notes[i]), 0.3, 0.2, Wave::Sine);
+        b.Noise(0.0, 0.1, 0.12, 53);
+        return b.Finish(name, c_EffectPeak);
+    }
     return nullptr;
 }
 } // namespace
@@ -207,7 +243,8 @@ const std::vector<std::string_view>& SoundSynth::Names()
         "purchase",     "error",      "unlock",         "music",         "screen_button",
         "tab_switch",   "ball_spawn", "ball_upgrade",   "achievement_unlocked", "achievement_claimed",
         "item_discovery", "ball_discovery", "popup_shown", "impact_1",   "impact_2",
-        "impact_3",     "impact_4",   "drone_hit"};
+        "impact_3",     "impact_4",   "drone_hit",      "meteor_impact", "meteor_explosion",
+        "black_hole_hum", "coin_splash", "coin_burst"};
     return names;
 }
 

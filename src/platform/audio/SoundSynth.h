@@ -3,7 +3,8 @@
 // with quick envelopes (a tap, a coin chime, a block break, a critical strike, a level-up
 // arpeggio, a purchase, a refusal, an unlock), the clips of the game's audio library (a
 // screen opening, a tab, a ball summoned or upgraded, an achievement shown and claimed, a
-// card drawn, a ball discovered, a popup, four knocks on a block, a drone hit) and a calm
+// card drawn, a ball discovered, a popup, four knocks on a block, a drone hit, the summoned
+// balls' impacts, bursts and hum) and a calm
 // music bed that loops without a seam. The same name always gives the same samples, so each
 // clip is computed once per runtime and shared by every scene it builds (a reload asks again).
 #include "AudioClip.h"

@@ -118,6 +118,15 @@ public:
     static RgbaImage PerkIcon(std::string_view name, int size = 128);
     static Sprite EnsurePerkIcon(TextureRegistry& registry, std::string_view name);
 
+    // The pictures of the summoned balls (ProceduralArtSummons.cpp): "meteor" (a burning
+    // rock), "black_hole" (a dark core with a bright rim), "swirl" (the spiral arms drawn
+    // turning around it) and "coin_face" (a coin's rim and sign, laid over a gold ball); an
+    // unknown name paints the coin face. EnsureSummonPicture registers "art/summon_<name>"
+    // the first time it is asked for.
+    static const std::vector<std::string_view>& SummonPictureNames();
+    static RgbaImage SummonPicture(std::string_view name, int size = 128);
+    static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };

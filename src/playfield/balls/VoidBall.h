@@ -17,9 +17,6 @@ public:
     float HitTimer = 0.0f;
 
     void BlockContact(const Engine::RaycastHit2D& hit, float damage) override;
-
-private:
-    void BounceOffWallsInside();
 };
 
 } // namespace Vantor::Gameplay::Balls
