@@ -28,6 +28,7 @@
 #include "items/Card.h"
 #include "items/CardEquipSlot.h"
 #include "items/CardManager.h"
+#include "items/Perk.h"
 #include "items/PerkManager.h"
 #include "items/Skill.h"
 #include "items/SkillManager.h"
@@ -100,8 +101,14 @@ constexpr float c_Breaking = 0.5f;
 constexpr float c_PrestigeGold = 0.25f;
 constexpr float c_BallMore = 0.05f;
 
-// The perk ids of the open offer, in offer order.
-std::vector<int> OfferedPerks(const PerkManager& /*perks*/) { return {}; }
+// The perks of the open offer, in offer order.
+std::vector<const PerkData*> OfferedPerks(const PerkManager& perks)
+{
+    std::vector<const PerkData*> offered;
+    for (const Perk* card : perks.m_PerksSpawned)
+        offered.push_back(card != nullptr ? card->m_PerkData : nullptr);
+    return offered;
+}
 } // namespace
 
 std::vector<AutoPlayer::Offer> AutoPlayer::CardOffers(const CardManager& cards)
@@ -299,17 +306,17 @@ void AutoPlayer::PickPerk(Engine::Scene& scene)
 {
     PerkManager& perks = *GameView::Of(scene).perks;
     std::string error;
-    Engine::GameObject* notice = ScenePaths::FindObject(scene, "UI/FieldControls/PerkNotice", &error);
-    if (notice == nullptr || !ScenePaths::IsActive(*notice, &error) || perks.PerkData == nullptr)
-        return;
-    if (!ScenePaths::Press(scene, "UI/FieldControls/PerkNotice", &error))
-        return;
-    std::vector<const PerkData*> offered;
-    for (const int id : OfferedPerks(perks)) {
-        const auto i = static_cast<std::size_t>(id);
-        offered.push_back(id >= 0 && i < perks.PerkData->size() ? &(*perks.PerkData)[i] : nullptr);
+    auto shown = [&](const char* path) {
+        Engine::GameObject* object = ScenePaths::FindObject(scene, path, &error);
+        return object != nullptr && ScenePaths::IsActive(*object, &error);
+    };
+    // An offer opened on an earlier tick (its cards not yet pressable then) is picked from
+    // as it stands; otherwise the notice opens one.
+    if (!shown("UI/Popups/PerkOffer/PerkList") || perks.m_PerksSpawned.empty()) {
+        if (!shown("UI/FieldControls/PerkNotice") || !ScenePaths::Press(scene, "UI/FieldControls/PerkNotice", &error))
+            return;
     }
-    const std::optional<int> pick = ChoosePerk(offered);
+    const std::optional<int> pick = ChoosePerk(OfferedPerks(perks));
     if (!pick)
         return;
     const int levelsBefore = std::accumulate(perks.PerkLevels.begin(), perks.PerkLevels.end(), 0);

@@ -10,6 +10,8 @@
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
 #include "items/CardManager.h"
+#include "items/Perk.h"
+#include "items/PerkManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -530,4 +532,42 @@ TEST(AutoPlayerChoice, ThePerkWorthMostForTheIncomeIsPicked)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AutoPlayer::ChoosePerk(c.offered), c.pick);
     }
+}
+
+TEST(AutoPlayerInTheGame, OpensAWaitingPerkOfferThroughItsNoticeAndPicksThePerkWorthMostForTheIncome)
+{
+    const GameContent content = ContentWithKinds(1);
+    ASSERT_GE(content.Perks.Perks.size(), 3u);
+    GameRun run(content, 0.0f, 0);
+    // One offer earned: as many levels completed over all runs as an offer asks.
+    run.runtime().prefs().SetInt("LVLSTOTAL", content.Perks.OfferEveryLevels);
+    run.runtime().LoadScene(GameScene::Name);
+    run.Frames(60);
+    auto perks = [&run] { return run.scene().Find("PerkManager")->GetComponent<PerkManager>(); };
+    ASSERT_EQ(perks()->OffersWaiting(), 1);
+
+    AutoPlayer player(BallsOnly());
+    double now = AutoPlayer::c_FirstDecision;
+    for (int tick = 0; tick < 6 && player.tally().perksPicked == 0; ++tick) {
+        player.Decide(run.scene(), now);
+        run.Frames(30);
+        now += AutoPlayer::c_DecisionInterval;
+    }
+    ASSERT_EQ(player.tally().perksPicked, 1);
+    // The offer's cards stay, hidden, until the next offer: the pick was the best of them.
+    std::vector<const PerkData*> offered;
+    for (const Perk* card : perks()->m_PerksSpawned)
+        offered.push_back(card->m_PerkData);
+    ASSERT_EQ(offered.size(), 3u);
+    const PerkData& best = *offered.at(static_cast<std::size_t>(*AutoPlayer::ChoosePerk(offered)));
+    EXPECT_EQ(perks()->PerkLevels.at(static_cast<std::size_t>(best.PerkID)), 1);
+    EXPECT_EQ(std::accumulate(perks()->PerkLevels.begin(), perks()->PerkLevels.end(), 0), 1);
+    EXPECT_EQ(run.runtime().prefs().GetInt("PRK" + std::to_string(best.PerkID)), 1);
+    EXPECT_EQ(perks()->OffersWaiting(), 0);
+    for (int tick = 0; tick < 4; ++tick) {
+        player.Decide(run.scene(), now);
+        run.Frames(30);
+        now += AutoPlayer::c_DecisionInterval;
+    }
+    EXPECT_EQ(player.tally().perksPicked, 1) << "no offer is left";
 }
