@@ -9,8 +9,8 @@ namespace {
 const std::vector<std::string_view> c_ColorNames = {"white", "red", "yellow", "purple", "light_blue", "green"};
 const std::vector<std::string_view> c_IconNames = {"coin", "gem", "critical_strike", "info", "none"};
 
-constexpr int c_Red = 1, c_Yellow = 2;
-constexpr int c_Coin = 0, c_Gem = 1, c_CriticalStrike = 2;
+constexpr int c_Red = 1, c_Yellow = 2, c_Green = 5;
+constexpr int c_Coin = 0, c_Gem = 1, c_CriticalStrike = 2, c_Info = 3;
 
 FloatingTextStyle Style(int color, int icon, float fontSize, float duration, float moveY, bool isUI)
 {
@@ -28,7 +28,9 @@ FloatingTextStyle Style(int color, int icon, float fontSize, float duration, flo
 const std::array<std::string_view, FloatingTextStyle::c_StyleCount>& FloatingTextStyle::Names()
 {
     static const std::array<std::string_view, c_StyleCount> names = {"coin_gain", "money_block_gain", "critical", "refusal",
-                                                                     "level_complete", "gem_refusal"};
+                                                                     "level_complete", "gem_refusal",
+                                                                     "item_notice", "item_refusal", "no_equip_slot",
+                                                                     "item_discovered", "item_level_up"};
     return names;
 }
 
@@ -41,6 +43,11 @@ const FloatingTextStyle::Table& FloatingTextStyle::Defaults()
         Style(c_Red, c_Coin, 40.0f, 0.5f, 0.0f, true),              // refusal
         Style(c_Yellow, c_Coin, 60.0f, 1.5f, 0.0f, true),           // level_complete
         Style(c_Red, c_Gem, 40.0f, 0.5f, 0.0f, true),               // gem_refusal
+        Style(c_Green, c_Info, 60.0f, 0.5f, 0.0f, true),            // item_notice
+        Style(c_Red, c_Info, 60.0f, 0.5f, 0.0f, true),              // item_refusal
+        Style(c_Yellow, c_Info, 60.0f, 0.5f, 0.0f, true),           // no_equip_slot
+        Style(c_Green, c_Info, 40.0f, 0.5f, 0.0f, true),            // item_discovered
+        Style(c_Yellow, c_Info, 40.0f, 0.5f, 0.0f, true),           // item_level_up
     };
     return defaults;
 }

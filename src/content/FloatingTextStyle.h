@@ -19,8 +19,13 @@ struct FloatingTextStyle {
         Refusal = 3,       // "Not enough Coins", "Max Level Reached"
         LevelComplete = 4, // the bonus of a completed level
         GemRefusal = 5,    // "Not enough Gems", "Max Level Reached" of a purchase with gems
+        ItemNotice = 6,    // "Item Equipped", "Item Uneqipped"
+        ItemRefusal = 7,   // "Maximum active skills equipped"
+        NoEquipSlot = 8,   // "No equip slots available"
+        ItemDiscovered = 9, // "New Item Discovered!" of a card drawn for the first time
+        ItemLevelUp = 10,  // "Item Level Increased!" of a card drawn again
     };
-    static constexpr int c_StyleCount = 6;
+    static constexpr int c_StyleCount = 11;
     using Table = std::array<FloatingTextStyle, c_StyleCount>;
 
     // Indices of GUIFloatingText::e_TextColor and e_Icon; an icon past Info shows none.

@@ -10,6 +10,7 @@
 // the loader's re-equips.
 #include "foundation/StatEffect.h"
 #include "platform/Component.h"
+#include "platform/ui/Sprite.h"
 
 namespace Engine {
 class GameObject;
@@ -19,6 +20,7 @@ class TextLabel;
 struct CardData;
 class CardManager;
 class IUIManager;
+class Skill;
 class SkillManager;
 
 class Card : public Engine::Component {
@@ -35,6 +37,7 @@ public:
     Engine::GameObject* m_EquippedFocus = nullptr;
 
     const ::CardData* CardData = nullptr;
+    Engine::Sprite Picture; // the record's picture, found by the builder
     int CardLevel = 0; // 0 = locked
     bool IsEquipped = false;
 
@@ -49,7 +52,7 @@ public:
     const ::StatEffect& AppliedEffect() const { return m_Effect; }
 
     // Played when a locked card is pressed / when the skill limit refuses an equip (a short
-    // shake); counted so that tests and scripts see them.
+    // swell); counted so that tests and scripts see them.
     int LockAnimPlays = 0;
     int SkillCountAnimPlays = 0;
 
@@ -58,6 +61,12 @@ private:
     void UpdateCardEquipStatus();
     void PlayLockAnim();
     void PlaySkillCountAnim();
+    void Pulse();
+    // The skill bar's button of the card's skill, or null (a passive card, no such button).
+    Skill* SkillButton() const;
+    // Scales the skill's button into (1) or out of (0) the bar; the scale-in gives it the
+    // card's level when it ends.
+    void ScaleSkill(Skill& skill, float scale);
 
     ::StatEffect m_Effect;
 };

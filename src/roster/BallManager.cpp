@@ -34,7 +34,19 @@ int KeptInRange(const std::string& key, int saved, int lowest, int highest)
 }
 } // namespace
 
-void BallManager::OnEnable() { m_PublishedStats.Publish(*this); }
+void BallManager::OnEnable()
+{
+    m_PublishedStats.Publish(*this);
+    if (m_CardEquipped != nullptr && m_CardEquippedListener == 0)
+        m_CardEquippedListener = m_CardEquipped->Add([this] { CalculateBallStats(); });
+}
+
+void BallManager::OnDisable()
+{
+    if (m_CardEquipped != nullptr && m_CardEquippedListener != 0)
+        m_CardEquipped->Remove(m_CardEquippedListener);
+    m_CardEquippedListener = 0;
+}
 
 void BallManager::Awake()
 {

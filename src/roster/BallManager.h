@@ -26,6 +26,7 @@
 #include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
 #include "foundation/IWired.h"
+#include "foundation/Notification.h"
 #include "foundation/StatPublication.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -71,6 +72,9 @@ public:
     ITutorial* m_Tutorial = nullptr;
     IAchievementManager* m_AchievementManager = nullptr;
     IAudioManager* m_AudioManager = nullptr; // none: the roster makes no sound
+    // Raised after every equip or unequip of a card: the balls' stats are recalculated
+    // while the roster is enabled. None in a scene without cards.
+    Notification* m_CardEquipped = nullptr;
     // The ball screen: per kind, its upgrade panel (shown once the kind is unlocked); the
     // choice panels of the unlock popup (one per slot of the selection); the popup that
     // announces a kind the player has just unlocked. All empty in a scene without the
@@ -191,6 +195,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
@@ -212,6 +217,7 @@ private:
     static int LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest);
 
     int m_BallCount = 0;
+    Notification::Id m_CardEquippedListener = 0;
 
     Stat m_CriticalStrikeChance;
     Stat m_CriticalStrikeDamage;

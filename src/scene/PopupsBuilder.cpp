@@ -13,8 +13,10 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UIRect.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 using namespace Engine;
 
@@ -242,6 +244,122 @@ void BuildSoftReset(Scene& scene, Transform& popups, UIManager& ui)
     Stow(panel);
 }
 
+// The card information popup, from its top: the card's name (the title), its rarity, its
+// framed picture with the level under it, the passive bonus, the skill section of a skill
+// card, and the equip button (its label and actions set each time it opens).
+void BuildCardInfo(Scene& scene, Transform& popups, UIManager& ui)
+{
+    constexpr float c_Height = 1500.0f;
+    constexpr float c_Inner = c_Width - 2.0f * c_Padding;
+    constexpr float c_RarityHeight = 56.0f;
+    constexpr float c_PictureWidth = 330.0f;
+    constexpr float c_PictureHeight = 400.0f;
+    constexpr float c_PictureTop = c_BodyTop + c_RarityHeight + 16.0f;
+    constexpr float c_LevelTop = c_PictureTop + c_PictureHeight + 12.0f;
+    constexpr float c_LevelHeight = 64.0f;
+    constexpr float c_PassiveTop = c_LevelTop + c_LevelHeight + 16.0f;
+    constexpr float c_PassiveHeight = 170.0f;
+    constexpr float c_SkillTop = c_PassiveTop + c_PassiveHeight + 16.0f;
+    constexpr float c_SkillHeight = 300.0f;
+    constexpr float c_SectionTitle = 50.0f;
+
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "CardInfoPopup", "Card", c_Height, hide);
+    ui.m_CardInfoName = panel.transform().Find("Title")->gameObject().GetComponent<TextLabel>();
+
+    // One label per rarity in the rarity's own colour, each naming it, so the word tells it too.
+    const std::array<std::pair<const char*, Color>, 4> rarities = {
+        std::pair{"Uncommon", Color{0.55f, 0.85f, 0.55f, 1.0f}}, std::pair{"Rare", Color{0.40f, 0.70f, 1.0f, 1.0f}},
+        std::pair{"Epic", Color{0.78f, 0.50f, 1.0f, 1.0f}}, std::pair{"Legendary", Color{1.0f, 0.72f, 0.22f, 1.0f}}};
+    GameObject& rarity = scene.CreateObject("Rarity", &panel.transform());
+    Place(rarity, {0.5f, 1.0f}, {0.5f, 1.0f}, {c_Inner, c_RarityHeight}, {0.0f, -c_BodyTop});
+    for (const auto& [name, color] : rarities) {
+        TextLabel& label = UiKit::Label(scene, rarity.transform(), name, name, UiKit::Type::Body, color);
+        label.gameObject().SetActive(false);
+        ui.m_RarityLabels.push_back(&label.gameObject());
+    }
+
+    GameObject& picture = scene.CreateObject("Picture", &panel.transform());
+    Place(picture, {0.5f, 1.0f}, {0.5f, 1.0f}, {c_PictureWidth, c_PictureHeight}, {0.0f, -c_PictureTop});
+    Image& frame = UiKit::Icon(scene, picture.transform(), "Frame", {});
+    frame.SetPreserveAspect(false);
+    frame.SetSliced(true);
+    frame.SetRaycastTarget(false);
+    GameObject& inner = scene.CreateObject("PictureBox", &picture.transform());
+    UIRect::Of(inner).Stretch(16.0f, 16.0f, 16.0f, 16.0f);
+    Image& image = UiKit::Icon(scene, inner.transform(), "Image", {});
+    image.SetRaycastTarget(false);
+    ui.m_CardInfoFrame = &frame;
+    ui.m_CardInfoImage = &image;
+
+    TextLabel& level = UiKit::Label(scene, panel.transform(), "Level", "", UiKit::Type::Heading, UiKit::Palette::Accent);
+    Place(level.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {c_Inner, c_LevelHeight}, {0.0f, -c_LevelTop});
+    ui.m_CardInfoLevel = &level;
+
+    // A raised section with its title and its wrapped text (and, for the skill, the mana line).
+    auto section = [&](const char* name, const char* title, float top, float height) -> GameObject& {
+        GameObject& box = UiKit::Panel(scene, panel.transform(), name, UiKit::Palette::PanelRaised);
+        Place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {c_Inner, height}, {0.0f, -top});
+        box.GetComponent<Image>()->SetRaycastTarget(false);
+        TextLabel& heading = UiKit::Label(scene, box.transform(), "Title", title, UiKit::Type::Caption,
+                                          UiKit::Palette::TextMuted);
+        UIRect::Of(heading.gameObject()).Stretch(UiKit::Margin, height - c_SectionTitle - 8.0f, UiKit::Margin, 8.0f);
+        return box;
+    };
+    GameObject& passive = section("PassiveEffect", "Passive bonus while equipped", c_PassiveTop, c_PassiveHeight);
+    TextLabel& description = UiKit::Label(scene, passive.transform(), "Description", "", UiKit::Type::Body);
+    description.SetWordWrap(true);
+    UIRect::Of(description.gameObject()).Stretch(UiKit::Margin, 12.0f, UiKit::Margin, c_SectionTitle + 8.0f);
+    ui.m_PassiveEffect = &passive;
+    ui.m_CardInfoDescription = &description;
+
+    GameObject& skill = section("ActiveSkill", "Active skill", c_SkillTop, c_SkillHeight);
+    constexpr float c_ManaHeight = 56.0f;
+    TextLabel& skillText = UiKit::Label(scene, skill.transform(), "Description", "", UiKit::Type::Body);
+    skillText.SetWordWrap(true);
+    UIRect::Of(skillText.gameObject()).Stretch(UiKit::Margin, c_ManaHeight + 12.0f, UiKit::Margin, c_SectionTitle + 8.0f);
+    TextLabel& mana = UiKit::Label(scene, skill.transform(), "ManaCost", "", UiKit::Type::Caption,
+                                   Color{0.45f, 0.70f, 1.0f, 1.0f});
+    UIRect::Of(mana.gameObject()).Stretch(UiKit::Margin, 12.0f, UiKit::Margin, c_SkillHeight - c_ManaHeight - 12.0f);
+    skill.SetActive(false);
+    ui.m_ActiveSkill = &skill;
+    ui.m_ActiveSkillDescription = &skillText;
+    ui.m_ManaCost = &mana;
+
+    Button& equip = RowButton(scene, panel, "EquipButton", "Equip", UiKit::ButtonStyle::Primary, Slot::Centre, {});
+    ui.m_CardInfoEquipButton = &equip;
+    ui.m_CardInfoEquipButtonText = equip.transform().Find("Text")->gameObject().GetComponent<TextLabel>();
+    ui.m_CardInfoPopup = &panel;
+    Stow(panel);
+}
+
+// The slot purchase popup: what a slot is for, the price with a gem and the buy button
+// (bound each time it opens to the slot that opened it).
+void BuildEquipSlotPurchase(Scene& scene, Transform& popups, UIManager& ui)
+{
+    constexpr float c_Height = 820.0f;
+    constexpr float c_PriceHeight = 110.0f;
+    constexpr float c_PriceBottom = c_ButtonsTop + 16.0f;
+    auto hide = [&ui] { ui.HideAllPopups(); };
+    GameObject& panel = Frame(scene, popups, "EquipSlotPopup", "Equip slot", c_Height, hide);
+    Body(scene, panel, "Text",
+         "One more slot to equip a card in: its bonus works while it sits there. Slots stay yours through a "
+         "prestige.",
+         c_PriceBottom + c_PriceHeight + 16.0f);
+    GameObject& price = scene.CreateObject("Price", &panel.transform());
+    Place(price, {0.5f, 0.0f}, {0.5f, 0.0f}, {360.0f, c_PriceHeight}, {0.0f, c_PriceBottom});
+    GameObject& gem = UiKit::Icon(scene, price.transform(), "Gem", ui.m_SpriteData.Gem).gameObject();
+    Place(gem, {0.0f, 0.5f}, {0.0f, 0.5f}, {90.0f, 90.0f}, {0.0f, 0.0f});
+    TextLabel& cost = UiKit::Label(scene, price.transform(), "Cost", "", UiKit::Type::Title, UiKit::Palette::Gem,
+                                   HorizontalAlignment::Left);
+    UIRect::Of(cost.gameObject()).Stretch(110.0f, 0.0f, 0.0f, 0.0f);
+    Button& buy = RowButton(scene, panel, "BuyButton", "Buy", UiKit::ButtonStyle::Primary, Slot::Centre, {});
+    ui.m_EquipSlotPurchaseButton = &buy;
+    ui.m_EquipSlotCost = &cost;
+    ui.m_EquipSlotPopup = &panel;
+    Stow(panel);
+}
+
 // A frame of a feature still to come: its title, a line on what it will hold, its close button.
 GameObject& BuildFrame(Scene& scene, Transform& popups, UIManager& ui, const char* name, const std::string& title,
                        const std::string& text)
@@ -279,9 +397,8 @@ void PopupsBuilder::Build(Scene& scene, Transform& popups, UIManager& ui)
     BuildSoftReset(scene, popups, ui);
     ui.m_DailyRewardPopup = &BuildFrame(scene, popups, ui, "DailyRewardPopup", "Daily reward",
                                         "A new reward waits here every day.");
-    ui.m_CardInfoPopup = &BuildFrame(scene, popups, ui, "CardInfoPopup", "Card", "A card's picture, level and bonus.");
-    ui.m_EquipSlotPopup = &BuildFrame(scene, popups, ui, "EquipSlotPopup", "Equip slot",
-                                      "One more slot to equip a card in.");
+    BuildCardInfo(scene, popups, ui);
+    BuildEquipSlotPurchase(scene, popups, ui);
     BuildBasicPopup(scene, popups, ui, "TutorialCompletedPopup", Popup::PopupType::Tutorial_Completed,
                     "Tutorial complete",
                     "You know the basics now: break blocks, buy balls, upgrade them and see how far they take you.");

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of the card screen: each card's picture by its record's picture name and the
+// frame of each rarity. Until the generated card art is painted they are stand-ins (the
+// cards icon and the plain panel), so the screen lays out the same with either. Static, no
+// instances; asked by the card screen's builder.
+#include "content/CardsData.h"
+#include "platform/ui/Sprite.h"
+
+#include <string>
+#include <vector>
+
+class CardArt {
+public:
+    CardArt() = delete;
+
+    static Engine::Sprite Picture(const std::string& name);
+    // The frames by rarity (Uncommon first), for the interface's rarity table.
+    static std::vector<Engine::Sprite> Frames();
+    // The small mark of a card that carries a skill.
+    static Engine::Sprite SkillMarker();
+    static Engine::Sprite Lock();
+};
