@@ -20,7 +20,7 @@ namespace {
 // The clips of the audio library by their field names (the first of the impacts).
 Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
 {
-    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 16> clips = {{
+    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 17> clips = {{
         {"ScreenButton", &library.ScreenButton},
         {"TabSwitch", &library.TabSwitch},
         {"BallSpawn", &library.BallSpawn},
@@ -37,6 +37,7 @@ Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
         {"BlackHoleHum", &library.BlackHoleHum},
         {"CoinSplash", &library.CoinSplash},
         {"CoinBurst", &library.CoinBurst},
+        {"SkillFire", &library.SkillFire},
     }};
     for (const auto& [clipName, clip] : clips)
         if (clipName == name)

@@ -1,9 +1,9 @@
 #pragma once
 // The game's sound clips, one field per moment that makes a sound: the screens and tabs, the
 // roster's summons and upgrades, achievements, card draws, discoveries, popups, the taps on
-// blocks (several, one picked at random per tap), a drone hit, the music bed and the
-// summoned balls at work. The audio
-// manager plays every effect from this one set; the clips are made once at start.
+// blocks (several, one picked at random per tap), a drone hit, the music bed, the summoned
+// balls at work and a skill firing. The audio manager plays every effect from this one set;
+// the clips are made once at start.
 #include "platform/audio/AudioClip.h"
 
 #include <vector>
@@ -28,4 +28,5 @@ struct AudioLibrary {
     Engine::AudioClipPtr BlackHoleHum;
     Engine::AudioClipPtr CoinSplash;
     Engine::AudioClipPtr CoinBurst;
+    Engine::AudioClipPtr SkillFire; // a skill button fires
 };

@@ -44,6 +44,7 @@ AudioManager& AudioBuilder::Build(Scene& scene)
     clips.BlackHoleHum = SoundSynth::Make("black_hole_hum");
     clips.CoinSplash = SoundSynth::Make("coin_splash");
     clips.CoinBurst = SoundSynth::Make("coin_burst");
+    clips.SkillFire = SoundSynth::Make("skill_fire");
 
     auto& music = scene.CreateObject("Music", &object.transform()).AddComponent<AudioSource>();
     music.clip = clips.Music;

@@ -232,6 +232,13 @@ AudioClipPtr Effect(std::string_view name)
         b.Noise(0.0, 0.1, 0.12, 53);
         return b.Finish(name, c_EffectPeak);
     }
+    if (name == "skill_fire") { // a bright rising zap with a breath of air under it
+        Buffer b(0.34);
+        b.Noise(0.0, 0.1, 0.14, 41);
+        b.Note(0.0, Midi(72), 0.3, 0.24, Wave::Triangle, 0.6);
+        b.Note(0.04, Midi(84), 0.24, 0.12, Wave::Sine, 0.4);
+        return b.Finish(name, c_EffectPeak);
+    }
     return nullptr;
 }
 } // namespace
@@ -244,7 +251,7 @@ const std::vector<std::string_view>& SoundSynth::Names()
         "tab_switch",   "ball_spawn", "ball_upgrade",   "achievement_unlocked", "achievement_claimed",
         "item_discovery", "ball_discovery", "popup_shown", "impact_1",   "impact_2",
         "impact_3",     "impact_4",   "drone_hit",      "meteor_impact", "meteor_explosion",
-        "black_hole_hum", "coin_splash", "coin_burst"};
+        "black_hole_hum", "coin_splash", "coin_burst",    "skill_fire"};
     return names;
 }
 
