@@ -63,9 +63,9 @@ float Prism(Vector2 p)
 {
     static const std::array<Vector2, 3> tri{{{-0.5f, -0.36f}, {0.5f, -0.36f}, {0.0f, 0.5f}}};
     const float body = Sdf::RoundedPolygon(p, tri, 0.04f);
-    const float beam = Sdf::Segment(p, {-0.8f, 0.0f}, {-0.2f, 0.06f}, 0.035f);
-    const float rays = Union({Sdf::Segment(p, {0.22f, 0.02f}, {0.8f, 0.22f}, 0.035f), Sdf::Segment(p, {0.24f, -0.06f}, {0.8f, -0.06f}, 0.035f),
-                              Sdf::Segment(p, {0.22f, -0.14f}, {0.8f, -0.34f}, 0.035f)});
+    const float beam = Sdf::Segment(p, {-0.66f, 0.0f}, {-0.2f, 0.06f}, 0.035f);
+    const float rays = Union({Sdf::Segment(p, {0.22f, 0.02f}, {0.66f, 0.18f}, 0.035f), Sdf::Segment(p, {0.24f, -0.06f}, {0.66f, -0.06f}, 0.035f),
+                              Sdf::Segment(p, {0.22f, -0.14f}, {0.66f, -0.3f}, 0.035f)});
     return Union({Rim(body, 0.1f), beam, rays});
 }
 
@@ -201,11 +201,14 @@ float Bolt(Vector2 p)
     return Union({Sdf::ConvexPolygon(p, upper), Sdf::ConvexPolygon(p, lower)});
 }
 
+// A stack of coins with a bold arrow rising beside it.
 float CoinRush(Vector2 p)
 {
-    static const std::array<Vector2, 3> arrow{{{0.0f, 0.66f}, {-0.26f, 0.36f}, {0.26f, 0.36f}}};
-    return Union({Rim(Sdf::Circle(p, {0.0f, -0.18f}, 0.38f), 0.08f), Sdf::Circle(p, {0.0f, -0.18f}, 0.16f), Sdf::RoundedPolygon(p, arrow, 0.03f),
-                  Sdf::Segment(p, {0.0f, 0.38f}, {0.0f, 0.26f}, 0.07f)});
+    static const std::array<Vector2, 3> head{{{0.38f, 0.66f}, {0.1f, 0.26f}, {0.66f, 0.26f}}};
+    float stack = 1e9f;
+    for (int i = 0; i < 3; ++i)
+        stack = std::min(stack, Rim(Sdf::RoundedBox(p, {-0.24f, -0.46f + 0.24f * static_cast<float>(i)}, {0.34f, 0.09f}, 0.09f), 0.05f));
+    return Union({stack, Sdf::RoundedPolygon(p, head, 0.03f), Sdf::Segment(p, {0.38f, 0.3f}, {0.38f, -0.5f}, 0.08f)});
 }
 
 float Eye(Vector2 p)
@@ -309,8 +312,10 @@ RgbaImage ProceduralArt::CardPicture(std::string_view name, int size)
     const Frame sq(size, size);
     const Look* look = Find(CardLooks(), name);
     const Color ground = look != nullptr ? look->ground : Rgb(90, 96, 140);
-    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {0.94f, 0.94f}, 0.16f); }), kOutline);
-    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {0.88f, 0.88f}, 0.12f); }), sq.Paint([ground](Vector2 p) {
+    // Inside the rarity frame's outer edge, so that a frame laid over it covers its border.
+    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {c_FrameHalf, c_FrameHalf}, 0.12f); }), kOutline);
+    img.Layer(sq.Shape([](Vector2 p) { return Sdf::RoundedBox(p, {}, {c_FrameHalf - 0.05f, c_FrameHalf - 0.05f}, 0.1f); }),
+              sq.Paint([ground](Vector2 p) {
         // A light from above the emblem, fading into the dark of the card.
         const float light = Mathf::Clamp01(1.0f - std::hypot(p.x, p.y - 0.2f) / 1.3f);
         return Mix(Mix(kOutline, ground, 0.35f), Mix(ground, kWhite, 0.15f), light);
@@ -352,12 +357,17 @@ RgbaImage ProceduralArt::RarityFrame(int rarity, int size)
     case 0: // a plain border
         border = [outer](Vector2 p) { return Rim(outer(p), 0.07f); };
         break;
-    case 1: // a square notch cut into every corner
+    case 1: // a square notch cut into every corner, dark inside
         border = [h](Vector2 p) {
             const Vector2 corner{std::fabs(p.x), std::fabs(p.y)};
             const float notched = Cut(Sdf::RoundedBox(p, {}, {h, h}, 0.02f), Sdf::RoundedBox(corner, {h, h}, {0.16f, 0.16f}, 0.0f));
             return Rim(notched, 0.08f);
         };
+        img.Layer(sq.Shape([h](Vector2 p) {
+            const Vector2 corner{std::fabs(p.x), std::fabs(p.y)};
+            return std::max(Sdf::RoundedBox(corner, {h, h}, {0.16f, 0.16f}, 0.0f), Sdf::RoundedBox(p, {}, {h + 0.025f, h + 0.025f}, 0.02f));
+        }),
+                  kOutline);
         break;
     default: // a double border; the Legendary one is also crowned and studded
         border = [outer](Vector2 p) { return Union({Rim(outer(p), 0.06f), Rim(outer(p) + 0.11f, 0.035f)}); };
@@ -366,11 +376,11 @@ RgbaImage ProceduralArt::RarityFrame(int rarity, int size)
     img.Layer(sq.Shape([border](Vector2 p) { return border(p) - 0.025f; }), kOutline);
     img.Layer(sq.Shape(border), metal);
     if (rarity == 3) {
-        static const std::array<Vector2, 3> left{{{-0.3f, 0.8f}, {-0.08f, 0.8f}, {-0.28f, 0.98f}}};
-        static const std::array<Vector2, 3> middle{{{-0.12f, 0.8f}, {0.12f, 0.8f}, {0.0f, 0.99f}}};
-        static const std::array<Vector2, 3> right{{{0.08f, 0.8f}, {0.3f, 0.8f}, {0.28f, 0.98f}}};
+        static const std::array<Vector2, 3> left{{{-0.42f, 0.78f}, {-0.12f, 0.78f}, {-0.4f, 0.975f}}};
+        static const std::array<Vector2, 3> middle{{{-0.16f, 0.78f}, {0.16f, 0.78f}, {0.0f, 0.98f}}};
+        static const std::array<Vector2, 3> right{{{0.12f, 0.78f}, {0.42f, 0.78f}, {0.4f, 0.975f}}};
         auto crown = [](Vector2 p) {
-            return Union({Sdf::RoundedBox(p, {0.0f, 0.82f}, {0.3f, 0.06f}, 0.02f), Sdf::ConvexPolygon(p, left), Sdf::ConvexPolygon(p, middle),
+            return Union({Sdf::RoundedBox(p, {0.0f, 0.8f}, {0.42f, 0.08f}, 0.02f), Sdf::ConvexPolygon(p, left), Sdf::ConvexPolygon(p, middle),
                           Sdf::ConvexPolygon(p, right)});
         };
         auto studs = [h](Vector2 p) {
