@@ -37,6 +37,7 @@
 #include "scene/OptionsBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
+#include "scene/SummonDebugCommand.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
@@ -256,6 +257,7 @@ void Build(Scene& scene, const GameContent& content)
     parts.mana = bar.mana;
     parts.cards = &CardsScreenBuilder::Build(parts);
     parts.perks = &PerksBuilder::Build(parts);
+    SummonDebugCommand::AddTo(*scene.Find("PlayField"), content.Cards, &audio, balls, resources, *ui.ui);
 
     if (Application::isDevelopmentBuild())
         OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);

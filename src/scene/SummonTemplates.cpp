@@ -174,7 +174,7 @@ GameObject& Meteor(Scene& scene, Transform* parent, const SummonData& data, IAud
     trail.SetSortingOrder(c_SmokeOrder);
     trail.SetTime(1.1f);
     trail.SetWidth(radius * 2.6f, radius * 0.6f);
-    trail.SetColorGradient(ColorGradient(Color{0.45f, 0.42f, 0.4f, 0.55f}, Color{0.3f, 0.3f, 0.3f, 0.0f}));
+    trail.SetColorGradient(ColorGradient(Color{0.45f, 0.42f, 0.4f, 0.4f}, Color{0.3f, 0.3f, 0.3f, 0.0f}));
     auto& timer = smoke.AddComponent<SelfDestructTimer>();
     timer.NullParentActivator = true;
     timer.countdown = 1.2f;

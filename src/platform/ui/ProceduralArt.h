@@ -120,7 +120,7 @@ public:
 
     // The pictures of the summoned balls (ProceduralArtSummons.cpp): "meteor" (a burning
     // rock), "black_hole" (a dark core with a bright rim), "swirl" (the spiral arms drawn
-    // turning around it) and "coin_face" (a coin's rim and sign, laid over a gold ball); an
+    // turning around it) and "coin_face" (a coin's milled rim, laid over a gold ball); an
     // unknown name paints the coin face. EnsureSummonPicture registers "art/summon_<name>"
     // the first time it is asked for.
     static const std::vector<std::string_view>& SummonPictureNames();

@@ -1,6 +1,6 @@
 // ProceduralArt: the balls that the skills summon, each told apart by its shape: a burning
 // rock in a ragged flame, the dark core of a black hole with its bright rim, the spiral
-// arms that swirl around it, and the face of a gold coin laid over the coin ball.
+// arms that swirl around it, and the rim of a gold coin laid over the coin ball.
 #include "ProceduralArt.h"
 
 #include "ArtKit.h"
@@ -94,11 +94,13 @@ RgbaImage CoinFace(int size)
 {
     RgbaImage img(size, size);
     const Frame f(size, size);
-    // Laid over a ball tinted gold: a raised rim, an inner ring with a coin sign, and a gloss.
-    img.Layer(f.Shape([](Vector2 p) { return Sdf::Ring(p, {}, 0.8f, 0.07f); }), kGoldLight);
-    img.Layer(f.Shape([](Vector2 p) { return Sdf::Ring(p, {}, 0.62f, 0.05f); }), kGoldDark);
+    // Laid over a gold ball that carries the coin sign: the coin's raised, milled rim and
+    // a gloss.
+    img.Layer(f.Shape([](Vector2 p) { return Sdf::Ring(p, {}, 0.84f, 0.07f); }), kGoldLight);
+    img.Layer(f.Shape([](Vector2 p) { return Sdf::Ring(p, {}, 0.73f, 0.035f); }), kGoldDark);
     img.Layer(f.Shape([](Vector2 p) {
-                  return std::min(Sdf::Ring(p, {}, 0.26f, 0.07f), Sdf::Segment(p, {0.0f, -0.42f}, {0.0f, 0.42f}, 0.07f));
+                  const float a = Angle(p);
+                  return Sdf::Ring(p, {}, 0.84f, 0.07f) + 0.05f * (std::sin(28.0f * a) > 0.0f ? 1.0f : -1.0f);
               }),
               kGoldDark);
     img.Layer(f.Shape([](Vector2 p) { return Sdf::Segment(p, {-0.42f, 0.48f}, {-0.12f, 0.64f}, 0.06f); }),
