@@ -57,6 +57,11 @@ void Perk::SelectPerk()
 void Perk::DestroyThisObject()
 {
     GameObject& object = gameObject();
-    if (!object.IsDestroyed())
-        object.Destroy();
+    if (object.IsDestroyed())
+        return;
+    // Gone at the end of the frame; renamed now, so that "PerkList/Perk0" names a card of
+    // the new offer at once.
+    object.SetName("RemovedPerk");
+    object.SetActive(false);
+    object.Destroy();
 }
