@@ -29,7 +29,7 @@ const std::array<std::string_view, 4> c_TimedKeys = {"stat", "calculation", "dur
 
 bool IsTimed(Kind kind) { return kind == Kind::StatModifier || kind == Kind::CriticalStrike; }
 
-std::string Quoted(const std::vector<std::string_view>& names)
+std::string Listed(const std::vector<std::string_view>& names)
 {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -42,7 +42,7 @@ std::string ReadArtName(ContentReader& reader, std::string_view key, const std::
 {
     std::string name = reader.Required<std::string>(key);
     if (reader.Has(key) && std::find(names.begin(), names.end(), name) == names.end())
-        reader.Error(key, std::string(key) + " must be one of " + Quoted(names) + ", found '" + name + "'");
+        reader.Error(key, std::string(key) + " must be one of " + Listed(names) + ", found '" + name + "'");
     return name;
 }
 

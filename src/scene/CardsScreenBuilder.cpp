@@ -66,10 +66,12 @@ void BuildDrawRow(const GameSceneParts& parts, CardManager& cards, Transform& co
     UIRect::Of(what.gameObject()).Stretch(UiKit::Margin, 0.0f, c_DrawButtonWidth + 2.0f * UiKit::Margin, 0.0f);
 
     TextLabel* price = nullptr;
-    Button& button = Part::PriceButton(scene, row.transform(), "PurchaseButton", parts.ui->m_SpriteData,
-                                       UiKit::Type::Heading, &price);
-    Part::Place(button.gameObject(), {1.0f, 0.5f}, {c_DrawButtonWidth, UiKit::ButtonHeight - 16.0f},
-                {-UiKit::Gap, 0.0f});
+    // Over the row's right end (a child of the content, where scripts find it).
+    Button& button = Part::PriceButton(scene, content, "PurchaseButton", parts.ui->m_SpriteData, UiKit::Type::Heading,
+                                       &price);
+    constexpr float c_ButtonHeight = UiKit::ButtonHeight - 16.0f;
+    Part::Place(button.gameObject(), {1.0f, 1.0f}, {c_DrawButtonWidth, c_ButtonHeight},
+                {-UiKit::Gap, -0.5f * (c_DrawRowHeight - c_ButtonHeight)});
     GameObject& gem = button.transform().Find("Coin")->gameObject();
     gem.SetName("Gem");
     gem.GetComponent<Image>()->SetSprite(parts.ui->m_SpriteData.Gem);
