@@ -72,6 +72,8 @@ DevCommandResult SummonDebugCommand::Summon(const std::vector<std::string>& args
     const auto rotation = static_cast<float>(Random::Range(-45, 45));
     GameObject& clone = scene().Instantiate(m_Summons[kind], at, rotation, &transform());
     auto* ball = clone.GetComponent<Vantor::Gameplay::Balls::Ball>();
+    if (ball == nullptr)
+        return DevCommandResult::Fail("the template of " + args[0] + " carries no ball");
     ball->InitializeBall({}, spawn, m_ResourceManager, m_UIManager);
     ball->UpdateStats();
     return DevCommandResult::Ok("done");

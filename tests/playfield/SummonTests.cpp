@@ -132,12 +132,16 @@ struct SummonScene : ::testing::Test {
     {
         GameObject& object = runtime.scene().Instantiate(SummonTemplates::For(data, &sounds), {at.x, at.y, 0.0f}, rotation);
         Ball* ball = object.GetComponent<Ball>();
-        EXPECT_NE(ball, nullptr);
+        EXPECT_NE(ball, nullptr) << "the template carries no ball";
+        if (ball == nullptr)
+            return nullptr;
         ball->InitializeBall({}, spawn, resources, ui);
         ball->UpdateStats();
         runtime.Frame(0.0); // its start
         return dynamic_cast<T*>(ball);
     }
+
+    int framesRun = 0; // by RunUntil
 
     bool RunUntil(const std::function<bool()>& done, int frames = 900)
     {
@@ -145,6 +149,7 @@ struct SummonScene : ::testing::Test {
             if (done())
                 return true;
             runtime.Frame(c_Frame);
+            ++framesRun;
         }
         return done();
     }
@@ -230,6 +235,7 @@ TEST_F(SummonScene, EachSummonLosesItsLivesToWhatItsKindCountsAndEndsItselfWhenT
         sounds.played.clear();
         const SummonData data = Record(c.kind, 3.0f, 12.0f);
         Ball* ball = Summon<Ball>(data, {0.0f, 0.0f}, -90.0f); // heading right
+        ASSERT_NE(ball, nullptr);
         GameObject& object = ball->gameObject();
         const auto gone = Gone(object);
         int walls = 0;
@@ -310,7 +316,7 @@ TEST_F(SummonScene, ABlackHoleDrainsAFifthOfTheFullLifeOfTheBlocksAroundItEveryF
     EXPECT_EQ(sounds.Count("black_hole_hum"), 1);
 
     // A pulse as it appears, then every 0.2 s: the fifth, 0.8 s later, breaks them.
-    double elapsed = 0.0;
+    const int appeared = framesRun;
     for (int pulse = 1; pulse <= 4; ++pulse) {
         SCOPED_TRACE(pulse);
         for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -320,10 +326,8 @@ TEST_F(SummonScene, ABlackHoleDrainsAFifthOfTheFullLifeOfTheBlocksAroundItEveryF
         }
         ASSERT_TRUE(RunUntil([&] { return placed.front()->Hits > pulse; }, 20));
     }
-    ASSERT_TRUE(RunUntil([&] {
-        elapsed += c_Frame;
-        return !Standing(placed[0]) && !Standing(placed[1]);
-    }, 20));
+    ASSERT_TRUE(RunUntil([&] { return !Standing(placed[0]) && !Standing(placed[1]); }, 20));
+    EXPECT_NEAR(static_cast<double>(framesRun - appeared) * c_Frame, 0.8, c_Frame + 1e-6);
     EXPECT_TRUE(Standing(placed[2]));
     EXPECT_FLOAT_EQ(resources->MoneyValue, 2.0f * c_Yield);
     // It has grown to its full size by 2 s.
@@ -338,6 +342,7 @@ TEST_F(SummonScene, ABlackHoleKeepsPulsingWhileItShrinksAwayAndPassesThroughBloc
     // still drains a block put in its reach.
     Block* crossed = PlaceBlock({2.0f, 0.0f}, 1.0e6f);
     auto* hole = Summon<BlackHoleBall>(Record(Kind::BlackHole, 3.0f, 6.0f), {0.0f, 0.0f}, -90.0f);
+    ASSERT_NE(hole, nullptr);
     ASSERT_TRUE(RunUntil([&] { return hole->transform().position().x > 2.5f; }));
     EXPECT_GT(hole->heading().x, 0.0f) << "not turned by the block";
     EXPECT_GT(crossed->Hits, 0);

@@ -212,10 +212,10 @@ AudioClipPtr Effect(std::string_view name)
         return b.Finish(name, c_EffectPeak);
     }
     if (name == "black_hole_hum") { // a low hum that wavers and falls away
-        Buffer b(1.6);
-        b.Note(0.0, 55.0, 1.6, 0.35, Wave::Soft, -0.2);
-        b.Note(0.0, 57.0, 1.5, 0.25, Wave::Sine, -0.25); // the beat against the first makes it waver
-        b.Note(0.05, 110.0, 1.2, 0.1, Wave::Sine, -0.3);
+        Buffer b(1.2);
+        b.Note(0.0, 55.0, 1.2, 0.35, Wave::Soft, -0.2);
+        b.Note(0.0, 57.0, 1.15, 0.25, Wave::Sine, -0.25); // the beat against the first makes it waver
+        b.Note(0.05, 110.0, 1.0, 0.1, Wave::Sine, -0.3);
         return b.Finish(name, c_EffectPeak);
     }
     if (name == "coin_splash") { // a soft splash with a bright chink
