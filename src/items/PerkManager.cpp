@@ -88,6 +88,7 @@ void PerkManager::Start()
             ActivatePerk(static_cast<int>(i), PerkLevels[i]);
     SpawnActivePerkUI(true, 0);
     PerkLevels.resize(count, 0);
+    UpdateActivePerks();
     m_OffersWaitingShown = OffersWaiting();
     RefreshNotice();
 }
@@ -198,6 +199,8 @@ void PerkManager::UpdateActivePerks()
 {
     for (ActivePerk* entry : m_ActivePerks)
         entry->UpdatePerkData();
+    if (m_NoPerksHint != nullptr)
+        m_NoPerksHint->SetActive(m_ActivePerks.empty());
 }
 
 void PerkManager::ActivatePerk(int id, int level)

@@ -49,6 +49,8 @@ public:
     std::vector<int> PerkLevels;
     Engine::Template m_ActivePerkTemplate;
     std::vector<ActivePerk*> m_ActivePerks;
+    // Shown in the owned list while it is empty.
+    Engine::GameObject* m_NoPerksHint = nullptr;
     // The notice that an offer is waiting (its press calls SpawnPerks), with its badge
     // counting the offers waiting, and the popup that holds PerkList.
     Engine::GameObject* m_PerkNotice = nullptr;

@@ -24,9 +24,12 @@ namespace Palette = UiKit::Palette;
 
 namespace {
 // Canvas units of the portrait 1080 x 1920 canvas.
-constexpr float c_StatusBarHeight = 190.0f; // the notice sits just under it, at the right
-constexpr Vector2 c_NoticeSize{300.0f, 110.0f};
-constexpr float c_BadgeSize = 60.0f;
+// The notice sits in the strip between the status bar and the first row of blocks, at the
+// right, clear of the blocks and of the frame-rate read-out at the left.
+constexpr float c_StatusBarHeight = 190.0f;
+constexpr float c_NoticeGap = 14.0f;
+constexpr Vector2 c_NoticeSize{310.0f, 80.0f};
+constexpr float c_BadgeSize = 52.0f;
 
 constexpr float c_PopupWidth = 920.0f;
 constexpr float c_PopupHeight = 820.0f;
@@ -57,9 +60,10 @@ void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vect
 // of how many wait. Hidden while none does.
 Button& BuildNotice(Scene& scene, Transform& layer, PerkManager& manager)
 {
-    Button& button = UiKit::TextButton(scene, layer, "PerkNotice", "Perk!", UiKit::ButtonStyle::Accent, UiKit::Type::Heading);
+    Button& button = UiKit::TextButton(scene, layer, "PerkNotice", "Perk offer", UiKit::ButtonStyle::Accent, UiKit::Type::Body);
     GameObject& notice = button.gameObject();
-    Place(notice, {1.0f, 1.0f}, {1.0f, 1.0f}, c_NoticeSize, {-UiKit::Margin, -(c_StatusBarHeight + UiKit::Margin)});
+    Place(notice, {1.0f, 1.0f}, {1.0f, 1.0f}, c_NoticeSize,
+          {-(UiKit::Margin + c_BadgeSize), -(c_StatusBarHeight + c_NoticeGap)});
     GameObject& badge = UiKit::Panel(scene, notice.transform(), "Badge", Palette::Badge);
     Place(badge, {1.0f, 1.0f}, {0.5f, 0.5f}, {c_BadgeSize, c_BadgeSize}, {-8.0f, -8.0f});
     badge.GetComponent<Image>()->SetRaycastTarget(false);
@@ -137,7 +141,7 @@ Template ActivePerkRow()
 {
     return [](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& row = UiKit::Panel(scene, *parent, "ActivePerk", Palette::PanelRaised);
-        const int index = parent->childCount() - 2; // after the card's title
+        const int index = parent->childCount() - 3; // after the card's title and its hint
         const int column = index % 2;
         const int line = index / 2;
         UIRect& rect = UIRect::Of(row);
@@ -167,6 +171,8 @@ void BuildOwnedList(Scene& scene, PerkManager& manager)
     if (page == nullptr) {
         // A scene without the player screen still lists the perks somewhere.
         manager.m_ActivePerkList = &scene.CreateObject("Perks", &scene.Find("PerkManager")->transform());
+        scene.CreateObject("Title", &manager.m_ActivePerkList->transform());
+        manager.m_NoPerksHint = &scene.CreateObject("Hint", &manager.m_ActivePerkList->transform());
         manager.m_ActivePerkTemplate = ActivePerkRow();
         return;
     }
@@ -184,6 +190,18 @@ void BuildOwnedList(Scene& scene, PerkManager& manager)
     titleRect.SetPivot({0.5f, 1.0f});
     titleRect.SetSizeDelta({-2.0f * UiKit::Margin, c_ListTitleHeight});
     titleRect.SetAnchoredPosition({0.0f, 0.0f});
+    // What the card says while no perk is owned.
+    TextLabel& hint = UiKit::Label(scene, card.transform(), "Hint",
+                                   "Every " + std::to_string(manager.OfferEveryLevels) +
+                                       " levels completed earn an offer of three perks: pick one to keep for good",
+                                   UiKit::Type::Caption, Palette::TextMuted);
+    hint.SetWordWrap(true);
+    UIRect& hintRect = UIRect::Of(hint.gameObject());
+    hintRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    hintRect.SetPivot({0.5f, 1.0f});
+    hintRect.SetSizeDelta({-2.0f * UiKit::Margin, 2.0f * c_RowHeight});
+    hintRect.SetAnchoredPosition({0.0f, -c_ListTitleHeight});
+    manager.m_NoPerksHint = &hint.gameObject();
     manager.m_ActivePerkList = &card;
     manager.m_ActivePerkTemplate = ActivePerkRow();
 }

@@ -154,6 +154,7 @@ TEST_F(PerksGame, AFirstPickListsThePerkOnceALaterOneRewritesItsBonusAndEachCoun
     const float damage = StatValue(Type::DamageAll);
     const float achievement = Achievement();
     ASSERT_TRUE(NoticeShown()) << "the saved offer waits behind the notice";
+    EXPECT_TRUE(Object(std::string(c_List) + "/Hint")->activeSelf()) << "the empty list says how perks come";
 
     struct Pick {
         int level;
@@ -175,6 +176,7 @@ TEST_F(PerksGame, AFirstPickListsThePerkOnceALaterOneRewritesItsBonusAndEachCoun
 
         EXPECT_EQ(Owned(), std::vector<std::string>{pick.owned});
         EXPECT_EQ(Perks().m_ActivePerks.size(), 1u);
+        EXPECT_FALSE(Object(std::string(c_List) + "/Hint")->activeSelf());
         EXPECT_EQ(Achievement(), achievement + static_cast<float>(pick.level));
         EXPECT_FLOAT_EQ(StatValue(Type::DamageAll), damage * (1.0f + 0.05f * static_cast<float>(pick.level)));
         EXPECT_FALSE(Object(c_Cards)->activeSelf()) << "the pick hides the offer";
