@@ -413,7 +413,10 @@ struct CardShelf {
         runtime.RegisterScene("Cards", [](Engine::Scene&) {});
         EXPECT_TRUE(runtime.LoadScene("Cards"));
         Engine::Scene& s = runtime.scene();
-        manager = &s.CreateObject("CardManager").AddComponent<CardManager>();
+        // Switched off: the manager's loader does not run; the test fills its fields.
+        Engine::GameObject& object = s.CreateObject("CardManager");
+        object.SetActive(false);
+        manager = &object.AddComponent<CardManager>();
         for (std::size_t i = 0; i < specs.size(); ++i) {
             CardData card;
             card.ID = static_cast<int>(i);

@@ -68,7 +68,7 @@ std::string Script()
         script += "press " + c_Screen + "PurchaseButton\nframes 2\n";
         if (draw % c_DrawsPerSlot == 0) {
             const int slot = draw / c_DrawsPerSlot;
-            script += "press " + c_Screen + "Slots/Slot" + std::to_string(slot) + "/UnlockButton\nframes 1\n"
+            script += "press " + c_Screen + "Slots/Slot" + std::to_string(slot) + "/Locked/UnlockButton\nframes 1\n"
                       "press UI/Popups/EquipSlotPopup/BuyButton\nframes 2\n";
         }
     }
@@ -213,7 +213,7 @@ TEST(CardKill, ADrawsAndASlotsKeysReachTheFileTogetherAtTheEndOfThePressesFrame)
     };
     const std::vector<Step> steps = {
         {"a draw", {c_Screen + "PurchaseButton"}, drawKeys},
-        {"a slot", {c_Screen + "Slots/Slot1/UnlockButton", "UI/Popups/EquipSlotPopup/BuyButton"}, {"MP", "ESP"}},
+        {"a slot", {c_Screen + "Slots/Slot1/Locked/UnlockButton", "UI/Popups/EquipSlotPopup/BuyButton"}, {"MP", "ESP"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
