@@ -19,7 +19,7 @@
 //     counts towards opening the next tier, so then any will do;
 //   - with gems (see AutoPlayerCards.cpp for the cards): a gem module, a card draw or the
 //     next equip slot, the cheapest the gems above c_GemReserve cover first (on equal
-//     prices the draw, then the slot, then the module), apart from the coin purchases.
+//     prices the slot, then the draw, then the module), apart from the coin purchases.
 // While a tier is still closed a coin module weighs as c_TierPull times its price against
 // the other offers: a player pays more for an upgrade that also brings the next tier
 // nearer. A slot charges the price its last refresh showed, and the coin slots refresh only
@@ -148,7 +148,7 @@ public:
     // equip slot while an owned card the best set wants has no slot (and a slot is left).
     static std::vector<Offer> CardOffers(const CardManager& cards);
     // The cheapest gem offer (module, draw or slot) the gems above the reserve cover; on
-    // equal prices the draw, then the slot, then the module.
+    // equal prices the slot (an owned card waits for it), then the draw, then the module.
     static std::optional<Offer> ChooseGemOffer(const std::vector<Offer>& offers, float gems);
     // The owned cards to equip into `slots` slots, in the order to equip them: skill cards
     // first, by rarity then level (then the lower id), up to the skill limit; the slots left

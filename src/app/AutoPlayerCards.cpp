@@ -2,7 +2,8 @@
 // the skills it fires and the perks it picks.
 //
 // Gems: every gem purchase competes on price, as the coin purchases do: the cheapest the
-// gems cover, the draw first on equal prices, then the slot, then the module. A draw is on
+// gems cover, on equal prices the slot first (a card waits for it), then the draw, then the
+// module. A draw is on
 // offer while some card can still rise a level; the next slot only while the best set of
 // owned cards wants more slots than are unlocked (a card waits for one) and a slot object
 // is left. After each draw it closes the card information panel the draw opened, as a player
@@ -133,7 +134,7 @@ std::vector<AutoPlayer::Offer> AutoPlayer::CardOffers(const CardManager& cards)
 
 std::optional<AutoPlayer::Offer> AutoPlayer::ChooseGemOffer(const std::vector<Offer>& offers, float gems)
 {
-    auto order = [](Purchase p) { return p == Purchase::CardDraw ? 0 : p == Purchase::EquipSlot ? 1 : 2; };
+    auto order = [](Purchase p) { return p == Purchase::EquipSlot ? 0 : p == Purchase::CardDraw ? 1 : 2; };
     const Offer* pick = nullptr;
     for (const Offer& offer : offers) {
         if (offer.purchase != Purchase::GemModule && offer.purchase != Purchase::CardDraw &&

@@ -9,9 +9,12 @@
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
+#include "items/Card.h"
 #include "items/CardManager.h"
 #include "items/Perk.h"
 #include "items/PerkManager.h"
+#include "items/Skill.h"
+#include "items/SkillManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -377,11 +380,11 @@ TEST(AutoPlayerChoice, GemsGoToTheCheapestOfTheModulesTheDrawAndTheSlot)
          {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::GemModule, 12, 1)}, 60, Purchase::GemModule},
         {"a draw cheaper than every module",
          {GemOffer(Purchase::GemModule, 61, 1), GemOffer(Purchase::CardDraw, 50)}, 70, Purchase::CardDraw},
-        {"on equal prices the draw, then the slot, then the module",
-         {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::EquipSlot, 50, 1), GemOffer(Purchase::CardDraw, 50)},
-         50, Purchase::CardDraw},
-        {"the slot before the module", {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::EquipSlot, 50, 1)}, 50,
-         Purchase::EquipSlot},
+        {"on equal prices the slot a card waits for, then the draw, then the module",
+         {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::EquipSlot, 50, 1)},
+         50, Purchase::EquipSlot},
+        {"the draw before the module", {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::CardDraw, 50)}, 50,
+         Purchase::CardDraw},
         {"a dear slot waits while a draw is covered",
          {GemOffer(Purchase::EquipSlot, 150, 2), GemOffer(Purchase::CardDraw, 50)}, 160, Purchase::CardDraw},
         {"too few gems for all of them", {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::EquipSlot, 50, 1)}, 49.9f,
@@ -573,4 +576,52 @@ TEST(AutoPlayerInTheGame, OpensAWaitingPerkOfferThroughItsNoticeAndPicksThePerkW
         now += AutoPlayer::c_DecisionInterval;
     }
     EXPECT_EQ(player.tally().perksPicked, 1) << "no offer is left";
+}
+
+TEST(AutoPlayerInTheGame, DrawsWithItsGemsEquipsTheBestCardsBuysASlotForOneWaitingAndFiresTheSkills)
+{
+    const GameContent content = ContentWithKinds(1);
+    const CardsData& data = content.Cards;
+    ASSERT_GE(data.NewPlayerCardRollTable.size(), 2u);
+    // Gems for the two table draws and the second slot, and nothing for a gem module: the
+    // modules are left aside here.
+    const float gems = 2.0f * data.CardCost + 50.0f;
+    for (const bool skills : {true, false}) {
+        SCOPED_TRACE(skills ? "firing the skills" : "--no-skills");
+        GameRun run(content, 0.0f, 0);
+        run.runtime().prefs().SetFloat("MP", gems);
+        run.runtime().prefs().SetInt("T", 100); // the tutorial done
+        run.runtime().LoadScene(GameScene::Name);
+        run.Frames(60);
+        auto cards = [&run] { return run.scene().Find("CardManager")->GetComponent<CardManager>(); };
+        AutoPlayer player({.modules = false, .prestige = false, .cards = true, .skills = skills, .prestigeRule = {}});
+        double now = AutoPlayer::c_FirstDecision;
+        for (int tick = 0; tick < 8; ++tick) {
+            player.Decide(run.scene(), now);
+            run.Frames(30);
+            now += AutoPlayer::c_DecisionInterval;
+        }
+        const AutoPlayer::Tally& t = player.tally();
+        EXPECT_EQ(t.cardDraws, 2);
+        EXPECT_EQ(t.equipSlots, 1) << "the second card waited for a slot";
+        EXPECT_NEAR(t.gemsSpent, static_cast<double>(gems), 1e-3);
+        EXPECT_FLOAT_EQ(run.scene().Find("ResourceManager")->GetComponent<ResourceManager>()->GemValue, 0.0f);
+        EXPECT_EQ(run.runtime().prefs().GetInt("NPCP"), 2);
+        EXPECT_EQ(run.runtime().prefs().GetInt("ESP"), 1);
+        // Both table cards owned and in the two slots, the skill card among them.
+        for (const int id : {data.NewPlayerCardRollTable[0], data.NewPlayerCardRollTable[1]}) {
+            SCOPED_TRACE("card " + std::to_string(id));
+            EXPECT_EQ(cards()->CardLevel.at(static_cast<std::size_t>(id)), 1);
+            EXPECT_TRUE(cards()->Card.at(static_cast<std::size_t>(id))->IsEquipped);
+            EXPECT_EQ(run.runtime().prefs().GetInt("CE" + std::to_string(id)), 1);
+        }
+        EXPECT_EQ(t.cardEquips, 2);
+        ASSERT_EQ(cards()->SkillCardsEquipped, 1);
+        auto* skillManager = run.scene().Find("SkillManager")->GetComponent<SkillManager>();
+        int fired = 0;
+        for (const Skill* skill : skillManager->Skills)
+            fired += skill->TimesFired;
+        EXPECT_EQ(t.skillsFired, fired);
+        EXPECT_EQ(fired, skills ? 1 : 0) << "fired once it showed, then cooling down";
+    }
 }
