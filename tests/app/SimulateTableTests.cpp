@@ -271,3 +271,40 @@ TEST(SimulateTable, APrestigeThatPaysStartsTheNextRunAndTheLeftModulesStayUnboug
     EXPECT_EQ(SummaryNumber(left.out, "prestiges"), 0);
     EXPECT_GT(SummaryNumber(left.out, "purchases"), 0) << "the balls are still bought";
 }
+
+TEST(SimulateTable, SavedGemsBuyCardsWhoseSkillsFireUnlessTheOptionsSayNo)
+{
+    // Gems for the two first draws and the slot the second card waits for; blocks nothing
+    // breaks, so no gems come in and the coins are all the saved ones.
+    TempDir content;
+    const std::string sturdy = SturdyBlocks(content.path);
+    auto run = [&sturdy](const std::string& options) {
+        TempDir save;
+        const fs::path script = save.path / "give-gems.txt";
+        std::ofstream(script) << "pref set MP float 150\nframes 1\n";
+        const Result given = BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(save.path));
+        EXPECT_EQ(given.exitCode, 0) << given.err;
+        const Result r =
+            BinaryRun::Run("simulate --seconds 60 --no-modules " + options + " --data-dir " + Quoted(save.path), sturdy);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r;
+    };
+    struct Case {
+        const char* options;
+        const char* cards;
+        const char* equipped;
+        bool fires;
+    };
+    const Case cases[] = {{"", "2", "2", true}, {"--no-skills", "2", "2", false}, {"--no-cards", "0", "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const Result r = run(c.options);
+        const std::vector<std::string> row = Words(TableOf(r.out).at(1));
+        ASSERT_EQ(row.size(), 15u);
+        EXPECT_EQ(row[10], c.cards) << "cards owned";
+        EXPECT_EQ(row[11], c.equipped) << "cards equipped";
+        EXPECT_EQ(row[12] != "0", c.fires) << "skills fired: " << row[12];
+        EXPECT_EQ(SummaryNumber(r.out, "cards owned"), std::stoll(c.cards)) << r.out;
+        EXPECT_EQ(SummaryNumber(r.out, "skills fired"), std::stoll(row[12])) << r.out;
+    }
+}
