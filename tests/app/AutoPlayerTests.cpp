@@ -625,3 +625,31 @@ TEST(AutoPlayerInTheGame, DrawsWithItsGemsEquipsTheBestCardsBuysASlotForOneWaiti
         EXPECT_EQ(fired, skills ? 1 : 0) << "fired once it showed, then cooling down";
     }
 }
+
+TEST(AutoPlayerInTheGame, ACardWhoseLevelRoseSinceItsEquipGoesOutAndBackInToApplyTheNewLevel)
+{
+    const GameContent content = ContentWithKinds(1);
+    GameRun run(content, 0.0f, 0);
+    run.runtime().prefs().SetInt("CL0", 1);
+    run.runtime().prefs().SetInt("CE0", 1);
+    run.runtime().prefs().SetFloat("MP", 0.0f);
+    run.runtime().LoadScene(GameScene::Name);
+    run.Frames(60);
+    CardManager& cards = *run.scene().Find("CardManager")->GetComponent<CardManager>();
+    Card& card = *cards.Card.at(0);
+    const std::vector<float>& levels = cards.CardData->at(0).EffectLevel;
+    ASSERT_TRUE(card.IsEquipped);
+    ASSERT_EQ(card.AppliedEffect().Value, levels.at(0));
+    // A draw of the same card: the level rises, the applied value stays (as a draw does it).
+    cards.CardLevel[0] = 2;
+    card.UpdateCard(2);
+    ASSERT_EQ(card.AppliedEffect().Value, levels.at(0));
+
+    AutoPlayer player({.modules = false, .prestige = false, .prestigeRule = {}});
+    player.Decide(run.scene(), AutoPlayer::c_FirstDecision);
+    EXPECT_TRUE(card.IsEquipped);
+    EXPECT_EQ(card.AppliedEffect().Value, levels.at(1));
+    EXPECT_EQ(player.tally().cardEquips, 1);
+    player.Decide(run.scene(), AutoPlayer::c_FirstDecision + AutoPlayer::c_DecisionInterval);
+    EXPECT_EQ(player.tally().cardEquips, 1) << "once applied, it stays in";
+}
