@@ -132,7 +132,7 @@ public:
     Engine::Button* m_BallUnlockButton = nullptr;
     Engine::GameObject* BallUnlockObject = nullptr;
     std::vector<BallUpgradeUI*> BallUpgradeUIArray;
-    // The card screen's draw price and the achievement points (filled by their issues).
+    // The card screen's draw price (its builder fills it) and the achievement points.
     Engine::TextLabel* m_CardPrice = nullptr;
     Engine::TextLabel* m_AchievementPoints = nullptr;
     // The options screen's version line.

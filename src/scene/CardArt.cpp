@@ -5,15 +5,17 @@
 
 using namespace Engine;
 
-Sprite CardArt::Picture(const std::string& /*name*/)
+Sprite CardArt::Picture(const std::string& name)
 {
-    return ProceduralArt::EnsureScreenIcons(TextureRegistry::Shared()).cards;
+    return ProceduralArt::EnsureCardPicture(TextureRegistry::Shared(), name);
 }
 
 std::vector<Sprite> CardArt::Frames()
 {
-    const Sprite panel = ProceduralArt::Ensure(TextureRegistry::Shared()).panel;
-    return std::vector<Sprite>(4, panel);
+    std::vector<Sprite> frames;
+    for (int rarity = 0; rarity < 4; ++rarity)
+        frames.push_back(ProceduralArt::EnsureRarityFrame(TextureRegistry::Shared(), rarity));
+    return frames;
 }
 
 Sprite CardArt::SkillMarker() { return ProceduralArt::Ensure(TextureRegistry::Shared()).criticalStrike; }

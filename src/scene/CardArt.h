@@ -1,8 +1,8 @@
 #pragma once
-// The pictures of the card screen: each card's picture by its record's picture name and the
-// frame of each rarity. Until the generated card art is painted they are stand-ins (the
-// cards icon and the plain panel), so the screen lays out the same with either. Static, no
-// instances; asked by the card screen's builder.
+// The pictures of the card screen, from the generated card art: each card's picture by its
+// record's picture name, the frame of each rarity (square, drawn over the picture), the mark
+// of a skill card and the lock of a card not drawn yet. Static, no instances; asked by the
+// card screen's builder.
 #include "content/CardsData.h"
 #include "platform/ui/Sprite.h"
 

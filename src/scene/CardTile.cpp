@@ -60,12 +60,11 @@ Card& CardTile::Build(const GameSceneParts& parts, Transform& collection, const 
     // Owned: frame, picture, level and the skill mark.
     GameObject& unlocked = scene.CreateObject("Unlocked", &tile.transform());
     UIRect::Of(unlocked).Stretch();
-    Image& frame = Picture(scene, unlocked.transform(), "Frame", {});
-    frame.SetPreserveAspect(false);
-    frame.SetSliced(true);
+    // The square picture with its frame over its edge.
     GameObject& pictureBox = scene.CreateObject("PictureBox", &unlocked.transform());
     UIRect::Of(pictureBox).Stretch(c_Inset, c_Inset + c_LevelHeight, c_Inset, c_Inset);
     Image& picture = Picture(scene, pictureBox.transform(), "Picture", card.Picture);
+    Image& frame = Picture(scene, pictureBox.transform(), "Frame", {});
     TextLabel& level = UiKit::Label(scene, unlocked.transform(), "Level", "LVL 0", UiKit::Type::Small, Palette::Text);
     UIRect::Of(level.gameObject()).Stretch(0.0f, c_Inset, 0.0f, size.y - c_Inset - c_LevelHeight);
     const float mark = std::min(size.x, size.y) * 0.24f;

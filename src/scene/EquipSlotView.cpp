@@ -83,13 +83,11 @@ CardEquipSlot& EquipSlotView::Build(const GameSceneParts& parts, CardManager& ca
     UIRect::Of(cardObject).Stretch();
     auto& cardButton = cardObject.AddComponent<Button>();
     UiKit::AddPressFeedback(cardButton);
-    Image& frame = Picture(scene, cardObject.transform(), "Frame", {});
-    frame.SetPreserveAspect(false);
-    frame.SetSliced(true);
-    frame.SetRaycastTarget(true);
+    cardObject.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f}); // takes the press over the whole slot
     GameObject& pictureBox = scene.CreateObject("PictureBox", &cardObject.transform());
     UIRect::Of(pictureBox).Stretch(c_Inset, c_Inset, c_Inset, c_Inset);
     Image& picture = Picture(scene, pictureBox.transform(), "Picture", {});
+    Image& frame = Picture(scene, pictureBox.transform(), "Frame", {});
     cardButton.AddListener([self] { self->ShowCardInfoPopup(); });
     const float mark = std::min(size.x, size.y) * 0.26f;
     GameObject& skill = Part::Box(scene, equipped.transform(), "SkillMarker", {0.0f, 1.0f}, {mark, mark}, {6.0f, -6.0f});

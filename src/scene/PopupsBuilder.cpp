@@ -252,8 +252,8 @@ void BuildCardInfo(Scene& scene, Transform& popups, UIManager& ui)
     constexpr float c_Height = 1500.0f;
     constexpr float c_Inner = c_Width - 2.0f * c_Padding;
     constexpr float c_RarityHeight = 56.0f;
-    constexpr float c_PictureWidth = 330.0f;
-    constexpr float c_PictureHeight = 400.0f;
+    constexpr float c_PictureWidth = 380.0f;
+    constexpr float c_PictureHeight = 380.0f;
     constexpr float c_PictureTop = c_BodyTop + c_RarityHeight + 16.0f;
     constexpr float c_LevelTop = c_PictureTop + c_PictureHeight + 12.0f;
     constexpr float c_LevelHeight = 64.0f;
@@ -281,14 +281,11 @@ void BuildCardInfo(Scene& scene, Transform& popups, UIManager& ui)
 
     GameObject& picture = scene.CreateObject("Picture", &panel.transform());
     Place(picture, {0.5f, 1.0f}, {0.5f, 1.0f}, {c_PictureWidth, c_PictureHeight}, {0.0f, -c_PictureTop});
-    Image& frame = UiKit::Icon(scene, picture.transform(), "Frame", {});
-    frame.SetPreserveAspect(false);
-    frame.SetSliced(true);
-    frame.SetRaycastTarget(false);
-    GameObject& inner = scene.CreateObject("PictureBox", &picture.transform());
-    UIRect::Of(inner).Stretch(16.0f, 16.0f, 16.0f, 16.0f);
-    Image& image = UiKit::Icon(scene, inner.transform(), "Image", {});
+    // The square picture with its rarity's frame over its edge.
+    Image& image = UiKit::Icon(scene, picture.transform(), "Image", {});
     image.SetRaycastTarget(false);
+    Image& frame = UiKit::Icon(scene, picture.transform(), "Frame", {});
+    frame.SetRaycastTarget(false);
     ui.m_CardInfoFrame = &frame;
     ui.m_CardInfoImage = &image;
 

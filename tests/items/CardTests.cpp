@@ -5,6 +5,8 @@
 // a saved game (in card order, each effect once), and what the card information popup shows.
 #include "items/CardsGame.h"
 
+#include "items/Skill.h"
+#include "items/SkillManager.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -287,4 +289,35 @@ TEST_F(CardsGame, ALockedCardOpensNoPanelAndRarityOutOfRangeFallsBackOrHides)
     ui.DetermineRarityLabel(7);
     for (const char* rarity : {"Uncommon", "Rare", "Epic", "Legendary"})
         EXPECT_FALSE(Object(std::string(c_Popup) + "Rarity/" + rarity).activeSelf()) << rarity;
+}
+
+TEST_F(CardsGame, ASkillCardScalesItsSkillButtonInAndGivesItTheLevelOfTheEquipWhenTheScalingEnds)
+{
+    Save({{7, 2}});
+    Start();
+    // The skill bar's button of skill 0 (card 7's), or a bare one where the bar has none yet.
+    SkillManager& bar = *Cards().m_SkillManager;
+    if (bar.Skills.empty() || bar.Skills[0] == nullptr) {
+        bar.Skills.resize(std::max<std::size_t>(bar.Skills.size(), 1), nullptr);
+        Engine::GameObject& button = runtime.scene().CreateObject("Skill0");
+        bar.Skills[0] = &button.AddComponent<Skill>();
+        button.transform().SetLocalScale(0.0f);
+    }
+    Skill& skill = *bar.Skills[0];
+    const int levelBefore = skill.Level;
+    auto scale = [&skill] { return skill.transform().localScale().x; };
+
+    CardView(7).EquipCard(false);
+    Frames(15); // a quarter of a second
+    EXPECT_GT(scale(), 0.0f);
+    EXPECT_LT(scale(), 1.0f);
+    EXPECT_EQ(skill.Level, levelBefore) << "the level comes when the scaling ends";
+    Frames(20);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_EQ(skill.Level, 2);
+
+    CardView(7).EquipCard(false);
+    Frames(35);
+    EXPECT_FLOAT_EQ(scale(), 0.0f);
+    EXPECT_EQ(skill.Level, 2) << "the skill keeps its level while its card is out";
 }
