@@ -22,9 +22,10 @@ namespace {
 // field: the buttons in a row from the left, the mana pool on the right.
 constexpr float c_BottomBarHeight = 170.0f;
 constexpr float c_BarHeight = 140.0f;
-constexpr float c_Lift = 8.0f; // between the bottom bar and the bar
-constexpr float c_ButtonPitch = SkillButtonView::c_Size + UiKit::Gap;
-constexpr float c_ManaWidth = 250.0f;
+constexpr float c_Lift = 8.0f;   // between the bottom bar and the bar
+constexpr float c_Inset = 40.0f; // from the canvas' sides: clear of the field's walls
+constexpr float c_ButtonPitch = SkillButtonView::c_Size + 14.0f;
+constexpr float c_ManaWidth = 240.0f;
 constexpr float c_ManaBarHeight = 34.0f;
 constexpr float c_ManaLabelHeight = 48.0f;
 constexpr Color c_ManaTone{0.36f, 0.55f, 1.0f, 1.0f};
@@ -37,7 +38,7 @@ Transform& BuildMana(Scene& scene, Transform& bar, ManaManager& mana)
     rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect.SetPivot({1.0f, 0.5f});
     rect.SetSize({c_ManaWidth, c_BarHeight});
-    rect.SetAnchoredPosition({-UiKit::Margin, 0.0f});
+    rect.SetAnchoredPosition({-c_Inset, 0.0f});
 
     GameObject& track = scene.CreateObject("Bar", &object.transform());
     UIRect& trackRect = UIRect::Of(track);
@@ -95,7 +96,7 @@ SkillBarBuilder::Result SkillBarBuilder::Build(const GameSceneParts& parts)
     rect.SetAnchoredPosition({0.0f, c_BottomBarHeight + c_Lift});
 
     SkillManager& skills = *result.skills;
-    skills.FirstButtonX = UiKit::Margin + 0.5f * SkillButtonView::c_Size;
+    skills.FirstButtonX = c_Inset + 0.5f * SkillButtonView::c_Size;
     skills.ButtonPitch = c_ButtonPitch;
     const std::vector<SkillData>& records = parts.content->Cards.Skills;
     skills.Skills.assign(records.size(), nullptr);

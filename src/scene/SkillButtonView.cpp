@@ -33,14 +33,13 @@ constexpr Color c_Shade{0.02f, 0.02f, 0.06f, 0.72f};
 constexpr Color c_Ring{1.0f, 0.92f, 0.016f, 0.55f};
 constexpr float c_IconShare = 0.64f; // of the button's diameter
 
-// The skill's generated icon, or until it is drawn a stand-in of the interface's icons that
-// tells the kinds apart.
+// The skill's generated icon; a record without one shows an interface icon that tells the
+// kinds apart.
 Sprite IconOf(const SkillData& record)
 {
     TextureRegistry& textures = TextureRegistry::Shared();
     if (!record.SkillImage.empty())
-        if (const TextureId id = textures.Find("art/skill_" + record.SkillImage); id != 0)
-            return textures.MakeSprite(id);
+        return ProceduralArt::EnsureSkillIcon(textures, record.SkillImage);
     const ProceduralArt::Sprites& art = ProceduralArt::Ensure(textures);
     switch (record.Kind) {
     case SkillData::SkillKind::StatModifier: return art.star;

@@ -15,7 +15,7 @@ class Skill;
 class SkillButtonView {
 public:
     SkillButtonView() = delete;
-    static constexpr float c_Size = 124.0f; // canvas units, the button's diameter
+    static constexpr float c_Size = 112.0f; // canvas units, the button's diameter
 
     static Skill& Build(const GameSceneParts& parts, Engine::Transform& bar, const SkillData& record,
                         Engine::Vector2 centre);

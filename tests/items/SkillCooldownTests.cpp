@@ -3,6 +3,7 @@
 // cooldowns end at once, a press before the card set a level, and a cooldown across a
 // level-up of the card.
 #include "items/SkillStatModifier.h"
+#include "roster/BallManager.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -17,6 +18,7 @@
 using namespace Engine;
 using TestSupport::SkillScene;
 using Type = StatEffect::e_StatType;
+using Vantor::Gameplay::Balls::BallManager;
 
 namespace {
 constexpr double c_Frame = SkillScene::c_Frame;
@@ -35,14 +37,16 @@ TEST(SkillCooldown, RunsInScaledTimeWhileTheBoostRunsInRealTime)
         SCOPED_TRACE(c.timeScale);
         SkillScene game(content);
         Skill& skill = game.Show(TestSupport::Overdrive, 1);
-        const float speed = SkillScene::StatNow(Type::SpeedAll);
+        const Stat& kindSpeed = TestSupport::Find<BallManager>(game.runtime, "BallManager").m_BallSpeed.at(0);
+        const float speed = kindSpeed.CalculatedValue;
+        ASSERT_GT(speed, 0.0f);
         Time::SetTimeScale(c.timeScale);
 
         game.Press(TestSupport::Overdrive);
         EXPECT_FALSE(skill.IsReady());
         EXPECT_FALSE(skill.m_Button->interactable());
-        EXPECT_FLOAT_EQ(SkillScene::StatNow(Type::SpeedAll), speed * 1.5f);
-        const double boost = game.Until([&] { return SkillScene::StatNow(Type::SpeedAll) == speed; }, 20.0);
+        EXPECT_FLOAT_EQ(kindSpeed.CalculatedValue, speed * 1.5f);
+        const double boost = game.Until([&] { return kindSpeed.CalculatedValue == speed; }, 20.0);
         EXPECT_NEAR(boost, 10.0, 2 * c_Frame);
         EXPECT_FALSE(skill.IsReady());
 
@@ -103,7 +107,8 @@ TEST(SkillCooldown, APressBeforeTheLevelIsSetFiresOnlyASummon)
 {
     const GameContent content = TestSupport::SkillContent();
     SkillScene game(content);
-    const float speed = SkillScene::StatNow(Type::SpeedAll);
+    const Stat& kindSpeed = TestSupport::Find<BallManager>(game.runtime, "BallManager").m_BallSpeed.at(0);
+    const float speed = kindSpeed.CalculatedValue;
     const float chance = SkillScene::StatNow(Type::CriticalStrikeChance);
     for (const int timed : {TestSupport::Overdrive, TestSupport::Precision}) {
         game.skill(timed).transform().SetLocalScale(1.0f);
@@ -112,7 +117,7 @@ TEST(SkillCooldown, APressBeforeTheLevelIsSetFiresOnlyASummon)
         EXPECT_EQ(game.skill(timed).TimesFired, 0) << timed;
     }
     game.Run(0.5);
-    EXPECT_FLOAT_EQ(SkillScene::StatNow(Type::SpeedAll), speed);
+    EXPECT_FLOAT_EQ(kindSpeed.CalculatedValue, speed);
     EXPECT_FLOAT_EQ(SkillScene::StatNow(Type::CriticalStrikeChance), chance);
 
     Transform& field = game.runtime.scene().Find("PlayField")->transform();

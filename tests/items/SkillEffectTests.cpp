@@ -105,10 +105,36 @@ TEST(SkillEffect, ASummonAddsOneBallAtAWholeAngleAndWaitsForItsCooldown)
         Transform& slowField = slow.runtime.scene().Find("PlayField")->transform();
         const int before = slowField.childCount();
         slow.Press(id);
-        slow.Run(1.0);
-        slow.Press(id);
         EXPECT_EQ(slowField.childCount(), before + 1);
+        slow.Run(1.0);
+        const int later = slowField.childCount(); // the ball may have spent its lives by now
+        slow.Press(id);
+        EXPECT_EQ(slowField.childCount(), later);
+        EXPECT_EQ(slow.skill(id).TimesFired, 1);
     }
+}
+
+// A summon appears in the play field at the point its button covers; a button outside the
+// field's walls (a wide window's margin) summons at the roster's spawn point instead.
+TEST(SkillEffect, ASummonAppearsUnderItsButtonOrAtTheSpawnPointOffTheField)
+{
+    const GameContent content = TestSupport::SkillContent({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+    SkillScene game(content);
+    Skill& skill = game.Show(TestSupport::Meteor, 1);
+    Transform& field = game.runtime.scene().Find("PlayField")->transform();
+    const auto newest = [&field] { return field.GetChild(field.childCount() - 1)->position(); };
+
+    game.Press(TestSupport::Meteor);
+    const Vector3 under = skill.transform().position();
+    EXPECT_NEAR(newest().x, under.x, 1e-4f);
+    EXPECT_NEAR(newest().y, under.y, 1e-4f);
+    EXPECT_LT(under.y, -5.0f); // low in the field, above the bottom bar
+
+    skill.transform().SetPosition({20.0f, under.y, 0.0f});
+    game.Press(TestSupport::Meteor);
+    const Vector3 spawn = TestSupport::Find<BallManager>(game.runtime, "BallManager").BallSpawnPoint->position();
+    EXPECT_NEAR(newest().x, spawn.x, 1e-4f);
+    EXPECT_NEAR(newest().y, spawn.y, 1e-4f);
 }
 
 // Every firing reports one to the achievement of skills fired; a press that does nothing

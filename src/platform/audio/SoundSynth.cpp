@@ -234,7 +234,7 @@ AudioClipPtr Effect(std::string_view name)
     }
     if (name == "skill_fire") { // a bright rising zap with a breath of air under it
         Buffer b(0.34);
-        b.Noise(0.0, 0.1, 0.14, 41);
+        b.Noise(0.0, 0.1, 0.14, 61);
         b.Note(0.0, Midi(72), 0.3, 0.24, Wave::Triangle, 0.6);
         b.Note(0.04, Midi(84), 0.24, 0.12, Wave::Sine, 0.4);
         return b.Finish(name, c_EffectPeak);
