@@ -94,7 +94,7 @@ Template FireExplosion(float radius)
     return [radius](Scene& scene, Transform* parent) -> GameObject& {
         GameObject& root = scene.CreateObject("FireExplosion", parent);
         const ProceduralArt::Sprites art = ProceduralArt::Ensure(TextureRegistry::Shared());
-        Burst(root, art.flame, 14, 0.7f, {2.5f, 6.0f}, {0.5f, 0.1f}, 2.0f, Color::White());
+        Burst(root, art.flame, 14, 0.7f, {2.5f, 6.0f}, {0.5f, 0.1f}, -3.0f, Color::White());
         Burst(scene.CreateObject("Embers", &root.transform()), art.glow, 18, 1.0f, {1.0f, 4.0f}, {0.22f, 0.04f}, -4.0f,
               {1.0f, 0.78f, 0.3f, 1.0f});
         Flash(scene, &root.transform(), "Flash", 3.0f * radius, c_FireGlow, 0.45f);

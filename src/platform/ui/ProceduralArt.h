@@ -123,7 +123,6 @@ public:
     // turning around it) and "coin_face" (a coin's milled rim, laid over a gold ball); an
     // unknown name paints the coin face. EnsureSummonPicture registers "art/summon_<name>"
     // the first time it is asked for.
-    static const std::vector<std::string_view>& SummonPictureNames();
     static RgbaImage SummonPicture(std::string_view name, int size = 128);
     static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
 

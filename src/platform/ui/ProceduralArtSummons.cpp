@@ -16,7 +16,6 @@ namespace Engine {
 using namespace ArtKit;
 
 namespace {
-constexpr float c_Pi = 3.14159265f;
 
 float Angle(Vector2 p) { return std::atan2(p.y, p.x); }
 
@@ -108,12 +107,6 @@ RgbaImage CoinFace(int size)
     return img;
 }
 } // namespace
-
-const std::vector<std::string_view>& ProceduralArt::SummonPictureNames()
-{
-    static const std::vector<std::string_view> names = {"meteor", "black_hole", "swirl", "coin_face"};
-    return names;
-}
 
 RgbaImage ProceduralArt::SummonPicture(std::string_view name, int size)
 {
