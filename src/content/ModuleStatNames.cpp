@@ -8,15 +8,15 @@
 namespace {
 using Type = StatEffect::e_StatType;
 
-// What the ball roster, the economy, the blocks, the tap, the idle income and the mana
-// publish; the order is the one the messages list them in. Every other type addresses no
-// stat (None, the gold block types, LevelReward).
-constexpr std::array<Type, 18> c_Raised = {
+// What the ball roster, the economy, the blocks, the tap, the idle income, the mana and the
+// level reward publish; the order is the one the messages list them in. Every other type
+// addresses no stat (None, the gold block types).
+constexpr std::array<Type, 19> c_Raised = {
     Type::DamageAll,     Type::DamagePhysical,      Type::DamageElemental, Type::CriticalStrikeChance,
     Type::CriticalStrikeDamage, Type::SpeedAll,     Type::BallMaxCount,    Type::CoinYield,
     Type::GoldAll,       Type::BonusGoldTransfered, Type::CoinBlockChance, Type::CoinBlockYield,
     Type::BasicBlockCoinYield, Type::TouchDamage,   Type::TouchRadius,     Type::IdleIncomeHours,
-    Type::ManaCapacity,  Type::ManaRechargeRate,
+    Type::ManaCapacity,  Type::ManaRechargeRate,    Type::LevelReward,
 };
 } // namespace
 

@@ -21,8 +21,7 @@ const std::vector<std::string_view>& TypeNames()
     return names;
 }
 
-// The perk's type; LevelPassedBonusMoney is a type of the records, but no stat of the game
-// keeps the level reward it would raise, so a perk of it would give nothing.
+// The perk's type.
 void ReadType(ContentReader& reader, PerkData& perk)
 {
     const std::string name = reader.Required<std::string>("type");
@@ -33,15 +32,11 @@ void ReadType(ContentReader& reader, PerkData& perk)
             return;
         std::string list;
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] != "LevelPassedBonusMoney")
-                list += (list.empty() ? "" : ", ") + std::string(names[i]);
+            list += (i == 0 ? "" : ", ") + std::string(names[i]);
         reader.Error("type", "type must be one of " + list + ", found '" + name + "'");
         return;
     }
     perk.perkType = static_cast<Type>(found - names.begin());
-    if (perk.perkType == Type::LevelPassedBonusMoney)
-        reader.Error("type", "type 'LevelPassedBonusMoney' raises the level reward, which nothing in the game keeps, so "
-                             "the perk would give nothing");
 }
 
 PerkData ReadPerk(ContentReader& reader, std::size_t index)

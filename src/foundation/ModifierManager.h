@@ -26,8 +26,8 @@ public:
 
 private:
     static float Calculation(float baseValue, const StatEffect& effect);
-    // The stat published for this type at the moment of the call, or null: None, the gold
-    // block types and LevelReward address nothing (no owner publishes under them, and None
+    // The stat published for this type at the moment of the call, or null: None and the gold
+    // block types address nothing (no owner publishes under them, and None
     // is never looked up), and neither does any type between two scenes, when no owner is
     // alive, nor while no runtime exists.
     static Stat* GetStatByType(StatEffect::e_StatType modifierType);

@@ -23,8 +23,8 @@ namespace {
 using Type = PerkData::PerkType;
 using Stat = StatEffect::e_StatType;
 
-// The stat each type of perk raises, and how. LevelPassedBonusMoney raises nothing: no
-// stat of the game keeps the level reward (the content refuses perks of it).
+// The stat each type of perk raises, and how: every one by its share, but the ball count,
+// which takes whole balls.
 StatEffect EffectOf(Type type)
 {
     switch (type) {

@@ -46,6 +46,9 @@ void LevelManager::Awake()
 void LevelManager::Start()
 {
     ActivateLevel(Level);
+    // From the start the stat reads the reward of the level reached, before any completion.
+    m_LevelCompletedReward.BaseValue = m_LevelBaseReward * static_cast<float>(Level);
+    m_LevelCompletedReward.CalculatedValue = m_LevelCompletedReward.BaseValue;
     m_PublishedStats.Publish(*this);
     ShowLevel(false);
     m_FX_Block_Spawn->Play(c_FirstWaveDelay);

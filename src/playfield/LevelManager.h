@@ -7,7 +7,7 @@
 // laid out, the reward stat is published, the level shows in the status bar and the spawn
 // wave starts after 0.25 s. The layout in use calls LevelUP when its last block is
 // destroyed. This is the only writer of the status bar's level label. The reward stat is a calculator
-// whose base is the reward of the level just reached; no effect type addresses it.
+// whose base is the reward of the level just reached; effects of type LevelReward raise it.
 #include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
 #include "foundation/IWired.h"
@@ -35,8 +35,8 @@ public:
     // The references the scene builder must have set (see Wiring).
     void CheckWiring(Wiring& wiring) const override;
 
-    // Published under None, which no effect addresses.
-    static constexpr PublishedStat LevelCompletedReward{StatEffect::e_StatType::None};
+    // What completing a level pays, raised by the effects of type LevelReward (perks).
+    static constexpr PublishedStat LevelCompletedReward{StatEffect::e_StatType::LevelReward};
 
     int Level = 1;                // "Level"
     int TotalLevelsCompleted = 0; // "LVLSTOTAL", over all runs

@@ -17,6 +17,8 @@
 #include "rewards/AchievementManager.h"
 #include "scene/GameSceneParts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 using namespace Engine;
@@ -41,11 +43,15 @@ constexpr float c_CloseInset = 24.0f;
 constexpr float c_CardTop = c_TitleTop + c_TitleHeight + 80.0f; // under the title and the hint
 constexpr float c_CardIcon = 170.0f;
 
-// The owned list: two columns of rows under the card's title.
+// The owned list: two columns of rows under the card's title, room for every perk (and for
+// the hint of an empty list).
 constexpr float c_ListTitleHeight = 90.0f;
 constexpr float c_RowHeight = 100.0f;
-constexpr int c_ListRows = 4;
-constexpr float c_ListHeight = c_ListTitleHeight + c_ListRows * (c_RowHeight + UiKit::Gap) + UiKit::Gap;
+float ListHeight(std::size_t perks)
+{
+    const auto rows = static_cast<float>(std::max<std::size_t>(2, (perks + 1) / 2));
+    return c_ListTitleHeight + rows * (c_RowHeight + UiKit::Gap) + UiKit::Gap;
+}
 
 void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
 {
@@ -182,7 +188,7 @@ void BuildOwnedList(Scene& scene, PerkManager& manager)
     UIRect& rect = UIRect::Of(card);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, c_ListHeight});
+    rect.SetSizeDelta({0.0f, ListHeight(manager.PerkData->size())});
     rect.SetAnchoredPosition({0.0f, 0.0f});
     TextLabel& title = UiKit::Label(scene, card.transform(), "Title", "Perks", UiKit::Type::Heading);
     UIRect& titleRect = UIRect::Of(title.gameObject());

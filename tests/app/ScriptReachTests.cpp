@@ -135,7 +135,7 @@ TEST(ScriptReach, ExpectCallComparesTheAnswerAsWrittenOrAsTheSameNumber)
         {"wait 1\nexpect-call BlockState 0 = standing", ""},
         {"expect-call SpawnPrice 0 = 26", ":1: expected SpawnPrice 0 to be \"26\", found \"25\""},
         {"expect-call SpawnPrice 9 = 1", ":1: call SpawnPrice failed: KIND must be a ball kind from 0 to 8, found \"9\""},
-        {"expect-call Stat LevelReward = 1", ":1: call Stat failed: no stat of type LevelReward is kept now"},
+        {"expect-call Stat GoldBlockYield = 1", ":1: call Stat failed: no stat of type GoldBlockYield is kept now"},
         {"expect-call Nobody = 1", ":1: call Nobody failed: no operation is registered under the name Nobody"},
         {"frames 1\nexpect-call SpawnPrice 0", ":2: usage: expect-call NAME ARGS... = VALUE"},
         {"expect-call SpawnPrice 0 =", ":1: usage: expect-call NAME ARGS... = VALUE"},

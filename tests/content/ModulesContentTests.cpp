@@ -96,7 +96,7 @@ TEST(ContentLoader, ChecksModulesToml)
          {"modules.toml:40:8: tier[0]: module[3] 'M3': stat must be one of DamageAll, DamagePhysical, DamageElemental, "
           "CriticalStrikeChance, CriticalStrikeDamage, SpeedAll, BallMaxCount, CoinYield, GoldAll, BonusGoldTransfered, "
           "CoinBlockChance, CoinBlockYield, BasicBlockCoinYield, TouchDamage, TouchRadius, IdleIncomeHours, ManaCapacity, "
-          "ManaRechargeRate, found 'Luck'"}},
+          "ManaRechargeRate, LevelReward, found 'Luck'"}},
         {"an unknown key and a bad calculation",
          File(Tier(0, 3) + Module(3, "colour = \"red\"\n") + TenTiers().substr(TenTiers().find("[[tier]]", 1)))
 ,

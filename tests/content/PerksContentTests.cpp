@@ -45,7 +45,7 @@ TEST(ContentShipped, PerksCoverTheirStatsWithModestValuesAndAnOfferEveryFewLevel
     ASSERT_TRUE(result.Ok()) << testing::PrintToString(result.Errors);
     const PerksData& perks = result.Content.Perks;
     EXPECT_EQ(perks.OfferEveryLevels, 25);
-    ASSERT_GE(perks.Perks.size(), 8u);
+    ASSERT_GE(perks.Perks.size(), 9u);
     std::set<PerkData::PerkType> types;
     for (std::size_t i = 0; i < perks.Perks.size(); ++i) {
         const PerkData& perk = perks.Perks[i];
@@ -58,7 +58,7 @@ TEST(ContentShipped, PerksCoverTheirStatsWithModestValuesAndAnOfferEveryFewLevel
         else
             EXPECT_LE(perk.ModifierValue, 0.05f) << "a few per cent a level";
     }
-    EXPECT_EQ(types.size(), 7u) << "every type that raises a stat of the game";
+    EXPECT_EQ(types.size(), 8u) << "every type";
 }
 
 TEST(ContentLoader, ChecksPerksToml)
@@ -72,10 +72,7 @@ TEST(ContentLoader, ChecksPerksToml)
           "perks.toml:18:6: perk[2]: id must be 2 (its place in the list, counting from 0), found 1"}},
         {"an unknown type", File(PerkText(0, "Luck")),
          {"perks.toml:6:8: perk[0]: type must be one of SpeedAll, DamageAll, MoneyAll, BlockMoneyYield, "
-          "GoldTransferYield, MaxBalls, CriticalChance, found 'Luck'"}},
-        {"a type that raises nothing", File(PerkText(0, "LevelPassedBonusMoney")),
-         {"perks.toml:6:8: perk[0]: type 'LevelPassedBonusMoney' raises the level reward, which nothing in the "
-          "game keeps, so the perk would give nothing"}},
+          "GoldTransferYield, LevelPassedBonusMoney, MaxBalls, CriticalChance, found 'Luck'"}},
         {"no bonus", File(PerkText(0, "DamageAll", "0")), {"perks.toml:7:9: perk[0]: value must be > 0 and <= 1, found 0"}},
         {"more than doubling a level", File(PerkText(0, "SpeedAll", "1.5")),
          {"perks.toml:7:9: perk[0]: value must be > 0 and <= 1, found 1.5"}},
@@ -88,7 +85,7 @@ TEST(ContentLoader, ChecksPerksToml)
                                   PerkText(2, "DamageAll", "0.05", "0"),
          {"perks.toml:3:1: every perk's weight is 0: an offer could roll none"}},
         {"an unknown picture", File(Replaced(PerkText(0), "icon = \"damage\"", "icon = \"clover\"")),
-         {"perks.toml:8:8: perk[0]: icon must be one of speed, damage, coins, coin_block, gold, balls, critical, found 'clover'"}},
+         {"perks.toml:8:8: perk[0]: icon must be one of speed, damage, coins, coin_block, gold, level_bonus, balls, critical, found 'clover'"}},
         {"too few to offer three", c_Head + PerkText(0) + PerkText(1), {"perks.toml:3:1: perk must have at least 3 entries, found 2"}},
         {"no offers", "[perks]\noffer_every_levels = 0\n" + PerkText(0) + PerkText(1) + PerkText(2),
          {"perks.toml:2:22: perks: offer_every_levels must be in [1, 100000], found 0"}},

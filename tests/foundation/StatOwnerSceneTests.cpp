@@ -83,7 +83,7 @@ const std::vector<Published>& AllPublished()
         {"ManaManager::ManaRechargeRate", ManaManager::ManaRechargeRate, Type::ManaRechargeRate},
         {"ManaManager::ManaPool", ManaManager::ManaPool, Type::ManaCapacity},
         {"BallManager::MaxBalls", BallManager::MaxBalls, Type::BallMaxCount},
-        {"LevelManager::LevelCompletedReward", LevelManager::LevelCompletedReward, Type::None},
+        {"LevelManager::LevelCompletedReward", LevelManager::LevelCompletedReward, Type::LevelReward},
     };
     return all;
 }
@@ -171,7 +171,7 @@ TEST(StatOwners, EffectsOfTheUnaddressedTypesChangeNothingAndRaiseNothing)
     for (const Published& p : AllPublished())
         before.push_back(p.field->CalculatedValue);
 
-    for (Type type : {Type::None, Type::GoldBlockChance, Type::GoldBlockYield, Type::LevelReward}) {
+    for (Type type : {Type::None, Type::GoldBlockChance, Type::GoldBlockYield}) {
         SCOPED_TRACE(static_cast<int>(type));
         StatEffect effect{type, StatEffect::e_Cal::Multiply, 1.0f};
         CalculationEvents events;

@@ -59,6 +59,7 @@ const GameContent& PerkContent()
             MakePerk(1, "Ball speed", P::SpeedAll, 0.05f, "speed"),
             MakePerk(2, "Coins", P::MoneyAll, 0.1f, "coins"),
             MakePerk(3, "Balls at once", P::MaxBalls, 1.0f, "balls"),
+            MakePerk(4, "Level bonus", P::LevelPassedBonusMoney, 0.1f, "level_bonus"),
         };
         return c;
     }();
@@ -226,15 +227,20 @@ TEST_F(PerksGame, ARestartListsTheOwnedPerksInPerkOrderAndAppliesEachOnce)
     const float damage = StatValue(Type::DamageAll);
     const float coins = StatValue(Type::CoinYield);
     const float balls = StatValue(Type::BallMaxCount);
+    const float reward = StatValue(Type::LevelReward);
+    ASSERT_GT(reward, 0.0f) << "the reward of the first level";
     EXPECT_TRUE(Owned().empty());
 
+    runtime.prefs().SetInt("PRK4", 2);
     runtime.prefs().SetInt("PRK3", 2);
     runtime.prefs().SetInt("PRK0", 1);
     runtime.prefs().SetInt("PRK2", 0);
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
         Reload();
-        EXPECT_EQ(Owned(), (std::vector<std::string>{"ActivePerk0: Ball damage +5%", "ActivePerk3: Balls at once +2"}));
+        EXPECT_EQ(Owned(), (std::vector<std::string>{"ActivePerk0: Ball damage +5%", "ActivePerk3: Balls at once +2",
+                                                     "ActivePerk4: Level bonus +20%"}));
+        EXPECT_FLOAT_EQ(StatValue(Type::LevelReward), reward * 1.2f);
         EXPECT_FLOAT_EQ(StatValue(Type::DamageAll), damage * 1.05f);
         EXPECT_EQ(StatValue(Type::BallMaxCount), balls + 2.0f) << "two whole balls";
         EXPECT_EQ(StatValue(Type::CoinYield), coins) << "a perk at level 0 adds nothing";
@@ -244,7 +250,10 @@ TEST_F(PerksGame, ARestartListsTheOwnedPerksInPerkOrderAndAppliesEachOnce)
     Perks().SpawnPerks();
     Perks().m_PerksSpawned[0]->SelectPerk();
     EXPECT_EQ(StatValue(Type::BallMaxCount), balls + 3.0f);
-    EXPECT_EQ(Owned().back(), "ActivePerk3: Balls at once +3");
+    EXPECT_EQ(Owned()[1], "ActivePerk3: Balls at once +3");
+    // The next level pays its reward (twice the first's) with the bonus.
+    TestSupport::Find<LevelManager>(runtime, "LevelManager").LevelUP();
+    EXPECT_FLOAT_EQ(StatValue(Type::LevelReward), 2.0f * reward * 1.2f);
 }
 
 TEST_F(PerksGame, AnOfferIsEarnedEveryTwentyFiveLevelsAndOneShownButNotPickedComesBackTheSame)

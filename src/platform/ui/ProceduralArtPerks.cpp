@@ -47,6 +47,12 @@ const std::vector<Look>& Looks()
          [](Vector2 p) {
              return std::min(Sdf::RoundedPolygon(p, bar, 0.04f), Sdf::Star(p, {0.22f, 0.3f}, 0.14f, 4, 3.0f));
          }},
+        {"level_bonus", Rgb(40, 160, 150),
+         [](Vector2 p) {
+             // A flag on its pole: the level reached.
+             static const std::array<Vector2, 3> flag{{{-0.2f, 0.0f}, {0.4f, 0.2f}, {-0.2f, 0.4f}}};
+             return std::min(Sdf::Segment(p, {-0.24f, -0.42f}, {-0.24f, 0.42f}, 0.06f), Sdf::RoundedPolygon(p, flag, 0.04f));
+         }},
         {"balls", Rgb(90, 110, 230),
          [](Vector2 p) {
              return std::min({Sdf::Circle(p, {-0.2f, -0.16f}, 0.17f), Sdf::Circle(p, {0.2f, -0.16f}, 0.17f),
