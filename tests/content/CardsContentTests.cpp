@@ -174,9 +174,9 @@ TEST(ContentLoader, ChecksCardsToml)
          {"cards.toml:36:8: card 'C0': stat must be one of DamageAll, DamagePhysical, DamageElemental, "
           "CriticalStrikeChance, CriticalStrikeDamage, SpeedAll, BallMaxCount, CoinYield, GoldAll, BonusGoldTransfered, "
           "CoinBlockChance, CoinBlockYield, BasicBlockCoinYield, TouchDamage, TouchRadius, IdleIncomeHours, ManaCapacity, "
-          "ManaRechargeRate, found 'Luck'"}},
-        {"a stat nothing keeps", Replace(good, "stat = \"SpeedAll\"", "stat = \"LevelReward\""),
-         {"cards.toml:15:8: skill 'Boost': stat 'LevelReward' is kept by nothing in the game, so a skill of it would do nothing"}},
+          "ManaRechargeRate, LevelReward, found 'Luck'"}},
+        {"a stat nothing keeps", Replace(good, "stat = \"SpeedAll\"", "stat = \"GoldBlockChance\""),
+         {"cards.toml:15:8: skill 'Boost': stat 'GoldBlockChance' is kept by nothing in the game, so a skill of it would do nothing"}},
         {"an unknown calculation", Replace(good, "calculation = \"Multiply\"", "calculation = \"multiply\"", "[[card]]"),
          {"cards.toml:37:15: card 'C0': calculation must be \"Add\" or \"Multiply\", found \"multiply\""}},
         {"a card naming an unknown skill", Replace(good, "skill = 1", "skill = 2"),
