@@ -1,8 +1,8 @@
 #pragma once
 // The input of the two content fuzzers: the first byte picks which of the eleven content
 // files the input replaces (its distance from the digit '0', modulo 11, in the loader's
-// order, so the seeds start with a digit or ':'), the rest is that file's text; the other ten
-// are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
+// order, so the seeds start with a digit, or ':' for the eleventh), the rest is that file's
+// text; the other ten are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
 // `validate-content` run.
 #include "FuzzFailure.h"
 #include "content/ContentLoader.h"
