@@ -59,7 +59,9 @@ int LevelOf(const BallManager& roster, const AutoPlayer::Offer& offer)
     case AutoPlayer::Purchase::Speed: return roster.SpeedLevel[i];
     case AutoPlayer::Purchase::Unlock: return roster.IsUnlocked[i] ? 1 : 0;
     case AutoPlayer::Purchase::CoinModule:
-    case AutoPlayer::Purchase::GemModule: break; // the module slots count their own levels
+    case AutoPlayer::Purchase::GemModule:
+    case AutoPlayer::Purchase::CardDraw:
+    case AutoPlayer::Purchase::EquipSlot: break; // the module slots and the card screen count their own
     }
     return 0;
 }
@@ -103,8 +105,9 @@ std::optional<AutoPlayer::Offer> AutoPlayer::Choose(const std::vector<Offer>& of
             unlock = &offer;
             continue;
         }
-        if (offer.purchase == Purchase::GemModule)
-            continue; // paid in gems: ChooseGemModule
+        if (offer.purchase == Purchase::GemModule || offer.purchase == Purchase::CardDraw ||
+            offer.purchase == Purchase::EquipSlot)
+            continue; // paid in gems: ChooseGemOffer
         if (cheapest == nullptr || offer.price < cheapest->price)
             cheapest = &offer;
         if (offer.price <= coins && (cheapestAffordable == nullptr || Weight(offer) < Weight(*cheapestAffordable)))
@@ -176,8 +179,13 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
     }
     if (!moduleWaiting)
         CloseUpgradeScreen(scene);
-    if (m_Options.modules && game.modules != nullptr)
-        made += BuyGemModules(scene);
+    made += BuyWithGems(scene);
+    if (m_Options.cards && game.cards != nullptr)
+        EquipBestCards(scene);
+    if (m_Options.skills && game.skills != nullptr)
+        FireSkills(scene);
+    if (game.perks != nullptr)
+        PickPerk(scene);
     return made;
 }
 
@@ -202,7 +210,9 @@ bool AutoPlayer::Buy(Engine::Scene& scene, const Offer& offer)
         roster.UnlockBall(offer.kind);
         break;
     case Purchase::CoinModule:
-    case Purchase::GemModule: break;
+    case Purchase::GemModule:
+    case Purchase::CardDraw:
+    case Purchase::EquipSlot: break;
     }
     if (LevelOf(roster, offer) == before)
         return false;
@@ -212,7 +222,9 @@ bool AutoPlayer::Buy(Engine::Scene& scene, const Offer& offer)
     case Purchase::Speed: ++m_Tally.speedUpgrades; break;
     case Purchase::Unlock: ++m_Tally.unlocks; break;
     case Purchase::CoinModule:
-    case Purchase::GemModule: break;
+    case Purchase::GemModule:
+    case Purchase::CardDraw:
+    case Purchase::EquipSlot: break;
     }
     return true;
 }

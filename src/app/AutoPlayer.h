@@ -17,8 +17,9 @@
 //     stat does something for this run (the idle hours and the mana do nothing here, the
 //     touch stats only while it taps) or a tier is still closed: every module upgrade
 //     counts towards opening the next tier, so then any will do;
-//   - raise a gem module with the gems above c_GemReserve (nothing else in the game sells
-//     for gems, so it keeps none), the cheapest first, apart from the coin purchases.
+//   - with gems (see AutoPlayerCards.cpp for the cards): a gem module, a card draw or the
+//     next equip slot, the cheapest the gems above c_GemReserve cover first (on equal
+//     prices the slot, then the draw, then the module), apart from the coin purchases.
 // While a tier is still closed a coin module weighs as c_TierPull times its price against
 // the other offers: a player pays more for an upgrade that also brings the next tier
 // nearer. A slot charges the price its last refresh showed, and the coin slots refresh only
@@ -41,6 +42,10 @@
 // During the reset's last second it buys nothing; once the reloaded scene is there it
 // starts afresh, waiting c_FirstDecision game seconds as at the start.
 //
+// The cards, skills and perks (AutoPlayerCards.cpp): after every draw or slot it equips the
+// best cards it owns, every tick it fires each shown skill that is ready through its button
+// on the skill bar, and when the perk notice shows it opens the offer and picks a perk.
+//
 // Before buying, it taps the field like a player who has few balls yet: while fewer than
 // c_TapWhileBallsBelow balls are in play, c_TapsPerTick taps a tick (four a second), each on
 // the standing block with the least life left, through the field's own tap attack. A new
@@ -61,17 +66,19 @@ namespace Vantor::Gameplay::Balls {
 class BallManager;
 }
 class ModuleManager;
+class CardManager;
+struct PerkData;
 
 namespace App {
 
 class AutoPlayer {
 public:
-    enum class Purchase { Summon, Damage, Speed, Unlock, CoinModule, GemModule };
+    enum class Purchase { Summon, Damage, Speed, Unlock, CoinModule, GemModule, CardDraw, EquipSlot };
 
     struct Offer {
         Purchase purchase = Purchase::Summon;
-        int kind = 0; // a ball kind; a coin module's slot (tier × 4 + place); a gem slot
-        float price = 0.0f; // coins; gems for a gem module
+        int kind = 0; // a ball kind; a coin module's slot (tier × 4 + place); a gem slot; an equip slot
+        float price = 0.0f; // coins; gems for a gem module, a draw or an equip slot
         int makeRoomFrom = -1; // an unlock with the cap full: the kind that gives up a ball
         bool opensTier = false; // a coin module while a tier is still closed
     };
@@ -79,6 +86,8 @@ public:
     struct Options {
         bool modules = true;  // buy coin and gem modules
         bool prestige = true; // prestige when it pays
+        bool cards = true;    // draw, equip and buy equip slots
+        bool skills = true;   // fire the skills of the equipped cards
         PrestigeRule::Settings prestigeRule;
     };
 
@@ -93,9 +102,17 @@ public:
         int coinModules = 0; // levels, over all runs
         int gemModules = 0;
         int prestiges = 0;
+        int cardDraws = 0;
+        int equipSlots = 0;
+        int cardEquips = 0;   // cards put into a slot (a refreshed card counts again)
+        int skillsFired = 0;
+        int perksPicked = 0;
         double coinsSpent = 0.0;
         double gemsSpent = 0.0;
-        int total() const { return summons + speedUpgrades + damageUpgrades + unlocks + coinModules + gemModules; }
+        int total() const
+        {
+            return summons + speedUpgrades + damageUpgrades + unlocks + coinModules + gemModules + cardDraws + equipSlots;
+        }
     };
 
     static constexpr double c_DecisionInterval = 0.5; // game seconds between two ticks
@@ -127,6 +144,24 @@ public:
     static std::optional<Offer> Choose(const std::vector<Offer>& offers, float coins);
     // The cheapest gem module the gems above the reserve cover.
     static std::optional<Offer> ChooseGemModule(const std::vector<Offer>& offers, float gems);
+    // The gem purchases of the card screen: a draw while a card can still rise, the next
+    // equip slot while an owned card the best set wants has no slot (and a slot is left).
+    static std::vector<Offer> CardOffers(const CardManager& cards);
+    // The cheapest gem offer (module, draw or slot) the gems above the reserve cover; on
+    // equal prices the slot (an owned card waits for it), then the draw, then the module.
+    static std::optional<Offer> ChooseGemOffer(const std::vector<Offer>& offers, float gems);
+    // The owned cards to equip into `slots` slots, in the order to equip them: skill cards
+    // first, by rarity then level (then the lower id), up to the skill limit; the slots left
+    // go to the passive cards ranked alike. The passives are equipped first, so that the
+    // skill limit (which refuses every equip once five skill cards sit in slots) never
+    // refuses one of them.
+    static std::vector<int> BestCards(const CardManager& cards, int slots);
+    // The slots the best set would fill with every slot object unlocked.
+    static int SlotsWanted(const CardManager& cards);
+    // Which of the offered perks to pick (its place in the offer): the one worth most for
+    // the income, its value times PerkIncomeWeight of its type; the earlier on a tie.
+    static std::optional<int> ChoosePerk(const std::vector<const PerkData*>& offered);
+    static float PerkIncomeWeight(const PerkData& perk);
     // What an offer weighs against the others (its price, less for a tier opener).
     static float Weight(const Offer& offer);
 
@@ -138,7 +173,16 @@ private:
     // One purchase of `offer`; false when it was refused (nothing changed).
     bool Buy(Engine::Scene& scene, const Offer& offer);
     bool BuyModule(Engine::Scene& scene, const Offer& offer);
-    int BuyGemModules(Engine::Scene& scene);
+    // Spends the gems (gem modules, draws, slots; see ChooseGemOffer); returns the purchases.
+    int BuyWithGems(Engine::Scene& scene);
+    bool BuyCardOffer(Engine::Scene& scene, const Offer& offer);
+    // Puts the BestCards into the slots: takes out the cards that do not belong (or whose
+    // level rose since they were equipped, to apply the new level) and equips the others.
+    void EquipBestCards(Engine::Scene& scene);
+    // Presses every shown, levelled skill button that is ready.
+    void FireSkills(Engine::Scene& scene);
+    // Opens a waiting perk offer through its notice and picks from it.
+    void PickPerk(Engine::Scene& scene);
     // Opens the upgrade screen unless it shows; true when it showed since an earlier tick.
     bool UpgradeScreenReady(Engine::Scene& scene);
     void CloseUpgradeScreen(Engine::Scene& scene);

@@ -148,19 +148,6 @@ bool AutoPlayer::BuyModule(Engine::Scene& scene, const Offer& offer)
     return true;
 }
 
-int AutoPlayer::BuyGemModules(Engine::Scene& scene)
-{
-    const GameView game = GameView::Of(scene);
-    int made = 0;
-    while (made < c_MaxPurchasesPerTick) {
-        const std::optional<Offer> offer = ChooseGemModule(GemModuleOffers(*game.modules), game.resources->GemValue);
-        if (!offer || !BuyModule(scene, *offer))
-            break;
-        ++made;
-    }
-    return made;
-}
-
 bool AutoPlayer::UpgradeScreenReady(Engine::Scene& scene)
 {
     UIManager* ui = GameView::Of(scene).ui;

@@ -116,6 +116,10 @@ int RunCommandLine(int argc, char** argv)
     sim->add_flag("--no-modules", noModules, "The autoplayer buys no coin or gem modules (to compare a run without them)");
     bool noPrestige = false;
     sim->add_flag("--no-prestige", noPrestige, "The autoplayer never prestiges");
+    bool noCards = false;
+    sim->add_flag("--no-cards", noCards, "The autoplayer draws no cards, buys no equip slots and equips nothing");
+    bool noSkills = false;
+    sim->add_flag("--no-skills", noSkills, "The autoplayer never fires a skill (to compare a run without them)");
     sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
     std::string simulateClock;
     sim->add_option("--clock-start", simulateClock, "Start the game's clock at this UTC time (default: now)")
@@ -159,6 +163,8 @@ int RunCommandLine(int argc, char** argv)
         simulate.autoplay = !idle;
         simulate.buyModules = !noModules;
         simulate.prestige = !noPrestige;
+        simulate.cards = !noCards;
+        simulate.skills = !noSkills;
         simulate.clockStart = ClockStartOf(simulateClock);
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;

@@ -25,6 +25,8 @@ struct SimulateOptions {
     bool autoplay = true;              // --idle turns the autoplayer off
     bool buyModules = true;            // --no-modules: the autoplayer leaves the modules alone
     bool prestige = true;              // --no-prestige: the autoplayer never prestiges
+    bool cards = true;                 // --no-cards: the autoplayer draws, equips and buys no slots
+    bool skills = true;                // --no-skills: the autoplayer never fires a skill
     std::optional<std::string> csv;    // the minute table, also written to this file
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };

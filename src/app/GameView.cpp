@@ -3,6 +3,9 @@
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
+#include "items/CardManager.h"
+#include "items/PerkManager.h"
+#include "items/SkillManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -29,6 +32,9 @@ GameView GameView::Of(const Engine::Scene& scene)
     view.modules = FindManager<ModuleManager>(scene, "ModuleManager");
     view.players = FindManager<PlayerManager>(scene, "PlayerManager");
     view.ui = FindManager<UIManager>(scene, "UIManager");
+    view.cards = FindManager<CardManager>(scene, "CardManager");
+    view.skills = FindManager<SkillManager>(scene, "SkillManager");
+    view.perks = FindManager<PerkManager>(scene, "PerkManager");
     return view;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The managers of the running game that the simulator reads (level, coins, gold, balls,
-// kinds, modules, the prestige under way) and that the autoplayer buys through. Found by name in the scene
+// kinds, modules, the prestige under way, cards, skills, perks) and that the autoplayer buys through. Found by name in the scene
 // "Game" whenever they are needed, so a scene reload never leaves a stale pointer; a scene
 // without one of them leaves that one null.
 namespace Engine {
@@ -14,6 +14,9 @@ class LevelManager;
 class ModuleManager;
 class PlayerManager;
 class UIManager;
+class CardManager;
+class SkillManager;
+class PerkManager;
 
 namespace App {
 
@@ -24,6 +27,9 @@ struct GameView {
     ModuleManager* modules = nullptr;
     PlayerManager* players = nullptr;
     UIManager* ui = nullptr;
+    CardManager* cards = nullptr;
+    SkillManager* skills = nullptr;
+    PerkManager* perks = nullptr;
 
     static GameView Of(const Engine::Scene& scene);
 };

@@ -2,10 +2,13 @@
 
 #include "app/GameView.h"
 #include "economy/ResourceManager.h"
+#include "items/CardManager.h"
+#include "items/PerkManager.h"
 #include "modules/ModuleManager.h"
 #include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -57,6 +60,14 @@ ProgressTable::Row ProgressTable::Read(const Engine::Scene& scene, double second
         row.coinModules = std::accumulate(game.modules->CoinModuleLevel.begin(), game.modules->CoinModuleLevel.end(), 0);
         row.gemModules = std::accumulate(game.modules->GemModuleLevel.begin(), game.modules->GemModuleLevel.end(), 0);
     }
+    if (game.cards != nullptr) {
+        const auto& levels = game.cards->CardLevel;
+        row.cardsOwned = static_cast<int>(std::count_if(levels.begin(), levels.end(), [](int level) { return level > 0; }));
+        const auto& slots = game.cards->CardEquipSlotsData;
+        row.cardsEquipped = static_cast<int>(slots.size()) - static_cast<int>(std::count(slots.begin(), slots.end(), nullptr));
+    }
+    if (game.perks != nullptr)
+        row.perksPicked = std::accumulate(game.perks->PerkLevels.begin(), game.perks->PerkLevels.end(), 0);
     if (game.balls != nullptr) {
         row.balls = game.balls->BallCount();
         row.kinds = game.balls->UnlockedBalls;
@@ -105,24 +116,27 @@ double ProgressTable::CoinsPerMinute(const Row& row) const
 
 void ProgressTable::PrintHeader(std::FILE* out) const
 {
-    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %14s\n", "time", "level", "coins", "balls", "kinds",
-                 "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "coins/min");
+    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %5s %8s %6s %5s %14s\n", "time", "level", "coins", "balls",
+                 "kinds", "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "cards", "equipped", "skills",
+                 "perks", "coins/min");
     std::fflush(out);
 }
 
 void ProgressTable::Add(const Row& row, std::FILE* out)
 {
     const double perMinute = CoinsPerMinute(row);
-    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %14s\n", Clock(row.seconds).c_str(), row.level,
-                 TerminalAmount(row.coins).c_str(), row.balls, row.kinds, TerminalAmount(row.goldStorage).c_str(),
-                 row.prestiges, TerminalAmount(row.gold).c_str(), row.coinModules, row.gemModules,
+    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %5d %8d %6d %5d %14s\n", Clock(row.seconds).c_str(),
+                 row.level, TerminalAmount(row.coins).c_str(), row.balls, row.kinds,
+                 TerminalAmount(row.goldStorage).c_str(), row.prestiges, TerminalAmount(row.gold).c_str(),
+                 row.coinModules, row.gemModules, row.cardsOwned, row.cardsEquipped, row.skillsFired, row.perksPicked,
                  TerminalAmount(static_cast<float>(perMinute)).c_str());
     std::fflush(out);
     if (m_Csv != nullptr) {
         char line[256];
-        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%.9g", row.seconds, row.level,
+        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%d,%d,%d,%d,%.9g", row.seconds, row.level,
                       static_cast<double>(row.coins), row.balls, row.kinds, static_cast<double>(row.goldStorage),
-                      row.prestiges, static_cast<double>(row.gold), row.coinModules, row.gemModules, perMinute);
+                      row.prestiges, static_cast<double>(row.gold), row.coinModules, row.gemModules, row.cardsOwned,
+                      row.cardsEquipped, row.skillsFired, row.perksPicked, perMinute);
         WriteCsv(line);
     }
     m_LastSeconds = row.seconds;

@@ -2,7 +2,8 @@
 // The simulator's table of the run, one row a simulated minute: game time, level, coins,
 // balls in play, kinds unlocked, the gold storage (the prestige gold banked this run), the
 // prestiges so far, the gold owned, the coin module levels bought this run, the gem module
-// levels owned and the coins earned over the minute. Rows go to the terminal as aligned
+// levels owned, the cards owned and equipped, the skills fired and the perks picked so far, and
+// the coins earned over the minute. Rows go to the terminal as aligned
 // columns and, when asked, to a CSV file: a header row and one row of plain numbers a
 // minute (time in game seconds).
 //
@@ -33,11 +34,16 @@ public:
         float gold = 0.0f;
         int coinModules = 0;      // levels of all coin modules: bought this run
         int gemModules = 0;       // levels of all gem modules: bought over all runs
+        int cardsOwned = 0;       // cards with a level
+        int cardsEquipped = 0;    // cards in a slot
+        int skillsFired = 0;      // filled by the caller, who plays: over all runs
+        int perksPicked = 0;      // the levels of all perks: picked over all runs
         double coinsEarned = 0.0; // over all runs ("MT"): the minute's coins are the difference
     };
 
     static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,"
-                                               "prestiges,gold,coin_modules,gem_modules,coins_per_min";
+                                               "prestiges,gold,coin_modules,gem_modules,cards_owned,cards_equipped,"
+                                               "skills_fired,perks_picked,coins_per_min";
 
     ProgressTable() = default;
     ProgressTable(const ProgressTable&) = delete;

@@ -2,6 +2,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/GameView.h"
+#include "app/ProgressTable.h"
 #include "app/RunHistory.h"
 #include "content/BallData.h"
 #include "playfield/LevelManager.h"
@@ -66,6 +67,9 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
     const GameView game = GameView::Of(scene);
     if (game.levels != nullptr)
         std::fprintf(out, "  final level   %d\n", game.levels->Level);
+    const ProgressTable::Row end = ProgressTable::Read(scene, run.gameSeconds);
+    std::fprintf(out, "  cards owned   %d\n", end.cardsOwned);
+    std::fprintf(out, "  cards equipped %d\n", end.cardsEquipped);
     for (std::size_t i = 0; i < m_Kinds.size(); ++i) {
         const Kind& kind = m_Kinds[i];
         const char* label = i == 0 ? "  kinds         " : "                ";
@@ -82,13 +86,18 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
         return;
     }
     const AutoPlayer::Tally& t = autoplayer->tally();
-    std::fprintf(out, "  purchases     %d (%d summons, %d speed, %d damage, %d unlocks, %d coin modules, %d gem modules)\n",
-                 t.total(), t.summons, t.speedUpgrades, t.damageUpgrades, t.unlocks, t.coinModules, t.gemModules);
+    std::fprintf(out,
+                 "  purchases     %d (%d summons, %d speed, %d damage, %d unlocks, %d coin modules, %d gem modules, %d card "
+                 "draws, %d equip slots)\n",
+                 t.total(), t.summons, t.speedUpgrades, t.damageUpgrades, t.unlocks, t.coinModules, t.gemModules,
+                 t.cardDraws, t.equipSlots);
     if (t.ballsRemoved > 0)
         std::fprintf(out, "  removed       %d ball%s to make room for unlocks\n", t.ballsRemoved, t.ballsRemoved == 1 ? "" : "s");
     std::fprintf(out, "  coins spent   %.0f\n", t.coinsSpent);
     std::fprintf(out, "  gems spent    %.0f\n", t.gemsSpent);
     std::fprintf(out, "  taps          %d\n", t.taps);
+    std::fprintf(out, "  skills fired  %d\n", t.skillsFired);
+    std::fprintf(out, "  perks picked  %d\n", t.perksPicked);
 }
 
 } // namespace App

@@ -1,8 +1,9 @@
 #pragma once
 // The simulator's closing summary: the run's frames, game and wall seconds, speed and seed,
-// then the final level, when each kind of ball was first unlocked (game time), the runs
+// then the final level, the cards owned and equipped at the end, when each kind of ball was first unlocked (game time), the runs
 // between prestiges (when each prestige happened, the best level of each run and how long
-// each run took to pass the previous one's best) and what the autoplayer bought. Unlocks are
+// each run took to pass the previous one's best) and what the autoplayer bought, how often it
+// tapped, the skills it fired and the perks it picked. Unlocks are
 // noted by watching the roster, whoever unlocked the kind.
 //
 // Lifecycle: one per run; Begin once the scene is built (the kinds unlocked then count as

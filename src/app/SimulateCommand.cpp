@@ -65,6 +65,8 @@ int RunSimulate(const SimulateOptions& options)
     AutoPlayer::Options playing;
     playing.modules = options.buyModules;
     playing.prestige = options.prestige;
+    playing.cards = options.cards;
+    playing.skills = options.skills;
     std::unique_ptr<AutoPlayer> autoplayer = options.autoplay ? std::make_unique<AutoPlayer>(playing) : nullptr;
     RunSummary summary;
     summary.Begin(runtime.scene());
@@ -91,6 +93,7 @@ int RunSimulate(const SimulateOptions& options)
             bar.Clear();
             ProgressTable::Row row = ProgressTable::Read(runtime.scene(), static_cast<double>(minute) * c_RowEvery);
             row.prestiges = history.prestiges();
+            row.skillsFired = autoplayer ? autoplayer->tally().skillsFired : 0;
             table.Add(row, stdout);
             ++minute;
         }

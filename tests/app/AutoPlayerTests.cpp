@@ -3,10 +3,18 @@
 // for unlocking), where it may spend only the coins it holds.
 #include "app/AutoPlayer.h"
 
+#include "content/CardsData.h"
 #include "content/ContentLoader.h"
+#include "content/PerksData.h"
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
+#include "items/Card.h"
+#include "items/CardManager.h"
+#include "items/Perk.h"
+#include "items/PerkManager.h"
+#include "items/Skill.h"
+#include "items/SkillManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -19,6 +27,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 using App::AutoPlayer;
 using Purchase = AutoPlayer::Purchase;
@@ -345,4 +354,302 @@ TEST(AutoPlayerInTheGame, BuysCoinModulesThroughTheUpgradeScreenThenPrestigesAnd
         tick();
     EXPECT_GT(player.tally().taps, tapsBefore);
     EXPECT_EQ(player.tally().prestiges, 1) << "a new run is young: no second prestige at once";
+}
+
+namespace {
+AutoPlayer::Offer GemOffer(Purchase purchase, float price, int kind = 0)
+{
+    AutoPlayer::Offer offer;
+    offer.purchase = purchase;
+    offer.kind = kind;
+    offer.price = price;
+    return offer;
+}
+} // namespace
+
+TEST(AutoPlayerChoice, GemsGoToTheCheapestOfTheModulesTheDrawAndTheSlot)
+{
+    struct Case {
+        const char* what;
+        std::vector<AutoPlayer::Offer> offers;
+        float gems;
+        std::optional<Purchase> pick;
+    };
+    const std::vector<Case> cases = {
+        {"a module cheaper than a draw goes first",
+         {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::GemModule, 12, 1)}, 60, Purchase::GemModule},
+        {"a draw cheaper than every module",
+         {GemOffer(Purchase::GemModule, 61, 1), GemOffer(Purchase::CardDraw, 50)}, 70, Purchase::CardDraw},
+        {"on equal prices the slot a card waits for, then the draw, then the module",
+         {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::EquipSlot, 50, 1)},
+         50, Purchase::EquipSlot},
+        {"the draw before the module", {GemOffer(Purchase::GemModule, 50, 1), GemOffer(Purchase::CardDraw, 50)}, 50,
+         Purchase::CardDraw},
+        {"a dear slot waits while a draw is covered",
+         {GemOffer(Purchase::EquipSlot, 150, 2), GemOffer(Purchase::CardDraw, 50)}, 160, Purchase::CardDraw},
+        {"too few gems for all of them", {GemOffer(Purchase::CardDraw, 50), GemOffer(Purchase::EquipSlot, 50, 1)}, 49.9f,
+         std::nullopt},
+        {"coin offers are not paid in gems", {Offer(Purchase::Summon, 1), Module(Purchase::CoinModule, 1, 0)}, 100,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pick = AutoPlayer::ChooseGemOffer(c.offers, c.gems + AutoPlayer::c_GemReserve);
+        ASSERT_EQ(pick.has_value(), c.pick.has_value());
+        if (pick) {
+            EXPECT_EQ(pick->purchase, *c.pick);
+        }
+    }
+}
+
+namespace {
+// A card manager alone in a scene, over hand-made cards: `skill` says which carry a skill,
+// `rarity` and `level` what each is and has.
+struct CardShelf {
+    struct Spec {
+        bool skill;
+        CardData::Rarity rarity;
+        int level;
+    };
+    explicit CardShelf(const std::vector<Spec>& specs, int slotObjects = 6) : runtime(TestSupport::HeadlessOptions(1))
+    {
+        runtime.RegisterScene("Cards", [](Engine::Scene&) {});
+        EXPECT_TRUE(runtime.LoadScene("Cards"));
+        Engine::Scene& s = runtime.scene();
+        // Switched off: the manager's loader does not run; the test fills its fields.
+        Engine::GameObject& object = s.CreateObject("CardManager");
+        object.SetActive(false);
+        manager = &object.AddComponent<CardManager>();
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            CardData card;
+            card.ID = static_cast<int>(i);
+            card.rarity = specs[i].rarity;
+            card.SkillID = specs[i].skill ? static_cast<int>(i) : -1;
+            card.EffectLevel = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+            records.push_back(card);
+            manager->CardLevel.push_back(specs[i].level);
+        }
+        manager->CardData = &records;
+        for (int i = 0; i < slotObjects; ++i)
+            manager->CardEquipSlots.push_back(&s.CreateObject("Slot" + std::to_string(i)));
+    }
+    Engine::Runtime runtime;
+    std::vector<CardData> records;
+    CardManager* manager = nullptr;
+};
+} // namespace
+
+TEST(AutoPlayerChoice, TheBestCardsAreTheSkillCardsUpToTheLimitThenThePassivesByRarityAndLevel)
+{
+    using R = CardData::Rarity;
+    struct Case {
+        const char* what;
+        std::vector<CardShelf::Spec> cards;
+        int slots;
+        std::vector<int> equipOrder;
+        int slotsWanted;
+    };
+    const std::vector<Case> cases = {
+        {"no card owned", {{false, R::Legendary, 0}, {true, R::Epic, 0}}, 1, {}, 0},
+        {"one slot: the skill card before a legendary passive", {{false, R::Legendary, 5}, {true, R::Uncommon, 1}}, 1, {1}, 2},
+        {"rarity before level, level before id",
+         {{false, R::Rare, 5}, {false, R::Epic, 1}, {false, R::Epic, 2}, {false, R::Epic, 2}}, 3, {2, 3, 1}, 4},
+        {"the passives go in before the skill cards",
+         {{true, R::Rare, 1}, {false, R::Uncommon, 1}, {true, R::Legendary, 1}}, 3, {1, 2, 0}, 3},
+        {"five skill cards at most, the slots left to passives",
+         {{true, R::Uncommon, 1}, {true, R::Rare, 1}, {true, R::Epic, 1}, {true, R::Legendary, 1}, {true, R::Rare, 2},
+          {true, R::Uncommon, 2}, {false, R::Uncommon, 1}},
+         6, {6, 3, 2, 4, 1, 5}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CardShelf shelf(c.cards);
+        EXPECT_EQ(AutoPlayer::BestCards(*shelf.manager, c.slots), c.equipOrder);
+        EXPECT_EQ(AutoPlayer::SlotsWanted(*shelf.manager), c.slotsWanted) << "with all six slot objects";
+    }
+}
+
+TEST(AutoPlayerChoice, TheNextSlotIsOnOfferOnlyWhileAnOwnedCardWaitsForOne)
+{
+    using R = CardData::Rarity;
+    // Two owned cards, one slot unlocked: the second waits. Every card can still rise.
+    CardShelf shelf({{false, R::Rare, 1}, {false, R::Epic, 2}, {true, R::Rare, 0}}, 3);
+    CardManager& cards = *shelf.manager;
+    cards.EquipSlotCost = 100;
+    auto find = [](const std::vector<AutoPlayer::Offer>& offers, Purchase p) {
+        return std::find_if(offers.begin(), offers.end(), [p](const AutoPlayer::Offer& o) { return o.purchase == p; });
+    };
+    std::vector<AutoPlayer::Offer> offers = AutoPlayer::CardOffers(cards);
+    ASSERT_NE(find(offers, Purchase::CardDraw), offers.end());
+    EXPECT_EQ(find(offers, Purchase::CardDraw)->price, cards.CardCost);
+    auto slot = find(offers, Purchase::EquipSlot);
+    ASSERT_NE(slot, offers.end());
+    EXPECT_EQ(slot->kind, 1);
+    EXPECT_EQ(slot->price, 50.0f);
+
+    cards.EquipSlotsPurchased = 1; // both have a slot now
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::EquipSlot), offers.end());
+
+    cards.CardLevel = {1, 2, 1}; // a third card waits, and the last slot object is left
+    offers = AutoPlayer::CardOffers(cards);
+    slot = find(offers, Purchase::EquipSlot);
+    ASSERT_NE(slot, offers.end());
+    EXPECT_EQ(slot->kind, 2);
+    EXPECT_EQ(slot->price, 150.0f);
+
+    cards.CardLevel = {1, 2, 1, 1};
+    shelf.records.push_back(shelf.records.front());
+    cards.EquipSlotsPurchased = 2; // every slot object unlocked: none is left to buy
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::EquipSlot), offers.end());
+
+    cards.CardLevel = {5, 5, 5, 5}; // every card at its top: nothing to draw
+    offers = AutoPlayer::CardOffers(cards);
+    EXPECT_EQ(find(offers, Purchase::CardDraw), offers.end());
+}
+
+TEST(AutoPlayerChoice, ThePerkWorthMostForTheIncomeIsPicked)
+{
+    auto perk = [](PerkData::PerkType type, float value) {
+        PerkData p;
+        p.perkType = type;
+        p.ModifierValue = value;
+        return p;
+    };
+    using T = PerkData::PerkType;
+    const PerkData coins = perk(T::MoneyAll, 0.05f), damage = perk(T::DamageAll, 0.08f), speed = perk(T::SpeedAll, 0.12f),
+                   gold = perk(T::GoldTransferYield, 0.15f), ball = perk(T::MaxBalls, 1.0f),
+                   blockCoins = perk(T::BlockMoneyYield, 0.05f);
+    struct Case {
+        const char* what;
+        std::vector<const PerkData*> offered;
+        std::optional<int> pick;
+    };
+    const std::vector<Case> cases = {
+        {"coins beat a little more damage", {&damage, &coins, &gold}, 1},
+        {"much more speed beats a few coins", {&coins, &speed}, 1},
+        {"a ball more counts as a twentieth of the coins", {&ball, &speed}, 1},
+        {"the earlier on a tie", {&coins, &blockCoins, &damage}, 0},
+        {"the gold of a prestige counts a quarter", {&gold, &coins}, 1},
+        {"nothing offered", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(AutoPlayer::ChoosePerk(c.offered), c.pick);
+    }
+}
+
+TEST(AutoPlayerInTheGame, OpensAWaitingPerkOfferThroughItsNoticeAndPicksThePerkWorthMostForTheIncome)
+{
+    const GameContent content = ContentWithKinds(1);
+    ASSERT_GE(content.Perks.Perks.size(), 3u);
+    GameRun run(content, 0.0f, 0);
+    // One offer earned: as many levels completed over all runs as an offer asks.
+    run.runtime().prefs().SetInt("LVLSTOTAL", content.Perks.OfferEveryLevels);
+    run.runtime().LoadScene(GameScene::Name);
+    run.Frames(60);
+    auto perks = [&run] { return run.scene().Find("PerkManager")->GetComponent<PerkManager>(); };
+    ASSERT_EQ(perks()->OffersWaiting(), 1);
+
+    AutoPlayer player(BallsOnly());
+    double now = AutoPlayer::c_FirstDecision;
+    for (int tick = 0; tick < 6 && player.tally().perksPicked == 0; ++tick) {
+        player.Decide(run.scene(), now);
+        run.Frames(30);
+        now += AutoPlayer::c_DecisionInterval;
+    }
+    ASSERT_EQ(player.tally().perksPicked, 1);
+    // The offer's cards stay, hidden, until the next offer: the pick was the best of them.
+    std::vector<const PerkData*> offered;
+    for (const Perk* card : perks()->m_PerksSpawned)
+        offered.push_back(card->m_PerkData);
+    ASSERT_EQ(offered.size(), 3u);
+    const PerkData& best = *offered.at(static_cast<std::size_t>(*AutoPlayer::ChoosePerk(offered)));
+    EXPECT_EQ(perks()->PerkLevels.at(static_cast<std::size_t>(best.PerkID)), 1);
+    EXPECT_EQ(std::accumulate(perks()->PerkLevels.begin(), perks()->PerkLevels.end(), 0), 1);
+    EXPECT_EQ(run.runtime().prefs().GetInt("PRK" + std::to_string(best.PerkID)), 1);
+    EXPECT_EQ(perks()->OffersWaiting(), 0);
+    for (int tick = 0; tick < 4; ++tick) {
+        player.Decide(run.scene(), now);
+        run.Frames(30);
+        now += AutoPlayer::c_DecisionInterval;
+    }
+    EXPECT_EQ(player.tally().perksPicked, 1) << "no offer is left";
+}
+
+TEST(AutoPlayerInTheGame, DrawsWithItsGemsEquipsTheBestCardsBuysASlotForOneWaitingAndFiresTheSkills)
+{
+    const GameContent content = ContentWithKinds(1);
+    const CardsData& data = content.Cards;
+    ASSERT_GE(data.NewPlayerCardRollTable.size(), 2u);
+    // Gems for the two table draws and the second slot, and nothing for a gem module: the
+    // modules are left aside here.
+    const float gems = 2.0f * data.CardCost + 50.0f;
+    for (const bool skills : {true, false}) {
+        SCOPED_TRACE(skills ? "firing the skills" : "--no-skills");
+        GameRun run(content, 0.0f, 0);
+        run.runtime().prefs().SetFloat("MP", gems);
+        run.runtime().prefs().SetInt("T", 100); // the tutorial done
+        run.runtime().LoadScene(GameScene::Name);
+        run.Frames(60);
+        auto cards = [&run] { return run.scene().Find("CardManager")->GetComponent<CardManager>(); };
+        AutoPlayer player({.modules = false, .prestige = false, .cards = true, .skills = skills, .prestigeRule = {}});
+        double now = AutoPlayer::c_FirstDecision;
+        for (int tick = 0; tick < 8; ++tick) {
+            player.Decide(run.scene(), now);
+            run.Frames(30);
+            now += AutoPlayer::c_DecisionInterval;
+        }
+        const AutoPlayer::Tally& t = player.tally();
+        EXPECT_EQ(t.cardDraws, 2);
+        EXPECT_EQ(t.equipSlots, 1) << "the second card waited for a slot";
+        EXPECT_NEAR(t.gemsSpent, static_cast<double>(gems), 1e-3);
+        EXPECT_FLOAT_EQ(run.scene().Find("ResourceManager")->GetComponent<ResourceManager>()->GemValue, 0.0f);
+        EXPECT_EQ(run.runtime().prefs().GetInt("NPCP"), 2);
+        EXPECT_EQ(run.runtime().prefs().GetInt("ESP"), 1);
+        // Both table cards owned and in the two slots, the skill card among them.
+        for (const int id : {data.NewPlayerCardRollTable[0], data.NewPlayerCardRollTable[1]}) {
+            SCOPED_TRACE("card " + std::to_string(id));
+            EXPECT_EQ(cards()->CardLevel.at(static_cast<std::size_t>(id)), 1);
+            EXPECT_TRUE(cards()->Card.at(static_cast<std::size_t>(id))->IsEquipped);
+            EXPECT_EQ(run.runtime().prefs().GetInt("CE" + std::to_string(id)), 1);
+        }
+        EXPECT_EQ(t.cardEquips, 2);
+        ASSERT_EQ(cards()->SkillCardsEquipped, 1);
+        auto* skillManager = run.scene().Find("SkillManager")->GetComponent<SkillManager>();
+        int fired = 0;
+        for (const Skill* skill : skillManager->Skills)
+            fired += skill->TimesFired;
+        EXPECT_EQ(t.skillsFired, fired);
+        EXPECT_EQ(fired, skills ? 1 : 0) << "fired once it showed, then cooling down";
+    }
+}
+
+TEST(AutoPlayerInTheGame, ACardWhoseLevelRoseSinceItsEquipGoesOutAndBackInToApplyTheNewLevel)
+{
+    const GameContent content = ContentWithKinds(1);
+    GameRun run(content, 0.0f, 0);
+    run.runtime().prefs().SetInt("CL0", 1);
+    run.runtime().prefs().SetInt("CE0", 1);
+    run.runtime().prefs().SetFloat("MP", 0.0f);
+    run.runtime().LoadScene(GameScene::Name);
+    run.Frames(60);
+    CardManager& cards = *run.scene().Find("CardManager")->GetComponent<CardManager>();
+    Card& card = *cards.Card.at(0);
+    const std::vector<float>& levels = cards.CardData->at(0).EffectLevel;
+    ASSERT_TRUE(card.IsEquipped);
+    ASSERT_EQ(card.AppliedEffect().Value, levels.at(0));
+    // A draw of the same card: the level rises, the applied value stays (as a draw does it).
+    cards.CardLevel[0] = 2;
+    card.UpdateCard(2);
+    ASSERT_EQ(card.AppliedEffect().Value, levels.at(0));
+
+    AutoPlayer player({.modules = false, .prestige = false, .prestigeRule = {}});
+    player.Decide(run.scene(), AutoPlayer::c_FirstDecision);
+    EXPECT_TRUE(card.IsEquipped);
+    EXPECT_EQ(card.AppliedEffect().Value, levels.at(1));
+    EXPECT_EQ(player.tally().cardEquips, 1);
+    player.Decide(run.scene(), AutoPlayer::c_FirstDecision + AutoPlayer::c_DecisionInterval);
+    EXPECT_EQ(player.tally().cardEquips, 1) << "once applied, it stays in";
 }

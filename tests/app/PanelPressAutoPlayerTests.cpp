@@ -88,7 +88,9 @@ void Press(BallScreenGame& game, const AutoPlayer::Offer& offer)
         game.Object("UI/Popups/BallUnlockPopup/Choices/BallUnlockUI/UnlockButton").GetComponent<Engine::Button>()->NotifyClick();
         break;
     case Purchase::CoinModule:
-    case Purchase::GemModule: ADD_FAILURE() << "the ball panels sell no modules"; break;
+    case Purchase::GemModule:
+    case Purchase::CardDraw:
+    case Purchase::EquipSlot: ADD_FAILURE() << "the ball panels sell no modules and no cards"; break;
     }
 }
 

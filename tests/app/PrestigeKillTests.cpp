@@ -8,24 +8,14 @@
 // The game's stdout is a terminal here, so each line a script prints arrives at once: the
 // test starts its kill clock at a line printed just before the game goes on to the press.
 #include "app/BinaryRun.h"
+#include "app/KillHarness.h"
 #include "foundation/SavedKey.h"
 #include "foundation/SavedKeys.h"
-#include "platform/DataDirectory.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +28,13 @@
 #include <variant>
 #include <vector>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-using Value = Engine::PrefStore::Value;
+using KillHarness::Describe;
+using KillHarness::FloatAt;
+using KillHarness::KilledRun;
+using KillHarness::LineTime;
+using KillHarness::ReadStore;
+using Value = KillHarness::Value;
 
 namespace {
 
@@ -92,141 +84,11 @@ std::string Script()
     return script + "wait 60\npref get MS\n";
 }
 
-void PrepareStore(const fs::path& dataDir)
-{
-    fs::create_directories(dataDir);
-    Engine::Log log;
-    log.SetEchoErrors(false);
-    std::string error;
-    auto store = Engine::PrefStore::OpenFile((dataDir / Engine::DataDirectory::StoreFileName).string(), log, &error);
-    ASSERT_NE(store, nullptr) << error;
-    for (const auto& [key, value] : RichRun()) {
-        if (const auto* i = std::get_if<std::int32_t>(&value))
-            store->SetInt(key, *i);
-        else if (const auto* f = std::get_if<float>(&value))
-            store->SetFloat(key, *f);
-    }
-    store->Flush();
-}
+void PrepareStore(const fs::path& dataDir) { KillHarness::PrepareStore(dataDir, RichRun()); }
 
-// Every row of a store, read without writing anything.
-std::map<std::string, Value> ReadStore(const fs::path& dataDir)
-{
-    Engine::Log log;
-    log.SetEchoErrors(false);
-    std::string error;
-    auto store = Engine::PrefStore::OpenFile((dataDir / Engine::DataDirectory::StoreFileName).string(), log, &error);
-    std::map<std::string, Value> rows;
-    if (store == nullptr) {
-        ADD_FAILURE() << error;
-        return rows;
-    }
-    EXPECT_TRUE(store->MovedAsidePath().empty()) << "the store was damaged: " << store->MovedAsidePath();
-    for (const std::string& key : store->Keys())
-        rows.emplace(key, *store->Get(key));
-    return rows;
-}
-
-struct Timed {
-    std::string line;
-    double seconds = 0; // since the start line, negative before it
-};
-
-struct KilledRun {
-    std::vector<Timed> lines;
-    int status = 0;
-};
-
-// Runs the player's game on the script in `dataDir` with stdout on a terminal. With
-// `killAfter` it is killed that many seconds after the start line (or as soon as it ends on
-// its own).
 KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::optional<double> killAfter)
 {
-    KilledRun run;
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal";
-        return run;
-    }
-    const std::string slaveName = ptsname(master);
-    const int slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios raw{};
-    tcgetattr(slave, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(slave, TCSANOW, &raw);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = SHATTERFIELD_PLAYER_BINARY, command = "script", file = scriptPath.string(), seedFlag = "--seed",
-                seed = "1", dataFlag = "--data-dir", dir = dataDir.string();
-    char* argv[] = {program.data(), command.data(), file.data(),    seedFlag.data(),
-                    seed.data(),    dataFlag.data(), dir.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(slave);
-    if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        close(master);
-        return run;
-    }
-
-    const auto giveUp = Clock::now() + std::chrono::seconds(120);
-    std::optional<Clock::time_point> start;
-    std::string pending;
-    bool open = true;
-    while (open && Clock::now() < giveUp) {
-        int timeoutMs = 100;
-        if (killAfter && start) {
-            const auto killAt = *start + std::chrono::duration<double>(*killAfter);
-            if (Clock::now() >= killAt)
-                break;
-            timeoutMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(killAt - Clock::now()).count());
-        }
-        pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, timeoutMs) <= 0)
-            continue;
-        char buffer[4096];
-        const ssize_t n = read(master, buffer, sizeof buffer);
-        if (n <= 0) {
-            open = false; // the game ended: its terminal closed
-            break;
-        }
-        const auto now = Clock::now();
-        pending.append(buffer, static_cast<std::size_t>(n));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            std::string line = pending.substr(0, end);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!start && line == c_StartLine)
-                start = now;
-            run.lines.push_back({line, start ? std::chrono::duration<double>(now - *start).count() : -1.0});
-        }
-    }
-    kill(pid, SIGKILL); // our own child, by its id; one that ended is only reaped
-
-    waitpid(pid, &run.status, 0);
-    close(master);
-    return run;
-}
-
-double LineTime(const KilledRun& run, const std::string& prefix)
-{
-    for (const Timed& t : run.lines)
-        if (t.line.rfind(prefix, 0) == 0)
-            return t.seconds;
-    ADD_FAILURE() << "the game never printed " << prefix;
-    return 0;
-}
-
-std::optional<float> FloatAt(const std::map<std::string, Value>& rows, const std::string& key)
-{
-    const auto it = rows.find(key);
-    if (it == rows.end() || !std::holds_alternative<float>(it->second))
-        return std::nullopt;
-    return std::get<float>(it->second);
+    return KillHarness::RunGame(scriptPath, dataDir, killAfter, c_StartLine);
 }
 
 bool IsRunKey(const std::string& key)

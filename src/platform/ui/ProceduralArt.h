@@ -94,14 +94,6 @@ public:
     static RgbaImage ModuleIcon(std::string_view name, int size = 128);
     static Sprite EnsureModuleIcon(TextureRegistry& registry, std::string_view name);
 
-    // The pictures of the summoned balls (ProceduralArtSummons.cpp): "meteor" (a burning
-    // rock), "black_hole" (a dark core with a bright rim), "swirl" (the spiral arms drawn
-    // turning around it) and "coin_face" (a coin's milled rim, laid over a gold ball); an
-    // unknown name paints the coin face. EnsureSummonPicture registers "art/summon_<name>"
-    // the first time it is asked for.
-    static RgbaImage SummonPicture(std::string_view name, int size = 128);
-    static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
-
     // The card screen's pictures (ProceduralArtCards.cpp). A card's picture is an emblem of
     // its effect on a dark ground, one per name of CardArtNames; a skill's icon is a round
     // button face with its sign, one per name of SkillIconNames (an unknown name paints a
@@ -125,6 +117,14 @@ public:
     static const std::vector<std::string_view>& PerkIconNames();
     static RgbaImage PerkIcon(std::string_view name, int size = 128);
     static Sprite EnsurePerkIcon(TextureRegistry& registry, std::string_view name);
+
+    // The pictures of the summoned balls (ProceduralArtSummons.cpp): "meteor" (a burning
+    // rock), "black_hole" (a dark core with a bright rim), "swirl" (the spiral arms drawn
+    // turning around it) and "coin_face" (a coin's milled rim, laid over a gold ball); an
+    // unknown name paints the coin face. EnsureSummonPicture registers "art/summon_<name>"
+    // the first time it is asked for.
+    static RgbaImage SummonPicture(std::string_view name, int size = 128);
+    static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
 
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
