@@ -105,10 +105,26 @@ void PerkManager::Update()
     RefreshNotice();
 }
 
+// Offer n (counting from 1) comes due at OfferEveryLevels × n(n + 1) / 2 levels completed:
+// 25, 75, 150, 250 ... each a step further than the one before, so that an offer stays an
+// event when the levels of later runs come fast.
+long long PerkManager::LevelsForOffer(int n) const
+{
+    return static_cast<long long>(OfferEveryLevels) * n * (n + 1) / 2;
+}
+
 int PerkManager::OffersDue() const
 {
-    const int levels = m_LevelManager != nullptr ? m_LevelManager->TotalLevelsCompleted : 0;
-    return OfferEveryLevels > 0 ? levels / OfferEveryLevels : 0;
+    const long long levels = m_LevelManager != nullptr ? m_LevelManager->TotalLevelsCompleted : 0;
+    if (OfferEveryLevels <= 0 || levels < OfferEveryLevels)
+        return 0;
+    // The closed form, then a step either way for the rounding of the root.
+    int n = static_cast<int>((std::sqrt(1.0 + 8.0 * static_cast<double>(levels) / OfferEveryLevels) - 1.0) / 2.0);
+    while (n > 0 && LevelsForOffer(n) > levels)
+        --n;
+    while (LevelsForOffer(n + 1) <= levels)
+        ++n;
+    return n;
 }
 
 int PerkManager::OffersWaiting() const

@@ -2,7 +2,7 @@
 // The perks: small permanent bonuses picked from an offer of three rolled cards. One per
 // scene. It keeps every perk's level ("PRK" + id), applies each perk's level times its value
 // to the stat its type names (through the modifier manager), lists the owned perks with
-// their accumulated bonus, and opens an offer at every OfferEveryLevels levels completed over
+// their accumulated bonus, and opens an offer at a growing count of levels completed over
 // all runs: a notice appears, its press opens the offer, and an offer shown but not yet
 // picked comes back the same after a restart.
 //
@@ -71,6 +71,10 @@ public:
     void ActivatePerk(int id, int level);
     // Offers earned and not yet picked.
     int OffersWaiting() const;
+    // Offers earned by the levels completed over all runs so far.
+    int OffersDue() const;
+    // The levels completed over all runs at which offer n (from 1) comes due.
+    long long LevelsForOffer(int n) const;
     // The pick of a card of the open offer: the offer is no longer pending.
     void OfferPicked();
     // The bonus of `level` levels of perk `id` as the player reads it: " +10%", or " +2"
@@ -85,7 +89,6 @@ protected:
 private:
     static constexpr int c_OfferSize = 3;
 
-    int OffersDue() const;
     // Shows the notice while an offer waits, with the number waiting on its badge.
     void RefreshNotice();
     void SaveOffer() const;

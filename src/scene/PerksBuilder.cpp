@@ -198,8 +198,10 @@ void BuildOwnedList(Scene& scene, PerkManager& manager)
     titleRect.SetAnchoredPosition({0.0f, 0.0f});
     // What the card says while no perk is owned.
     TextLabel& hint = UiKit::Label(scene, card.transform(), "Hint",
-                                   "Every " + std::to_string(manager.OfferEveryLevels) +
-                                       " levels completed earn an offer of three perks: pick one to keep for good",
+                                   "Perk offers come at " + std::to_string(manager.LevelsForOffer(1)) + ", " +
+                                       std::to_string(manager.LevelsForOffer(2)) + ", " +
+                                       std::to_string(manager.LevelsForOffer(3)) +
+                                       " ... levels completed: pick one perk of each to keep for good",
                                    UiKit::Type::Caption, Palette::TextMuted);
     hint.SetWordWrap(true);
     UIRect& hintRect = UIRect::Of(hint.gameObject());

@@ -1,6 +1,6 @@
 // The perks in the game as it is built, with four hand-made perks: a pick raises the perk's
 // level, lists it once and rewrites its bonus after that, counts for the achievement and
-// raises its stat; the offer earned every 25 levels completed over all runs, its notice, an
+// raises its stat; the offers earned at 25, 75, 150 ... levels completed over all runs, its notice, an
 // offer shown and not picked coming back the same after a restart; the owned list rebuilt in
 // perk order at start with every perk's effect applied once; and all of it kept through a
 // prestige.
@@ -298,8 +298,11 @@ TEST_F(PerksGame, AnOfferIsEarnedEveryTwentyFiveLevelsAndOneShownButNotPickedCom
     EXPECT_FALSE(NoticeShown());
     EXPECT_EQ(runtime.prefs().GetInt("PRK" + std::to_string(shown[2])), 1);
 
-    // 50 levels: the second offer.
+    // 75 levels: the second offer (the gap grows by 25 with every offer).
     runtime.prefs().SetInt("LVLSTOTAL", 49);
+    Reload();
+    EXPECT_FALSE(NoticeShown()) << "50 levels earn no second offer";
+    runtime.prefs().SetInt("LVLSTOTAL", 74);
     Reload();
     EXPECT_FALSE(NoticeShown());
     TestSupport::Find<LevelManager>(runtime, "LevelManager").LevelUP();
@@ -310,7 +313,7 @@ TEST_F(PerksGame, AnOfferIsEarnedEveryTwentyFiveLevelsAndOneShownButNotPickedCom
 
 TEST_F(PerksGame, APrestigeKeepsTheLevelsTheOffersOpenedAndTheOfferWaiting)
 {
-    runtime.prefs().SetInt("LVLSTOTAL", 60); // two offers earned
+    runtime.prefs().SetInt("LVLSTOTAL", 80); // two offers earned (at 25 and 75)
     runtime.prefs().SetInt("PRK1", 3);
     runtime.prefs().SetInt("PKOO", 2);
     SaveOfferOfTheFirstThree();
@@ -331,4 +334,23 @@ TEST_F(PerksGame, APrestigeKeepsTheLevelsTheOffersOpenedAndTheOfferWaiting)
     Press(c_Notice);
     Frames(1);
     EXPECT_EQ(Offered(), (std::vector<int>{0, 1, 2}));
+}
+
+// The offers earned by the levels completed over all runs: the gap to the next grows by
+// the step with every offer, up to the largest count the store can hold.
+TEST_F(PerksGame, TheOffersDueGrowApartWithTheLevelsCompleted)
+{
+    Start();
+    const std::vector<std::pair<int, int>> cases = {
+        {0, 0},    {24, 0},    {25, 1},    {74, 1},     {75, 2},
+        {149, 2},  {150, 3},   {249, 3},   {250, 4},    {1'250'000, 315},
+        {2'147'483'647, 13'106},
+    };
+    for (const auto& [levels, due] : cases) {
+        runtime.prefs().SetInt("LVLSTOTAL", levels);
+        Reload();
+        EXPECT_EQ(Perks().OffersDue(), due) << levels << " levels";
+        EXPECT_LE(Perks().LevelsForOffer(due), levels);
+        EXPECT_GT(Perks().LevelsForOffer(due + 1), levels);
+    }
 }
