@@ -4,8 +4,21 @@
 // at the bottom row to 1 at the top, x in the same unit, 0 at the centre) and whose
 // distances go back to pixels. Internal to the art painters; not an interface of the engine.
 #include "RgbaImage.h"
+#include "Sprite.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class TextureRegistry;
+}
 
 namespace Engine::ArtKit {
+
+// The texture registered under `key`: painted by `paint` at `size` pixels the first time it
+// is asked for, and again when the key holds an outside picture or one of another size.
+TextureId EnsurePainted(TextureRegistry& registry, const std::string& key, int size,
+                        const std::function<RgbaImage(int)>& paint);
 
 inline Color Mix(Color a, Color b, float t)
 {

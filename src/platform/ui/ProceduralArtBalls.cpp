@@ -104,13 +104,7 @@ Sprite ProceduralArt::EnsureMarkedBall(TextureRegistry& registry, std::string_vi
 {
     const std::string name = "art/ball_" + std::string(mark);
     auto add = [&registry, mark](const std::string& key, int size) {
-        TextureId id = registry.Find(key);
-        const TextureRegistry::Texture* existing = registry.Get(id);
-        if (existing == nullptr || existing->external || existing->height != size) {
-            const RgbaImage image = MarkedBall(mark, size);
-            id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-        }
-        return id;
+        return ArtKit::EnsurePainted(registry, key, size, [mark](int pixels) { return MarkedBall(mark, pixels); });
     };
     const TextureId large = add(name, 128);
     registry.SetSmallerVersions(large, {add(name + "@64", 64), add(name + "@32", 32)});

@@ -280,13 +280,7 @@ void PaintSign(RgbaImage& img, const Frame& sq, const Sign& sign, float scale)
 
 Sprite EnsureSquare(TextureRegistry& registry, const std::string& key, int size, const std::function<RgbaImage(int)>& paint)
 {
-    TextureId id = registry.Find(key);
-    const TextureRegistry::Texture* existing = registry.Get(id);
-    if (existing == nullptr || existing->external || existing->height != size) {
-        const RgbaImage image = paint(size);
-        id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-    }
-    return registry.MakeSprite(id);
+    return registry.MakeSprite(EnsurePainted(registry, key, size, paint));
 }
 
 // The frames' colours, Uncommon to Legendary: green-grey, blue, purple, gold.

@@ -196,15 +196,7 @@ RgbaImage ProceduralArt::CloseIcon(int size)
 ProceduralArt::ScreenIcons ProceduralArt::EnsureScreenIcons(TextureRegistry& registry)
 {
     auto add = [&registry](const char* name, RgbaImage (*paint)(int)) {
-        constexpr int size = 128;
-        const std::string key = std::string("art/") + name;
-        TextureId id = registry.Find(key);
-        const TextureRegistry::Texture* existing = registry.Get(id);
-        if (existing == nullptr || existing->external || existing->height != size) {
-            const RgbaImage image = paint(size);
-            id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-        }
-        return registry.MakeSprite(id);
+        return registry.MakeSprite(ArtKit::EnsurePainted(registry, std::string("art/") + name, 128, paint));
     };
     ScreenIcons icons;
     icons.balls = add("screen-balls", &BallsIcon);

@@ -112,15 +112,8 @@ RgbaImage ProceduralArt::ModuleIcon(std::string_view name, int size)
 
 Sprite ProceduralArt::EnsureModuleIcon(TextureRegistry& registry, std::string_view name)
 {
-    constexpr int size = 128;
-    const std::string key = "art/module_" + std::string(name);
-    TextureId id = registry.Find(key);
-    const TextureRegistry::Texture* existing = registry.Get(id);
-    if (existing == nullptr || existing->external || existing->height != size) {
-        const RgbaImage image = ModuleIcon(name, size);
-        id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-    }
-    return registry.MakeSprite(id);
+    return registry.MakeSprite(
+        ArtKit::EnsurePainted(registry, "art/module_" + std::string(name), 128, [name](int size) { return ModuleIcon(name, size); }));
 }
 
 } // namespace Engine

@@ -102,15 +102,8 @@ RgbaImage ProceduralArt::PerkIcon(std::string_view name, int size)
 
 Sprite ProceduralArt::EnsurePerkIcon(TextureRegistry& registry, std::string_view name)
 {
-    constexpr int size = 128;
-    const std::string key = "art/perk_" + std::string(name);
-    TextureId id = registry.Find(key);
-    const TextureRegistry::Texture* existing = registry.Get(id);
-    if (existing == nullptr || existing->external || existing->height != size) {
-        const RgbaImage image = PerkIcon(name, size);
-        id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-    }
-    return registry.MakeSprite(id);
+    return registry.MakeSprite(
+        ArtKit::EnsurePainted(registry, "art/perk_" + std::string(name), 128, [name](int size) { return PerkIcon(name, size); }));
 }
 
 } // namespace Engine

@@ -121,13 +121,8 @@ RgbaImage ProceduralArt::SummonPicture(std::string_view name, int size)
 
 Sprite ProceduralArt::EnsureSummonPicture(TextureRegistry& registry, std::string_view name)
 {
-    const std::string key = "art/summon_" + std::string(name);
-    TextureId id = registry.Find(key);
-    if (registry.Get(id) == nullptr) {
-        const RgbaImage image = SummonPicture(name, 128);
-        id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-    }
-    return registry.MakeSprite(id);
+    return registry.MakeSprite(ArtKit::EnsurePainted(registry, "art/summon_" + std::string(name), 128,
+                                                     [name](int size) { return SummonPicture(name, size); }));
 }
 
 } // namespace Engine
