@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 class TextureRegistry;
@@ -19,6 +21,17 @@ namespace Engine::ArtKit {
 // is asked for, and again when the key holds an outside picture or one of another size.
 TextureId EnsurePainted(TextureRegistry& registry, const std::string& key, int size,
                         const std::function<RgbaImage(int)>& paint);
+
+// The names of a painter's table of looks (anything with a `name`), in the table's order: the
+// names a content file may ask for.
+template <typename Looks>
+std::vector<std::string_view> NamesOf(const Looks& looks)
+{
+    std::vector<std::string_view> names;
+    for (const auto& look : looks)
+        names.push_back(look.name);
+    return names;
+}
 
 inline Color Mix(Color a, Color b, float t)
 {

@@ -262,14 +262,6 @@ const Look* Find(const std::vector<Look>& looks, std::string_view name)
     return found != looks.end() ? &*found : nullptr;
 }
 
-std::vector<std::string_view> Names(const std::vector<Look>& looks)
-{
-    std::vector<std::string_view> names;
-    for (const Look& look : looks)
-        names.push_back(look.name);
-    return names;
-}
-
 // The sign in white over its soft dark shadow, shrunk by `scale` about the centre.
 void PaintSign(RgbaImage& img, const Frame& sq, const Sign& sign, float scale)
 {
@@ -290,13 +282,13 @@ constexpr float c_FrameHalf = 0.86f; // the frame's outer half size, leaving the
 
 const std::vector<std::string_view>& ProceduralArt::CardArtNames()
 {
-    static const std::vector<std::string_view> names = Names(CardLooks());
+    static const std::vector<std::string_view> names = NamesOf(CardLooks());
     return names;
 }
 
 const std::vector<std::string_view>& ProceduralArt::SkillIconNames()
 {
-    static const std::vector<std::string_view> names = Names(SkillLooks());
+    static const std::vector<std::string_view> names = NamesOf(SkillLooks());
     return names;
 }
 

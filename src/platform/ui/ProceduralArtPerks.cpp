@@ -67,12 +67,7 @@ const std::vector<Look>& Looks()
 
 const std::vector<std::string_view>& ProceduralArt::PerkIconNames()
 {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const Look& look : Looks())
-            all.push_back(look.name);
-        return all;
-    }();
+    static const std::vector<std::string_view> names = NamesOf(Looks());
     return names;
 }
 
