@@ -275,6 +275,10 @@ private:
     void ClosePopupPanel(Engine::GameObject* panel);
     // The two listeners the last ShowPrestigeConfirmation added to the confirm button.
     std::vector<int> m_PrestigeConfirmListeners;
+    // The card panel as tall as what it shows: without a skill section it closes up under the
+    // passive bonus. Its authored height (with the section) is read at the first opening.
+    void FitCardInfoPanel(bool withSkill);
+    float m_CardInfoFullHeight = 0.0f;
 
     NumberFormatter m_Formatter;
     Notification::Id m_CalculationListener = 0;

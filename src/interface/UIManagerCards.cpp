@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UIRect.h"
 
 #include <cstddef>
 #include <string>
@@ -49,6 +50,7 @@ void UIManager::ShowCardInfoPopup(const CardData& card, int lvl, bool IsDiscover
     const SkillData* skill = m_CardManager != nullptr ? m_CardManager->SkillOf(card) : nullptr;
     if (m_ActiveSkill != nullptr)
         m_ActiveSkill->SetActive(skill != nullptr);
+    FitCardInfoPanel(skill != nullptr);
     if (skill != nullptr) {
         const NumberFormatter& numbers = m_Formatter;
         switch (skill->descriptionFormat) {
@@ -133,4 +135,16 @@ void UIManager::UpdateCardEquipScreen()
 {
     if (m_SkillCardsEquipped != nullptr && m_CardManager != nullptr)
         m_SkillCardsEquipped->SetText(std::to_string(m_CardManager->SkillCardsEquipped) + " / " + "5");
+}
+
+void UIManager::FitCardInfoPanel(bool withSkill)
+{
+    if (m_ActiveSkill == nullptr || m_CardInfoPopup == nullptr)
+        return;
+    constexpr float c_SectionGap = 16.0f; // between the passive bonus and the skill section
+    Engine::UIRect& panel = Engine::UIRect::Of(*m_CardInfoPopup);
+    if (m_CardInfoFullHeight <= 0.0f)
+        m_CardInfoFullHeight = panel.sizeDelta().y;
+    const float skillSpace = Engine::UIRect::Of(*m_ActiveSkill).sizeDelta().y + c_SectionGap;
+    panel.SetSizeDelta({panel.sizeDelta().x, withSkill ? m_CardInfoFullHeight : m_CardInfoFullHeight - skillSpace});
 }
