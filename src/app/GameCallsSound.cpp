@@ -10,7 +10,6 @@
 #include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
@@ -20,7 +19,7 @@ namespace {
 // The clips of the audio library by their field names (the first of the impacts).
 Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
 {
-    const std::array<std::pair<std::string_view, const Engine::AudioClipPtr*>, 17> clips = {{
+    const std::pair<std::string_view, const Engine::AudioClipPtr*> clips[] = {
         {"ScreenButton", &library.ScreenButton},
         {"TabSwitch", &library.TabSwitch},
         {"BallSpawn", &library.BallSpawn},
@@ -38,7 +37,7 @@ Engine::AudioClipPtr Clip(const AudioLibrary& library, std::string_view name)
         {"BlackHoleHum", &library.BlackHoleHum},
         {"CoinSplash", &library.CoinSplash},
         {"CoinBurst", &library.CoinBurst},
-    }};
+    };
     for (const auto& [clipName, clip] : clips)
         if (clipName == name)
             return *clip;

@@ -78,10 +78,12 @@ struct CardsData {
     float ManaPool = 100;           // the mana pool's base capacity
     float ManaRechargeRate = 1;     // its base mana per second
 
-    const SkillData* SkillOf(const CardData& card) const
+    const SkillData* SkillOf(const CardData& card) const { return SkillOf(Skills, card); }
+    // The skill among `skills` that `card` carries, or null for a passive card.
+    static const SkillData* SkillOf(const std::vector<SkillData>& skills, const CardData& card)
     {
-        return card.HasSkill() && static_cast<std::size_t>(card.SkillID) < Skills.size()
-                   ? &Skills[static_cast<std::size_t>(card.SkillID)]
+        return card.HasSkill() && static_cast<std::size_t>(card.SkillID) < skills.size()
+                   ? &skills[static_cast<std::size_t>(card.SkillID)]
                    : nullptr;
     }
     const SummonData* Summon(SummonData::Kind kind) const

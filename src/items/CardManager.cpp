@@ -162,9 +162,7 @@ float CardManager::CalculateEquipSlotCost() const
 
 const SkillData* CardManager::SkillOf(const ::CardData& card) const
 {
-    return Skills != nullptr && card.HasSkill() && static_cast<std::size_t>(card.SkillID) < Skills->size()
-               ? &(*Skills)[static_cast<std::size_t>(card.SkillID)]
-               : nullptr;
+    return Skills != nullptr ? CardsData::SkillOf(*Skills, card) : nullptr;
 }
 
 bool CardManager::AnyCardBelowMaximum() const
