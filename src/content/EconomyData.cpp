@@ -1,6 +1,41 @@
 #include "content/EconomyData.h"
 
 #include "content/ContentReader.h"
+#include "content/ModuleStatNames.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+const std::vector<std::string_view> c_Calculations = {"Add", "Multiply"};
+const std::vector<std::string_view> c_BoosterTypes = {"CoinIncome"};
+
+// One [[booster]]: its id must be its place in the list, as "BD" + id names its saved time.
+BoosterData ReadBooster(ContentReader& reader, std::size_t index)
+{
+    BoosterData booster;
+    const std::size_t before = reader.ProblemCount();
+    booster.ID = reader.Required<int>("id", Range::AtLeast(0));
+    if (reader.ProblemCount() == before && booster.ID != static_cast<int>(index))
+        reader.Error("id", "id must be " + std::to_string(index) + " (its place in the list, counting from 0), found " +
+                               std::to_string(booster.ID));
+    booster.boosterType = static_cast<BoosterData::BoosterType>(reader.Choice("type", c_BoosterTypes));
+    booster.Name = reader.Required<std::string>("name");
+    booster.Description = reader.Required<std::string>("description");
+    const std::string stat = reader.Required<std::string>("stat");
+    if (const auto type = ModuleStatNames::Raised(stat))
+        booster.StatEffect.Stat = *type;
+    else if (reader.Has("stat"))
+        reader.Error("stat", "stat must be one of " + ModuleStatNames::List() + ", found '" + stat + "'");
+    booster.StatEffect.Calculation = static_cast<StatEffect::e_Cal>(reader.Choice("calculation", c_Calculations));
+    booster.StatEffect.Value = reader.Required<float>("value", Range::Between(0, 1000));
+    booster.EffectValue = reader.Optional<float>("shown_value", booster.StatEffect.Value, Range::Between(0, 1000));
+    booster.BaseDurationMinutes = reader.Required<float>("minutes", Range::Between(1, 24 * 60));
+    reader.RejectUnknownKeys();
+    return booster;
+}
+} // namespace
 
 EconomyData EconomyData::Read(ContentReader& reader)
 {
@@ -23,5 +58,14 @@ EconomyData EconomyData::Read(ContentReader& reader)
         piggy.Error("max_gems", "max_gems must be at least start_gems");
     economy.PiggyBankGemsPerLevel = piggy.Optional<int>("gems_per_level", 3, Range::Between(0, 1000000));
     piggy.RejectUnknownKeys();
+
+    // Left out, the daily reward pays 50 gems and there is no booster to grant.
+    ContentReader daily = reader.Table("daily_reward");
+    economy.DailyRewardGemValue = daily.Optional<int>("gems", 50, Range::Between(0, 1000000));
+    daily.RejectUnknownKeys();
+
+    std::vector<ContentReader> boosters = reader.Tables("booster", 0);
+    for (std::size_t i = 0; i < boosters.size(); ++i)
+        economy.Boosters.push_back(ReadBooster(boosters[i], i));
     return economy;
 }

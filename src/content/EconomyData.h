@@ -1,8 +1,13 @@
 #pragma once
 // The economy's tuning as authored in content/economy.toml: how many completed levels fill
 // the prestige fragment bar and how much longer each gold makes it, how much each gold
-// raises every coin gain, the gems of a new player, and the piggy bank's starting amount, cap
-// and gems per completed level. Read once at start.
+// raises every coin gain, the gems of a new player, the piggy bank's starting amount, cap
+// and gems per completed level, the daily reward's gems and the timed boosters. Read once at
+// start.
+#include "content/BoosterData.h"
+
+#include <vector>
+
 class ContentReader;
 
 struct EconomyData {
@@ -13,6 +18,8 @@ struct EconomyData {
     float PiggyBankStartGems = 0.0f;                   // held by the bank on top of its balance
     float PiggyBankMaxGems = 0.0f;                     // the total at which the bank is full
     int PiggyBankGemsPerLevel = 3;                     // added by each completed level
+    int DailyRewardGemValue = 50;                      // gems of the daily reward
+    std::vector<BoosterData> Boosters;                 // ids 0, 1, ... in order
 
     static EconomyData Read(ContentReader& reader);
 };

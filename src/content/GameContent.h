@@ -1,6 +1,7 @@
 #pragma once
 // Every authored record the game reads at start, as one value: filled by ContentLoader and
 // then shared read-only by the scene for as long as the game runs.
+#include "content/AchievementsData.h"
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/BlockSupplyData.h"
@@ -14,6 +15,7 @@
 #include "content/PerksData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
+#include "content/TutorialData.h"
 
 #include <vector>
 
@@ -32,4 +34,6 @@ struct GameContent {
     ModulesData Modules;              // modules.toml
     CardsData Cards;                  // cards.toml: cards, skills, summoned balls
     PerksData Perks;                  // perks.toml
+    AchievementsData Achievements;    // achievements.toml
+    TutorialData Tutorial;            // tutorial.toml: the phases and their hints
 };

@@ -3,6 +3,7 @@
 // icon, and the wait before the next phase. Read-only content shared by the tutorial.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TutorialStep {
     enum class e_Objective : std::int32_t {
@@ -41,4 +42,5 @@ struct TutorialStep {
     bool HasCounter = false;
     e_Objective Objective = e_Objective::None;
     e_Sprites Sprites = e_Sprites::TransparentImage;
+    std::vector<int> Hints; // the hints shown as the phase begins (indices of the hint list)
 };

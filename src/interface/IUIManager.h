@@ -74,6 +74,16 @@ public:
     // The moment of a level-up (only seen: nothing in the game changes).
     virtual void CelebrateLevel(int /*level*/) {}
 
+    // The achievement banner for achievement `id` at its current level (slides in, rests,
+    // slides out), and the points label "Achievement Points: N".
+    virtual void AchievementCompleted(int /*id*/) {}
+    virtual void UpdateAchievementPoints() {}
+    // Unlocks the bottom bar's screen button `id` for good (saved as "SBL" + id); ids
+    // without a lock change nothing.
+    virtual void UnlockScreenButton(int /*id*/) {}
+    // Shows the ball screen's unlock panel for the next ball kind.
+    virtual void ShowBallUnlockObject() {}
+
     // Floats `textString` in one of the authored styles from `position` (the interface's
     // anchor when null).
     virtual void SpawnFloatingText(const std::string& textString, Engine::Transform* position,

@@ -213,6 +213,7 @@ public:
     void DimScreens(bool isEnabled);
     void DimEverything(bool isEnabled) override;
     void UpdateButtonNotifications(int id, bool clearCounters) override;
+    void UnlockScreenButton(int id) override;
     void ShowDebug();
 
     // Popups (UIManagerPopups). The type is Popup::PopupType as an int, so this header
@@ -231,6 +232,14 @@ public:
     Engine::Sprite SetCardRarityFrame(int rarity) const override;
     void ShowEquipSlotPurchase(int id) override;
     void UpdateCardEquipScreen() override;
+    // The achievement banner and points label (UIManagerAchievements): see IUIManager.
+    void AchievementCompleted(int id) override;
+    void UpdateAchievementPoints() override;
+    Engine::GameObject* m_AchievementCompletedPopup = nullptr;
+    Engine::TextLabel* m_AchievementNameText = nullptr;
+    Engine::TextLabel* m_AchievementDescriptionText = nullptr;
+    Engine::Transform* AchievementOnScreenPosition = nullptr;
+    Engine::Transform* AchievementOffScreenPosition = nullptr;
     // What the openers of the plain panels share: activates `panel` and scales it to 1 over
     // 0.1 s with `ease` (at once with reduced motion). A close still under way is called off,
     // so a panel reopened within 0.1 s of HideAllPopups stays open.
@@ -244,6 +253,7 @@ public:
     void UpdateBallUI() override;
     void UpdateSpecificBallCount(int id) override;
     void ShowUnlockBallPopup();
+    void ShowBallUnlockObject() override;
     void HideBallInfoPopup();
 
     void InitializeFloatingTextPools();

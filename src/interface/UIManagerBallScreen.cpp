@@ -41,6 +41,12 @@ void UIManager::UpdateSpecificBallCount(int id)
     m_NumberOfBalls->SetText("Count: " + std::to_string(m_BallManager->SpawnLevel[static_cast<std::size_t>(id)]) + "x");
 }
 
+void UIManager::ShowBallUnlockObject()
+{
+    if (BallUnlockObject != nullptr)
+        BallUnlockObject->SetActive(true);
+}
+
 void UIManager::ShowUnlockBallPopup()
 {
     BallManager& roster = *m_BallManager;

@@ -201,6 +201,13 @@ void UIManager::DimBackground(bool isEnabled) { Dim(m_DimBackground, isEnabled);
 void UIManager::DimScreens(bool isEnabled) { Dim(m_DimScreens, isEnabled); }
 void UIManager::DimEverything(bool isEnabled) { Dim(m_DimEverything, isEnabled); }
 
+void UIManager::UnlockScreenButton(int id)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (id >= 0 && index < ScreenButtons.size() && ScreenButtons[index] != nullptr)
+        ScreenButtons[index]->UnlockButton(true);
+}
+
 void UIManager::UpdateButtonNotifications(int id, bool clearCounters)
 {
     const auto index = static_cast<std::size_t>(id);

@@ -1,10 +1,19 @@
 #include "rewards/AchievementManager.h"
 
 #include "foundation/SavedKeys.h"
+#include "foundation/Wiring.h"
 
 #include <cstddef>
 
+void AchievementManager::CheckWiring(Wiring& /*wiring*/) const {}
+
 void AchievementManager::Awake() { LoadSavedValues(); }
+
+void AchievementManager::Start() {}
+
+void AchievementManager::AchievementClaimed(int /*id*/) {}
+
+void AchievementManager::SortAchievements() {}
 
 void AchievementManager::LoadSavedValues()
 {

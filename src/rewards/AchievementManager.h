@@ -1,31 +1,65 @@
 #pragma once
 // The achievements: one counter per achievement number (0..13), fed by the operations of
-// the game. One per scene. For now it keeps the counters and their saved values ("AA" +
-// id, a float); the rows, targets, claiming and the other saved values come later.
+// the game, each with a ladder of targets. When a counter reaches its target the row turns
+// claimable and the completion banner celebrates it once per level; claiming pays gems and
+// achievement points, takes the target off the counter and moves to the next target. One
+// per scene.
 //
-// Lifecycle: at wake the saved counters are read; every report adds to one counter and
-// saves it at once.
+// Lifecycle: at wake the saved counters, levels, banner flags and points are read ("AA",
+// "AL", "AC" + id, "AP"); at start the achievements button shows once the tutorial is far
+// enough; every report adds to one counter, saves it at once and refreshes its row.
 #include "foundation/AchievementId.h"
+#include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "rewards/IAchievementManager.h"
 
 #include <vector>
 
-class AchievementManager : public Engine::Component, public IAchievementManager {
+class Achievement;
+class IAudioManager;
+class IUIManager;
+class ITutorial;
+class ResourceManager;
+namespace Engine {
+class GameObject;
+}
+
+class AchievementManager : public Engine::Component, public IAchievementManager, public IWired {
 public:
     static constexpr int c_AchievementCount = c_AchievementIdCount;
 
+    void CheckWiring(Wiring& wiring) const override;
+
+    ResourceManager* m_ResourceManager = nullptr;
+    ITutorial* m_Tutorial = nullptr;
+    IUIManager* m_UIManager = nullptr;
+    IAudioManager* m_AudioManager = nullptr;
+    // The rows, entry i for achievement i (the achievements screen's builder fills them; a
+    // scene without the screen has none and only keeps the counters).
+    std::vector<Achievement*> Achievements;
     // Everything reported to each achievement since its last claim.
     std::vector<float> AchievementAttributes = std::vector<float>(c_AchievementCount, 0.0f);
+    std::vector<int> AchievementLevels = std::vector<int>(c_AchievementCount, 0);
+    std::vector<bool> AchievementCelebrationIsReady = std::vector<bool>(c_AchievementCount, true);
+    float AchievementGemReward = 0.0f;
+    int AchievementPointsReward = 0;
+    int AchievementPoints = 0;
+    Engine::GameObject* AchievementsButton = nullptr;
+    Engine::GameObject* AchievementNotification = nullptr;
 
-    // Adds `value` to the counter of achievement `id` and saves it; an unknown id changes
-    // nothing.
+    // Adds `value` to the counter of achievement `id`, saves it and refreshes its row; an
+    // unknown id changes nothing.
     void UpdateAchievement(int id, float value) override;
     void UpdateAchievement(AchievementId id, float value) { UpdateAchievement(static_cast<int>(id), value); }
+    // Pays the claim of achievement `id` and moves it to its next target.
+    void AchievementClaimed(int id);
+    // Reorders the rows: claimable first, then by progress, completed ones at the top.
+    void SortAchievements();
 
-    // Reads every saved counter (0 when missing).
+    // Reads every saved value (defaults when missing).
     void LoadSavedValues();
 
 protected:
     void Awake() override;
+    void Start() override;
 };

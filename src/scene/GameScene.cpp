@@ -21,10 +21,12 @@
 #include "services/AnalyticsManager.h"
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
+#include "scene/AchievementsScreenBuilder.h"
 #include "scene/AudioBuilder.h"
 #include "scene/BallPopupsBuilder.h"
 #include "scene/BallScreenBuilder.h"
 #include "scene/BallTemplates.h"
+#include "scene/BoostersBuilder.h"
 #include "scene/CardsScreenBuilder.h"
 #include "scene/CoinModulesBuilder.h"
 #include "scene/DisplayOptionsBuilder.h"
@@ -39,6 +41,8 @@
 #include "scene/PlayFieldBuilder.h"
 #include "scene/SummonDebugCommand.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/ShopScreenBuilder.h"
+#include "scene/TutorialBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
@@ -257,10 +261,17 @@ void Build(Scene& scene, const GameContent& content)
     parts.mana = bar.mana;
     parts.cards = &CardsScreenBuilder::Build(parts);
     parts.perks = &PerksBuilder::Build(parts);
+    if (GameObject* piggy = scene.Find("PiggyBank"))
+        parts.piggyBank = piggy->GetComponent<PiggyBank>();
+    parts.dailyReward = &ShopScreenBuilder::Build(parts);
+    parts.boosters = &BoostersBuilder::Build(parts);
+    AchievementsScreenBuilder::Build(parts);
     SummonDebugCommand::AddTo(*scene.Find("PlayField"), content.Cards, &audio, balls, resources, *ui.ui);
 
     if (Application::isDevelopmentBuild())
         OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);
+    // Last: the hints point at the controls of every part above, the developer panel's too.
+    TutorialBuilder::Build(parts);
 }
 } // namespace
 

@@ -14,6 +14,9 @@ class CardManager;
 class SkillManager;
 class ManaManager;
 class PerkManager;
+class PiggyBank;
+class DailyRewardManager;
+class BoosterManager;
 struct GameContent;
 namespace Engine {
 class Scene;
@@ -43,4 +46,10 @@ struct GameSceneParts {
     ManaManager* mana = nullptr;
     CardManager* cards = nullptr;
     PerkManager* perks = nullptr;
+    // The rewards: the piggy bank stands with the levels; the shop screen's builder makes the
+    // daily reward, the boosters' builder the boosters. The tutorial's builder runs last, as
+    // its hints point at the controls of every screen.
+    PiggyBank* piggyBank = nullptr;
+    DailyRewardManager* dailyReward = nullptr;
+    BoosterManager* boosters = nullptr;
 };

@@ -22,6 +22,15 @@ void Tutorial::Awake()
     TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
 }
 
+void Tutorial::Start() {}
+void Tutorial::DebugSkipTutorial() {}
+void Tutorial::ResizeEvents() {}
+void Tutorial::PhaseTransition(float /*delay*/) {}
+void Tutorial::TutorialCompleted() {}
+Engine::Sprite Tutorial::GetSprite(TutorialStep::e_Sprites /*sprite*/) const { return {}; }
+void Tutorial::OnTutorialStepBeginning(TutorialStep::e_Objective /*objective*/) {}
+void Tutorial::OnTutorialStepComplete(TutorialStep::e_Objective /*objective*/) {}
+
 void Tutorial::ShowHint(int hint, bool show)
 {
     HintRequests[hint] = show;

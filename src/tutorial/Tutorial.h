@@ -1,20 +1,40 @@
 #pragma once
-// The tutorial that leads a new player through its phases. One per scene. For now it knows
-// its phases and the current one, answers which objective is current and keeps the latest
-// progress reported to it; the objective frame, hints and phase transitions come later.
+// The tutorial that leads a new player through its phases. One per scene. Each phase names
+// one objective with a target; the objective frame shows its text, a counter where the phase
+// has one, and an icon, and numbered hints point at the controls to use. The game's
+// operations report progress while their objective is the current one; at the target the
+// frame shows "Objective Completed!" and after the phase's delay the next phase begins. Some
+// phases unlock screen buttons as they begin or end; after the last one the tutorial is
+// completed for good (a popup, one coin-income booster period, the ball-unlock panel).
 //
 // Lifecycle: at wake the saved phase "T" is read, and the tutorial counts as completed once
-// the phase is past the last objective (a game whose tutorial has no objectives yet has
-// nothing to teach: it starts completed, and levels draw from every layout).
+// the phase is past the last objective; at start, unless completed, the saved phase begins
+// again from its beginning actions. The tutorial's builder wires the managers, the frame,
+// the hints and the phases.
 #include "content/TutorialStep.h"
 #include "platform/Component.h"
+#include "platform/ui/Sprite.h"
 #include "tutorial/ITutorial.h"
 
 #include <map>
 #include <vector>
 
+class AchievementManager;
+class BoosterManager;
+class CardManager;
+class DailyRewardManager;
+class IUIManager;
+class LevelManager;
+class ResourceManager;
+class StatisticsManager;
+struct SpriteData;
 namespace Engine {
 class GameObject;
+class Image;
+class TextLabel;
+} // namespace Engine
+namespace Vantor::Gameplay::Balls {
+class BallManager;
 }
 
 class Tutorial : public Engine::Component, public ITutorial {
@@ -22,24 +42,52 @@ public:
     // TutorialIsCompleted and TutorialPhase: see ITutorial.
     std::vector<const TutorialStep*> TutorialObjectives;
 
+    IUIManager* m_UIManager = nullptr;
+    StatisticsManager* m_StatisticsManager = nullptr;
+    DailyRewardManager* m_DailyRewardManager = nullptr;
+    AchievementManager* m_AchievementManager = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
+    LevelManager* m_LevelManager = nullptr;
+    Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
+    BoosterManager* m_BoosterManager = nullptr;
+    CardManager* m_CardManager = nullptr;
+    const ::SpriteData* m_SpriteData = nullptr;
+
+    bool TutorialIsReady = false;        // the current phase accepts progress
+    bool TutorialObjectiveShown = false; // the frame was scaled into view for this phase
+    Engine::GameObject* m_TutorialFrame = nullptr;
+    Engine::TextLabel* m_TutorialObjectiveText = nullptr;
+    Engine::Image* m_ObjectiveIcon = nullptr;
+    std::vector<bool> OnObjectiveStartEventFired; // per phase: its beginning actions ran
+
     // True if the tutorial is not completed and the current phase asks for `objective`.
     bool CompareTutorialPhase(TutorialStep::e_Objective objective) const override;
-    // Reports progress to the current phase.
+    // Reports progress to the current phase (0 shows the phase).
     void TutorialSequence(float currentProgress) override;
 
-    // The progress of the latest report (what the objective frame will show).
+    // The progress of the latest report (what the objective frame shows).
     float LastReportedProgress = 0.0f;
 
-    // The hint objects by index (pointers at the screen buttons and panels a step asks
-    // for); they come with the tutorial's steps, so none are authored yet.
+    // The hint objects by index (pointers at the screen buttons and panels a step asks for).
     std::vector<Engine::GameObject*> ShowTutorialHints;
     // Shows or hides hint `hint`: its object if it has one. The latest request of every
     // hint is kept, so the hints built later start as the screens left them.
     void ShowHint(int hint, bool show) override;
     std::map<int, bool> HintRequests;
-    // Hides every hint (the prestige popup clears the screen of them when it opens).
+    // Hides every hint (each phase transition, and the prestige popup as it opens).
     void HideAllHints();
+    // The developer panel's skip: every screen button unlocked, the last phase completed.
+    void DebugSkipTutorial();
 
 protected:
     void Awake() override;
+    void Start() override;
+
+private:
+    void ResizeEvents();
+    void PhaseTransition(float delay);
+    void TutorialCompleted();
+    Engine::Sprite GetSprite(TutorialStep::e_Sprites sprite) const;
+    void OnTutorialStepBeginning(TutorialStep::e_Objective objective);
+    void OnTutorialStepComplete(TutorialStep::e_Objective objective);
 };

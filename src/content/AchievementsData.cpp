@@ -1,0 +1,5 @@
+#include "content/AchievementsData.h"
+
+#include "content/ContentReader.h"
+
+AchievementsData AchievementsData::Read(ContentReader& /*reader*/) { return {}; }

@@ -1,0 +1,5 @@
+#include "scene/TutorialBuilder.h"
+
+#include "scene/GameSceneParts.h"
+
+void TutorialBuilder::Build(const GameSceneParts& /*parts*/) {}
