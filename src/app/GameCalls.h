@@ -25,6 +25,8 @@
 //   Popups, opened and closed through the interface manager as the game's own callers do:
 //     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
+//   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
+//     BoosterSeconds, each answering the first booster's seconds left.
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -46,6 +48,7 @@ class Block;
 class AudioManager;
 class ResourceManager;
 class UIManager;
+class BoosterManager;
 
 namespace App {
 
@@ -70,12 +73,14 @@ private:
     void AddEconomy();
     void AddSound();
     void AddPopups();
+    void AddBoosters();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
     AudioManager* Audio(Result* failure) const;
     UIManager* Interface(Result* failure) const;
+    BoosterManager* Boosters(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);
     // The block named by `word` (an index among the standing blocks, or a scene path).
