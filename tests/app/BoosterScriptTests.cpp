@@ -1,5 +1,5 @@
 // The coin booster through the real binary, as a player sees it across a restart: granted
-// a minute before UTC midnight, played a minute, the game closed and opened again a minute
+// to a returning player a minute before UTC midnight, played a minute, the game closed and opened again a minute
 // later, its widget and popup count on from the time left at the close (28 minutes), not
 // from the time of the activation.
 #include "BinaryRun.h"
@@ -18,6 +18,12 @@ TEST(BoosterScript, AfterARestartTheWidgetAndThePopupCountOnFromTheTimeLeftAtThe
 {
     TempDir dir;
     const std::string data = " --seed 1 --data-dir '" + (dir.path / "data").string() + "'";
+    // A player who has played before: the game closed once, its time stamp saved.
+    const fs::path before = dir.path / "before.script";
+    std::ofstream(before) << "wait 1\n";
+    const Result earlier = BinaryRun::Run("script '" + before.string() + "'" + data + " --clock-start 2026-03-10T22:00:00Z");
+    ASSERT_EQ(earlier.exitCode, 0) << earlier.out << earlier.err;
+
     const fs::path first = dir.path / "first.script";
     std::ofstream(first) << "expect-inactive UI/FieldControls/Booster0\n"
                             "wait 1\n"
