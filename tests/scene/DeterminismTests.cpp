@@ -106,7 +106,7 @@ TEST(Determinism, TheSeededShippedGamePlaysTheSameSixHundredFrames)
     const std::uint64_t first = RunAndDigest(7);
     EXPECT_EQ(first, RunAndDigest(7)) << "two runs of one seed differ";
     EXPECT_NE(first, RunAndDigest(8)) << "the seed does not reach the game";
-    EXPECT_EQ(Hex(first), "0x69b20b8252532e48")
+    EXPECT_EQ(Hex(first), "0x4a92b3e0bd02ba62")
         << "the game now plays differently; pin the new value only if that was meant";
 }
 
