@@ -150,10 +150,10 @@ Engine::Routine Tutorial::NextPhaseAfter(float delay)
 
 void Tutorial::TutorialCompleted()
 {
-    TutorialIsCompleted = true;
-    if (m_CompletionShown)
+    // Celebrated once: a tutorial completed already (by an earlier run) stays quiet.
+    if (TutorialIsCompleted)
         return;
-    m_CompletionShown = true;
+    TutorialIsCompleted = true;
     RevealAchievementsButton();
     if (m_UIManager != nullptr)
         m_UIManager->ShowPopup(static_cast<int>(Popup::PopupType::Tutorial_Completed));

@@ -111,5 +111,4 @@ private:
 
     // The phase past which the trophies button shows.
     static constexpr int c_AchievementsPhase = 6;
-    bool m_CompletionShown = false; // the completion ran in this scene
 };
