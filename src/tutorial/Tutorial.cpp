@@ -2,6 +2,7 @@
 
 #include "content/BoosterData.h"
 #include "content/SpriteData.h"
+#include "economy/StatisticsManager.h"
 #include "foundation/SavedKeys.h"
 #include "interface/DisplaySettings.h"
 #include "interface/IUIManager.h"
@@ -13,13 +14,13 @@
 #include "platform/ui/TextLabel.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/BoosterManager.h"
-#include "economy/StatisticsManager.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
 constexpr float c_FrameTweenSeconds = 0.2f;
+constexpr int c_ScreenButtons = 6; // the bottom bar's buttons, the locked ones among them
 const char* const c_ObjectiveCompleted = "Objective Completed!";
 } // namespace
 
@@ -99,12 +100,14 @@ void Tutorial::DebugSkipTutorial()
 {
     if (TutorialIsCompleted || TutorialObjectives.empty())
         return;
-    for (int id = 0; id < 6; ++id)
+    for (int id = 0; id < c_ScreenButtons; ++id)
         if (m_UIManager != nullptr)
             m_UIManager->UnlockScreenButton(id);
     TutorialPhase = static_cast<int>(TutorialObjectives.size()) - 1;
     const TutorialStep& last = *TutorialObjectives.back();
     OnTutorialStepComplete(last.Objective);
+    // A transition under way would step past the last phase once more.
+    StopAllCoroutines();
     TutorialIsReady = true;
     PhaseTransition(last.NextPhaseDelay);
 }

@@ -77,6 +77,17 @@ TEST_F(TutorialCompletion, SkippingUnlocksEveryScreenButtonAndCompletesAfterTheL
     EXPECT_TRUE(PopupShown(runtime, "TutorialCompletedPopup"));
 }
 
+TEST_F(TutorialCompletion, SkippingDuringATransitionStillEndsAtTheLastPhase)
+{
+    Start();
+    tutorial().TutorialSequence(10.0f); // the blocks phase is over, its delay runs
+    tutorial().DebugSkipTutorial();
+    WaitOutTransition();
+    Wait(3.0f);
+    EXPECT_TRUE(tutorial().TutorialIsCompleted);
+    EXPECT_EQ(SavedPhase(), Phases) << "not one past it";
+}
+
 TEST_F(TutorialCompletion, AGameSavedBeforeTheTutorialWithLevelsBehindItStartsPastIt)
 {
     struct Case {
