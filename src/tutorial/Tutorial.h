@@ -106,6 +106,9 @@ private:
     void SetFrameIcon(const Engine::Sprite& sprite);
     // The frame swings open or shut along its width (at once with reduced motion).
     void ScaleFrame(Engine::Vector3 scale, float delay);
+    // The claim button made pressable at the end of the frame, after the daily reward's own
+    // start has set it for the day.
+    Engine::Routine OpenClaimButton();
     // The trophies button shows once the tutorial has passed the phase that keeps it away.
     void RevealAchievementsButton();
 

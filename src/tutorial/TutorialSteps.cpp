@@ -43,8 +43,7 @@ void Tutorial::OnTutorialStepBeginning(TutorialStep::e_Objective objective)
         if (m_UIManager != nullptr)
             m_UIManager->UnlockScreenButton(c_ShopScreen);
         // The claim button may have been left shut by a start on a day that was not new.
-        if (m_DailyRewardManager != nullptr && !m_DailyRewardManager->ClaimedThisRun)
-            m_DailyRewardManager->SetClaimable(true);
+        (void)StartCoroutine(OpenClaimButton());
         break;
     case Objective::DiscoverItem:
         if (m_UIManager != nullptr)
@@ -64,6 +63,14 @@ void Tutorial::OnTutorialStepBeginning(TutorialStep::e_Objective objective)
     // The hints the phase points with, as its content lists them.
     for (const int hint : step.Hints)
         ShowHint(hint, true);
+}
+
+Engine::Routine Tutorial::OpenClaimButton()
+{
+    co_await Engine::WaitForEndOfFrame();
+    if (m_DailyRewardManager != nullptr && !m_DailyRewardManager->ClaimedThisRun &&
+        CompareTutorialPhase(Objective::ClaimDailyReward))
+        m_DailyRewardManager->SetClaimable(true);
 }
 
 void Tutorial::OnTutorialStepComplete(TutorialStep::e_Objective objective)

@@ -128,11 +128,15 @@ TEST_F(TutorialPhases, ARestartDuringAPhaseRunsItsBeginningActionsAgain)
 
 TEST_F(TutorialPhases, TheClaimPhaseMakesTheClaimButtonPressableOnADayAlreadyClaimed)
 {
+    // Today's reward was made ready by an earlier run: this start finds no new day.
+    runtime.prefs().SetInt("DRD", DailyRewardManager::UtcDay(runtime.clock().UtcNow()));
     Start(ClaimDailyReward);
+    Frames(1);
     auto& daily = TestSupport::Find<DailyRewardManager>(runtime, "DailyRewardManager");
-    if (daily.DailyRewardButton == nullptr)
-        GTEST_SKIP() << "the shop builds no claim button yet";
+    ASSERT_NE(daily.DailyRewardButton, nullptr);
     EXPECT_TRUE(daily.DailyRewardButton->IsInteractable()) << "nothing else would let the phase end";
+    Press("UI/Screens/ShopScreen/Content/DailyReward/ClaimButton");
+    EXPECT_EQ(FrameText(), "Objective Completed!");
 }
 
 TEST_F(TutorialPhases, TheSummoningPhaseHidesTheBallsHintWhileTheBallScreenIsOpen)
