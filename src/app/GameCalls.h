@@ -29,6 +29,7 @@
 //   cannot be pressed).
 //   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
 //     BoosterSeconds, each answering the first booster's seconds left.
+//   The tutorial: DebugSkipTutorial (as the developer panel skips it).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -77,6 +78,7 @@ private:
     void AddPopups();
     void AddDailyReward();
     void AddBoosters();
+    void AddTutorial();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
