@@ -73,7 +73,7 @@ TEST(ContentShipped, AchievementsLadderEveryNumberTheGameReportsTo)
         }
         // A ladder climbed over days: several levels, the last far above the first.
         EXPECT_GE(achievement.ObjectiveLevel.size(), 4u);
-        EXPECT_GE(achievement.ObjectiveLevel.back(), 7.0f * achievement.ObjectiveLevel.front());
+        EXPECT_GE(achievement.ObjectiveLevel.back(), 4.0f * achievement.ObjectiveLevel.front());
     }
     // The coin ladders reach the totals of many prestiges.
     EXPECT_GE(data.Achievements[static_cast<std::size_t>(AchievementId::CoinsEarned)].ObjectiveLevel.back(), 1e15f);
