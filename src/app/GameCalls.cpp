@@ -20,6 +20,8 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddSound();
     AddPopups();
     AddAchievements();
+    AddDailyReward();
+    AddBoosters();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

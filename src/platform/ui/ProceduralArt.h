@@ -126,6 +126,18 @@ public:
     static RgbaImage SummonPicture(std::string_view name, int size = 128);
     static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
 
+    // The shop's pictures (ProceduralArtRewards.cpp): the "claimed" stamp of the daily
+    // reward, a green double ring with a bold tick, tilted as if pressed by hand; registered
+    // as "art/claimed_stamp" the first time it is asked for.
+    static RgbaImage ClaimedStamp(int size = 128);
+    static Sprite EnsureClaimedStamp(TextureRegistry& registry);
+
+    // The picture of the coin booster (ProceduralArtBoosters.cpp): a gold coin with a white
+    // bolt, rushing to the right past three speed streaks; EnsureCoinBoosterIcon registers
+    // "art/booster_coin" the first time it is asked for.
+    static RgbaImage CoinBoosterIcon(int size = 128);
+    static Sprite EnsureCoinBoosterIcon(TextureRegistry& registry);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
