@@ -20,6 +20,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddSound();
     AddPopups();
     AddTutorial();
+    AddAchievements();
     AddDailyReward();
     AddBoosters();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {

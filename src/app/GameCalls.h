@@ -25,6 +25,8 @@
 //   Popups, opened and closed through the interface manager as the game's own callers do:
 //     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
+//   Achievements: ClaimAchievement ID claims the level achievement ID has reached, as its
+//   row's claim button does ("done"; "refused" while that level is not reached).
 //   Rewards: ClaimDailyReward (as its button does: "done", or "refused" while the button
 //   cannot be pressed).
 //   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
@@ -76,6 +78,7 @@ private:
     void AddEconomy();
     void AddSound();
     void AddPopups();
+    void AddAchievements();
     void AddDailyReward();
     void AddBoosters();
     void AddTutorial();
