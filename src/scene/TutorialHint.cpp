@@ -51,7 +51,12 @@ void TutorialHint::Follow()
     const Vector2 bottom = layer->InverseTransformPoint(m_Target->TransformPoint(EdgeOf(*m_Target, false)));
     const Vector2 centre = (top + bottom) * 0.5f;
     m_PointsDown = centre.y <= 0.0f;
-    const Vector2 edge = m_PointsDown ? top : bottom;
+    // A wide area (the play field) is pointed at in its middle, a control at its edge.
+    const auto* layerRect = layer->gameObject().GetComponent<UIRect>();
+    const bool area = layerRect != nullptr && top.y - bottom.y > c_AreaShare * layerRect->rect().height;
+    if (area)
+        m_PointsDown = true;
+    const Vector2 edge = area ? centre : m_PointsDown ? top : bottom;
     const float away = m_PointsDown ? 1.0f : -1.0f; // from the control towards the arrow's tail
     transform().SetLocalPosition(Vector3{edge.x, edge.y + away * c_TipGap, 0.0f});
 
@@ -64,7 +69,6 @@ void TutorialHint::Follow()
     }
     if (m_Words != nullptr) {
         // The words beyond the arrow's tail, kept inside the canvas at the sides.
-        const auto* layerRect = layer->gameObject().GetComponent<UIRect>();
         auto* wordsRect = m_Words->gameObject().GetComponent<UIRect>();
         if (layerRect != nullptr && wordsRect != nullptr) {
             const Rect canvas = layerRect->rect();

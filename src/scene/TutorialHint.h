@@ -2,7 +2,9 @@
 // One numbered hint of the tutorial: a gold arrow with a few words, standing at the control
 // it points at and following it. The hint object is shown and hidden by the tutorial; while
 // shown, its pointer (child "Pointer") is up only while the control is: a hint at a button of
-// a screen shows only while that screen is open. Every frame it checks the control's
+// a screen shows only while that screen is open. A control in the lower half of the canvas
+// is pointed at from above, one in the upper half from below; a large area (the play field)
+// from above at its middle. Every frame it checks the control's
 // visibility and, while up, stands at the control again (the control may scroll or slide).
 // The arrow bobs towards the control and back, except with reduced motion.
 //
@@ -34,6 +36,8 @@ public:
     static constexpr float c_ArrowSize = 110.0f;
     static constexpr float c_WordsGap = 8.0f;    // between the arrow's tail and the words
     static constexpr float c_SideMargin = 16.0f; // the words from the canvas' sides
+    // A control taller than this share of the canvas is an area: pointed at in its middle.
+    static constexpr float c_AreaShare = 0.4f;
 
     // Whether the arrow points down at the control (it stands above it) or up (below it).
     bool PointsDown() const { return m_PointsDown; }

@@ -34,7 +34,7 @@ constexpr float c_StripGap = 14.0f;
 constexpr float c_NoticeRoom = 310.0f + 52.0f + 2.0f * UiKit::Margin;
 constexpr float c_FrameHeight = 80.0f;
 constexpr float c_FrameIcon = 60.0f;
-constexpr float c_HintWords = 480.0f; // the width of a hint's words
+constexpr float c_HintWords = 400.0f; // the width of a hint's words
 constexpr float c_HintWordsHeight = 96.0f;
 constexpr int c_MinimumHints = 14; // the indices the game's operations show
 
