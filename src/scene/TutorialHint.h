@@ -28,6 +28,9 @@ public:
     Engine::GameObject* m_Pointer = nullptr; // the arrow and its words
     Engine::Transform* m_Arrow = nullptr;    // bobs towards the control
     Engine::Transform* m_Words = nullptr;    // the label's panel, beyond the arrow's tail
+    // The screens' layer: a hint at a thing of the play field (an object without a rect on
+    // the canvas, placed where the camera shows it) hides while a screen covers the field.
+    Engine::Transform* m_Screens = nullptr;
 
     // Canvas units: how far the arrow's tip stays off the control's edge, and the bob.
     static constexpr float c_TipGap = 6.0f;

@@ -160,6 +160,7 @@ void TutorialViewsBuilder::Build(const GameSceneParts& parts, Tutorial& tutorial
     tutorial.ShowTutorialHints.assign(static_cast<std::size_t>(count), nullptr);
     if (hints == nullptr)
         return;
+    GameObject* screens = scene.Find("UI/Screens");
     const Sprite arrowArt = ProceduralArt::EnsureHintArrow(TextureRegistry::Shared());
     for (const TutorialHintData& data : authored) {
         if (data.Id < 0)
@@ -168,6 +169,7 @@ void TutorialViewsBuilder::Build(const GameSceneParts& parts, Tutorial& tutorial
         // Every screen stands by now: the control is found once, here.
         GameObject* target = FindTarget(scene, data.Target);
         hint.m_Target = target != nullptr ? &target->transform() : nullptr;
+        hint.m_Screens = screens != nullptr ? &screens->transform() : nullptr;
         if (target == nullptr)
             Debug::LogError("tutorial hint " + std::to_string(data.Id) + " points at nothing: no object at " + data.Target);
         tutorial.ShowTutorialHints[static_cast<std::size_t>(data.Id)] = &hint.gameObject();
