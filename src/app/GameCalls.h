@@ -26,6 +26,8 @@
 //     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
 //   The tutorial: DebugSkipTutorial (as the developer panel skips it).
+//   Rewards: ClaimDailyReward (as its button does: "done", or "refused" while the button
+//   cannot be pressed).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -72,6 +74,7 @@ private:
     void AddSound();
     void AddPopups();
     void AddTutorial();
+    void AddDailyReward();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
