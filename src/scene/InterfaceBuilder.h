@@ -10,8 +10,10 @@
 //   DimScreens                    dims the screens under their plain popups
 //   StatusBar, BottomBar          always over the screens
 //   SaveNotice
+//   TutorialHints                 the tutorial's pointers at the controls to use
 //   DimEverything                 under the typed popups
 //   Popups                        every popup panel
+//   TutorialPopupHints            the tutorial's pointers at the controls of a popup
 //   FloatingTextPositionUI        the interface's floating texts, over everything
 //   Overlay                       development builds: the developer panel and frame rate
 namespace Engine {
