@@ -48,6 +48,7 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     result.bottomBar = layer("BottomBar");
     // Under the status bar while progress is not being saved.
     SaveNotice::Build(scene, canvas.transform());
+    layer("TutorialHints"); // the tutorial's pointers: over the screens, under the popups
     result.dimEverything = layer("DimEverything");
     result.popups = layer("Popups");
     GameObject& uiTexts = layer("FloatingTextPositionUI")->gameObject();

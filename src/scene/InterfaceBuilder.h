@@ -10,6 +10,7 @@
 //   DimScreens                    dims the screens under their plain popups
 //   StatusBar, BottomBar          always over the screens
 //   SaveNotice
+//   TutorialHints                 the tutorial's pointers at the controls to use
 //   DimEverything                 under the typed popups
 //   Popups                        every popup panel
 //   FloatingTextPositionUI        the interface's floating texts, over everything

@@ -126,6 +126,12 @@ public:
     static RgbaImage SummonPicture(std::string_view name, int size = 128);
     static Sprite EnsureSummonPicture(TextureRegistry& registry, std::string_view name);
 
+    // The pointer of the tutorial's hints: a gold arrow pointing down, its tip at the middle
+    // of the bottom edge (ProceduralArtHints.cpp); registered as "art/hint_arrow" the first
+    // time it is asked for.
+    static RgbaImage HintArrow(int size = 128);
+    static Sprite EnsureHintArrow(TextureRegistry& registry);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
