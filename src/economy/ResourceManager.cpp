@@ -138,13 +138,14 @@ void ResourceManager::SubstractMoney(float value)
         m_Tutorial->TutorialSequence(TotalMoneySpentThisRun);
 }
 
-void ResourceManager::AddGems(float value, bool /*showPopup*/)
+void ResourceManager::AddGems(float value, bool showPopup)
 {
     GemValue += value;
     m_UIManager->UpdateResources();
     SavedKeys::Gems.Set(GemValue);
     m_ModuleManager->UpdateGemModules(0.0f);
-    // The gem purchase popup (when asked for) joins here once the interface has popups.
+    if (showPopup)
+        m_UIManager->ShowGemPurchasePopup(value);
     m_StatisticsManager->LifetimeGemsEarned += value;
     SavedKeys::LifetimeGemsEarned.Set(m_StatisticsManager->LifetimeGemsEarned);
 }

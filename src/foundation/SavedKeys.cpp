@@ -49,6 +49,7 @@ std::span<const SavedKey> SavedKeys::Table()
         PiggyBankBalance.row(),
         BoosterSecondsLeft.row(),
         DailyRewardReady.row(),
+        DailyRewardDay.row(),
         ScreenButtonUnlocked.row(),
         FirstPurchaseBonus.row(),
         LastSaveTime.row(),

@@ -100,6 +100,9 @@ public:
     static constexpr FixedKey<float> PiggyBankBalance{"PB", 0, Kept};
     static constexpr ItemKey<float> BoosterSecondsLeft{"BD", "", 0, Kept}; // at its last activation
     static constexpr FixedKey<Int> DailyRewardReady{"DRR", 0, Kept, NeverRead};
+    // The UTC day (days since 1970-01-01) on which the daily reward last became ready: a
+    // clock set back to an earlier day makes nothing ready again.
+    static constexpr FixedKey<Int> DailyRewardDay{"DRD", 0, Kept};
     static constexpr ItemKey<Int> ScreenButtonUnlocked{"SBL", "", 0, Kept};
     static constexpr ItemKey<Int> FirstPurchaseBonus{"FTP", "", 1, Kept}; // by store product index
 

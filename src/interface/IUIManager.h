@@ -71,6 +71,9 @@ public:
     // A bonus fraction as the player reads it: " +" and the percentage (0.05: " +5%").
     virtual std::string FormatModifiers(float value) const = 0;
 
+    // The panel announcing `amount` gems received (gems paid "with the popup").
+    virtual void ShowGemPurchasePopup(float /*amount*/) {}
+
     // The moment of a level-up (only seen: nothing in the game changes).
     virtual void CelebrateLevel(int /*level*/) {}
 

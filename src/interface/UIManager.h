@@ -221,7 +221,7 @@ public:
     void ShowPopup(int type) override;
     void HideAllPopups() override;
     void BlockAllInput(bool isBlocked) override;
-    void ShowGemPurchasePopup(float amount);
+    void ShowGemPurchasePopup(float amount) override;
     void ShowDailyRewardButton(bool ForceShow);
     void ShowDailyRewardPopup();
     void ShowSoftResetConfirmation();

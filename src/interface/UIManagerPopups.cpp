@@ -87,6 +87,8 @@ void UIManager::HideAllPopups()
 
 void UIManager::ShowGemPurchasePopup(float amount)
 {
+    if (m_GemPurchasePopup == nullptr || m_GemAmount == nullptr)
+        return; // an interface built without its popups (the tests' own)
     OpenPopupPanel(m_GemPurchasePopup, Ease::Unset);
     m_GemAmount->SetText(m_Formatter.General(amount));
 }

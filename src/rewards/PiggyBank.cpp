@@ -3,6 +3,7 @@
 #include "foundation/Wiring.h"
 #include "economy/ResourceManager.h"
 #include "foundation/SavedKeys.h"
+#include "interface/DisplaySettings.h"
 #include "interface/IUIManager.h"
 #include "platform/GameObject.h"
 #include "platform/TweenService.h"
@@ -18,6 +19,7 @@ constexpr const char* c_GemIcon = "<sprite=0>";
 constexpr float c_NoticeSeconds = 0.25f;
 constexpr float c_NoticeShown = 2.25f;
 constexpr float c_ValuePerMultiple = 60.0f; // a total of 60 gems is "1x" value
+constexpr int c_ShopScreen = 3;             // the screen of the bank's panel, whose badge counts the gems added
 } // namespace
 
 void PiggyBank::Start()
@@ -60,7 +62,7 @@ void PiggyBank::AddGems(int sum)
     // The notice names the amount passed, even when the cap cut the addition short.
     m_LastNotice = IsFull() ? std::string("Full") + c_GemIcon : "+" + std::to_string(sum) + c_GemIcon;
     ShowNotice();
-    // The store button's badge comes with the screens.
+    m_UIManager->UpdateButtonNotifications(c_ShopScreen, false);
 }
 
 void PiggyBank::ShowNotice()
@@ -73,6 +75,15 @@ void PiggyBank::ShowNotice()
     notice->SetActive(true);
     Transform& t = notice->transform();
     Tweens::Service().Kill(*notice);
+    if (DisplaySettings::Current().ReducedMotion) {
+        // At once, and gone as the swelling one goes.
+        t.SetLocalScale(1.0f);
+        Tweens::Service()
+            .Scale(t, 1.0f, 0.0f)
+            .SetDelay(2.0f * c_NoticeSeconds + c_NoticeShown)
+            .OnComplete([notice] { notice->SetActive(false); });
+        return;
+    }
     Tweens::Service().Scale(t, 1.0f, c_NoticeSeconds).SetEase(Ease::InBack);
     Tweens::Service()
         .Scale(t, 0.0f, c_NoticeSeconds)

@@ -1,8 +1,9 @@
 #pragma once
 // The piggy bank: collects gems as levels are completed, up to a cap, on top of a starting
 // amount that it always holds, and pays everything out when it is bought in the store. One
-// per scene. Its panel (total, bar, value multiplier, full badge, the floating notice) comes
-// with the store screen; the labels here are optional and filled when present.
+// per scene. Its panel (total, bar, value multiplier, full badge, the floating notice) is on
+// the shop screen, whose badge counts every addition; the labels here are optional and
+// filled when present.
 //
 // Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the balance
 // is read from "PB" at start and saved at every change.
@@ -32,8 +33,8 @@ public:
     float StartGems = 0.0f;  // always held on top of the balance
     float MaxGems = 0.0f;    // the total at which the bank is full
 
-    // The piggy bank's own screen, optional by design: the labels, bar, badge and notice it
-    // fills when a screen gives them (the game's interface has no such screen yet).
+    // The panel on the shop screen, optional by design: the labels, bar, badge and notice it
+    // fills when a screen gives them.
     std::vector<Engine::TextLabel*> BalanceValue;
     std::vector<Engine::TextLabel*> BonusValue;
     Engine::TextLabel* MinValue = nullptr;

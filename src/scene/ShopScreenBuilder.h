@@ -1,8 +1,8 @@
 #pragma once
-// The shop screen (screen 3): the daily reward box with its claim button and "claimed" mark,
-// and the piggy bank's panel (its total, the bar to the cap, the value multiplier and the
-// full badge), with the daily reward manager behind the box. Static, no instances; called
-// once by the scene builder.
+// The shop screen (screen 3): the daily reward box at the top (the gems with their icon, the
+// claim button, the "claimed" stamp and the line saying when the next reward comes), with
+// the daily reward manager behind it, and under it the piggy bank's panel (PiggyBankPanel).
+// Static, no instances; called once by the scene builder.
 struct GameSceneParts;
 class DailyRewardManager;
 
@@ -10,4 +10,7 @@ class ShopScreenBuilder {
 public:
     ShopScreenBuilder() = delete;
     static DailyRewardManager& Build(const GameSceneParts& parts);
+
+    // Canvas units of the daily reward box, from the top of the screen's content.
+    static constexpr float DailyRewardHeight = 330.0f;
 };

@@ -71,6 +71,7 @@ const Designed c_Designed[] = {
     {"PB", Type::Float, 0, Missing::Default, Reset::Kept},
     {"BD3", Type::Float, 0, Missing::Default, Reset::Kept},
     {"DRR", Type::Int, 0, Missing::NeverRead, Reset::Kept},
+    {"DRD", Type::Int, 0, Missing::Default, Reset::Kept},
     {"SBL5", Type::Int, 0, Missing::Default, Reset::Kept},
     {"FTP0", Type::Int, 1, Missing::Default, Reset::Kept},
     {"CT", Type::String, 0, Missing::CurrentTime, Reset::Kept},

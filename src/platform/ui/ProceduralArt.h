@@ -132,6 +132,12 @@ public:
     static RgbaImage HintArrow(int size = 128);
     static Sprite EnsureHintArrow(TextureRegistry& registry);
 
+    // The shop's pictures (ProceduralArtRewards.cpp): the "claimed" stamp of the daily
+    // reward, a green double ring with a bold tick, tilted as if pressed by hand; registered
+    // as "art/claimed_stamp" the first time it is asked for.
+    static RgbaImage ClaimedStamp(int size = 128);
+    static Sprite EnsureClaimedStamp(TextureRegistry& registry);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
