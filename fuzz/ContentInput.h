@@ -1,8 +1,8 @@
 #pragma once
-// The input of the two content fuzzers: the first byte picks which of the eleven content
-// files the input replaces (its distance from the digit '0', modulo 11, in the loader's
-// order, so the seeds start with a digit, or ':' for the eleventh), the rest is that file's
-// text; the other ten are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
+// The input of the two content fuzzers: the first byte picks which of the twelve content
+// files the input replaces (its distance from the digit '0', modulo 12, in the loader's
+// order, so the seeds start with a digit, or ':' and ';' for the eleventh and twelfth), the
+// rest is that file's text; the other eleven are the shipped files, read once at start. Everything is loaded from memory, through the same checks the game and
 // `validate-content` run.
 #include "FuzzFailure.h"
 #include "content/ContentLoader.h"
@@ -17,12 +17,13 @@
 namespace FuzzContent {
 
 // The loader's files, in its order (ContentSeeds.cmake lists them the same way).
-constexpr std::array<const char*, 11> Files = {
+constexpr std::array<const char*, 12> Files = {
     ContentLoader::c_PlayFieldFile, ContentLoader::c_BallsFile,    ContentLoader::c_RosterFile,
     ContentLoader::c_NumbersFile,   ContentLoader::c_FloatingTextFile, ContentLoader::c_BlocksFile,
     ContentLoader::c_LayoutsFile,   ContentLoader::c_EconomyFile,  ContentLoader::c_ModulesFile,
     ContentLoader::c_CardsFile,
     ContentLoader::c_PerksFile,
+    ContentLoader::c_TutorialFile,
 };
 
 // A folder name for the messages; nothing is read from it.

@@ -20,6 +20,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddSound();
     AddPopups();
     AddDailyReward();
+    AddTutorial();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

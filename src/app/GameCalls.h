@@ -27,6 +27,7 @@
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
 //   Rewards: ClaimDailyReward (as its button does: "done", or "refused" while the button
 //   cannot be pressed).
+//   The tutorial: DebugSkipTutorial (as the developer panel skips it).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -73,6 +74,7 @@ private:
     void AddSound();
     void AddPopups();
     void AddDailyReward();
+    void AddTutorial();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

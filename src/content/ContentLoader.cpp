@@ -104,6 +104,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
     count(ReadFile(source, path(c_ModulesFile), errors, [&](ContentReader& r) { content.Modules = ModulesData::Read(r); }));
     count(ReadFile(source, path(c_CardsFile), errors, [&](ContentReader& r) { content.Cards = CardsData::Read(r); }));
     count(ReadFile(source, path(c_PerksFile), errors, [&](ContentReader& r) { content.Perks = PerksData::Read(r); }));
+    count(ReadFile(source, path(c_TutorialFile), errors, [&](ContentReader& r) { content.Tutorial = TutorialData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

@@ -250,6 +250,7 @@ public:
     static constexpr const char* c_Free = "Free";
     static constexpr const char* c_NotEnoughCoins = "Not enough Coins";
     static constexpr const char* c_RaiseBallCap = "Upgrade Max Orb Capacity";
+    static constexpr int c_UnlockPanelHint = 11; // the tutorial's hint on the unlock panel
     void UpdateBallUI() override;
     void UpdateSpecificBallCount(int id) override;
     void ShowUnlockBallPopup();

@@ -64,9 +64,9 @@ void UIManager::ShowUnlockBallPopup()
                           GUIFloatingText::e_Icon::Info, 80.0f, 1.0f, 100.0f, 0.0f, 0.0f, true, true, false, true);
         FocusToScreen(2);
     }
-    // The tutorial's hint on the unlock panel is hidden here once the tutorial shows hints.
-    if (m_Tutorial != nullptr)
-        (void)m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall);
+    // The unlock panel's hint has led the player here.
+    if (m_Tutorial != nullptr && m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
+        m_Tutorial->ShowHint(c_UnlockPanelHint, false);
 }
 
 // It stays active at scale 0 until the popups are hidden.

@@ -39,8 +39,9 @@ void Popup_BallInfo::ShowBallInfoPopup(const ::BallData* BallData, int Type)
     BallPicture::Tint(*m_BallGlow, *BallData);
     BallPicture::Show(*m_BallImage, *BallData, *m_SpriteData);
     m_BallDamageType->SetText(BallPicture::DamageTypeName(*BallData));
-    // The tutorial's hint on the purchase joins here once the tutorial shows hints.
-    (void)m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall);
+    // The hint on a ball's information has led the player here.
+    if (m_Tutorial->CompareTutorialPhase(TutorialStep::e_Objective::PurchaseBall))
+        m_Tutorial->ShowHint(c_BallInfoHint, false);
 }
 
 void Popup_BallInfo::CheckWiring(Wiring& wiring) const

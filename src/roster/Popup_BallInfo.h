@@ -29,6 +29,7 @@ public:
     // How the popup was opened: from an upgrade panel (remove a ball) or a choice panel.
     static constexpr int c_Remove = 0;
     static constexpr int c_Unlock = 1;
+    static constexpr int c_BallInfoHint = 12; // the tutorial's hint on a ball's information
 
     Vantor::Gameplay::Balls::BallManager* m_BallManager = nullptr;
     ITutorial* m_Tutorial = nullptr;

@@ -1,9 +1,27 @@
 #include "tutorial/Tutorial.h"
 
+#include "content/BoosterData.h"
+#include "content/SpriteData.h"
 #include "foundation/SavedKeys.h"
+#include "interface/DisplaySettings.h"
+#include "interface/IUIManager.h"
+#include "interface/Popup.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/TweenService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/BoosterManager.h"
+#include "economy/StatisticsManager.h"
 
+#include <algorithm>
 #include <cstddef>
+
+namespace {
+constexpr float c_FrameTweenSeconds = 0.2f;
+const char* const c_ObjectiveCompleted = "Objective Completed!";
+} // namespace
 
 bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
 {
@@ -14,22 +32,158 @@ bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
     return step != nullptr && step->Objective == objective;
 }
 
-void Tutorial::TutorialSequence(float currentProgress) { LastReportedProgress = currentProgress; }
+void Tutorial::TutorialSequence(float currentProgress)
+{
+    if (TutorialPhase >= static_cast<int>(TutorialObjectives.size())) {
+        TutorialCompleted();
+        return;
+    }
+    if (!TutorialIsReady || TutorialIsCompleted || TutorialPhase < 0)
+        return;
+    const auto phase = static_cast<std::size_t>(TutorialPhase);
+    const TutorialStep& step = *TutorialObjectives[phase];
+    float progress = currentProgress;
+    if (step.HasCounter)
+        ShowCounterText(step, progress);
+    else
+        SetFrameText(step.ObjectiveText);
+    SetFrameIcon(GetSprite(step.Sprites));
+
+    if (phase < OnObjectiveStartEventFired.size() && !OnObjectiveStartEventFired[phase]) {
+        OnTutorialStepBeginning(step.Objective);
+        OnObjectiveStartEventFired[phase] = true;
+        // What was done before the phase began counts towards it at once.
+        const float already = CurrentProgress(step.Objective);
+        if (already > progress) {
+            progress = already;
+            if (step.HasCounter)
+                ShowCounterText(step, progress);
+        }
+    }
+    LastReportedProgress = progress;
+
+    if (progress >= step.Requirement) {
+        PhaseTransition(step.NextPhaseDelay);
+        OnTutorialStepComplete(step.Objective);
+    }
+    if (!TutorialObjectiveShown) {
+        ScaleFrame({1.0f, 1.0f, 0.0f}, 0.0f);
+        TutorialObjectiveShown = true;
+    }
+}
 
 void Tutorial::Awake()
 {
     TutorialPhase = SavedKeys::TutorialPhase.Get();
+    // A game saved before the tutorial existed has levels behind it but no phase: its
+    // player knows the game already.
+    if (!Engine::PlayerPrefs::HasKey(SavedKeys::TutorialPhase.name()) && SavedKeys::TotalLevelsCompleted.Get() >= 1) {
+        TutorialPhase = static_cast<int>(TutorialObjectives.size());
+        SavedKeys::TutorialPhase.Set(TutorialPhase);
+    }
     TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
 }
 
-void Tutorial::Start() {}
-void Tutorial::DebugSkipTutorial() {}
+void Tutorial::Start()
+{
+    OnObjectiveStartEventFired.assign(TutorialObjectives.size(), false);
+    if (TutorialIsCompleted)
+        return;
+    if (TutorialPhase > c_AchievementsPhase)
+        RevealAchievementsButton();
+    TutorialIsReady = true;
+    TutorialSequence(0.0f);
+}
+
+void Tutorial::DebugSkipTutorial()
+{
+    if (TutorialIsCompleted || TutorialObjectives.empty())
+        return;
+    for (int id = 0; id < 6; ++id)
+        if (m_UIManager != nullptr)
+            m_UIManager->UnlockScreenButton(id);
+    TutorialPhase = static_cast<int>(TutorialObjectives.size()) - 1;
+    const TutorialStep& last = *TutorialObjectives.back();
+    OnTutorialStepComplete(last.Objective);
+    TutorialIsReady = true;
+    PhaseTransition(last.NextPhaseDelay);
+}
+
+// The hints follow their targets themselves; nothing of the tutorial's own depends on the
+// window's size.
 void Tutorial::ResizeEvents() {}
-void Tutorial::PhaseTransition(float /*delay*/) {}
-void Tutorial::TutorialCompleted() {}
-Engine::Sprite Tutorial::GetSprite(TutorialStep::e_Sprites /*sprite*/) const { return {}; }
-void Tutorial::OnTutorialStepBeginning(TutorialStep::e_Objective /*objective*/) {}
-void Tutorial::OnTutorialStepComplete(TutorialStep::e_Objective /*objective*/) {}
+
+void Tutorial::PhaseTransition(float delay)
+{
+    if (!TutorialIsReady)
+        return; // a transition is already running
+    TutorialIsReady = false;
+    if (m_UIManager != nullptr)
+        m_UIManager->HideAllScreens();
+    if (m_StatisticsManager != nullptr)
+        m_StatisticsManager->ResetTimeInTutorialPhase(TutorialPhase);
+    if (m_SpriteData != nullptr)
+        SetFrameIcon(m_SpriteData->Tick);
+    SetFrameText(c_ObjectiveCompleted);
+    ScaleFrame({0.0f, 1.0f, 1.0f}, delay);
+    HideAllHints();
+    // (An inactive tutorial cannot wait: it stays at this phase until the next start.)
+    (void)StartCoroutine(NextPhaseAfter(delay));
+}
+
+Engine::Routine Tutorial::NextPhaseAfter(float delay)
+{
+    co_await Engine::WaitForSeconds(delay);
+    // The frame has just begun to shut; it opens afresh for the next phase.
+    if (m_TutorialFrame != nullptr) {
+        Engine::Tweens::Service().Kill(*m_TutorialFrame);
+        m_TutorialFrame->transform().SetLocalScale(Engine::Vector3{0.0f, 1.0f, 1.0f});
+    }
+    TutorialIsReady = true;
+    TutorialObjectiveShown = false;
+    TutorialPhase += 1;
+    SavedKeys::TutorialPhase.Set(TutorialPhase);
+    if (TutorialPhase > c_AchievementsPhase)
+        RevealAchievementsButton();
+    TutorialSequence(0.0f);
+}
+
+void Tutorial::TutorialCompleted()
+{
+    TutorialIsCompleted = true;
+    if (m_CompletionShown)
+        return;
+    m_CompletionShown = true;
+    RevealAchievementsButton();
+    if (m_UIManager != nullptr)
+        m_UIManager->ShowPopup(static_cast<int>(Popup::PopupType::Tutorial_Completed));
+    if (m_BoosterManager != nullptr)
+        m_BoosterManager->ActivateBooster(BoosterData::BoosterType::CoinIncome);
+    if (m_UIManager != nullptr)
+        m_UIManager->ShowBallUnlockObject();
+}
+
+Engine::Sprite Tutorial::GetSprite(TutorialStep::e_Sprites sprite) const
+{
+    if (m_SpriteData == nullptr)
+        return {};
+    const SpriteData& art = *m_SpriteData;
+    using S = TutorialStep::e_Sprites;
+    switch (sprite) {
+    case S::Coin: return art.Coin;
+    case S::Gem: return art.Gem;
+    case S::Star: return art.Star;
+    case S::Ball: return art.Ball;
+    case S::Block: return art.Block;
+    case S::CriticalStrike: return art.CriticalStrike;
+    case S::Info: return art.Info;
+    case S::Level: return art.Level;
+    case S::TransparentImage: return art.TransparentImage;
+    case S::Inventory: return art.Inventory;
+    case S::FirstBallUnlock: return art.NewBall;
+    }
+    return art.TransparentImage;
+}
 
 void Tutorial::ShowHint(int hint, bool show)
 {
@@ -44,4 +198,44 @@ void Tutorial::HideAllHints()
         ShowHint(static_cast<int>(i), false);
     for (auto& [hint, shown] : HintRequests)
         shown = false;
+}
+
+void Tutorial::ShowCounterText(const TutorialStep& step, float progress)
+{
+    std::string text = step.ObjectiveText + " ";
+    if (m_UIManager != nullptr)
+        text += m_UIManager->formatter().RoundNumber(progress) + "/" + m_UIManager->formatter().General(step.Requirement);
+    SetFrameText(text);
+}
+
+void Tutorial::SetFrameText(const std::string& text)
+{
+    if (m_TutorialObjectiveText != nullptr)
+        m_TutorialObjectiveText->SetText(text);
+}
+
+void Tutorial::SetFrameIcon(const Engine::Sprite& sprite)
+{
+    if (m_ObjectiveIcon != nullptr)
+        m_ObjectiveIcon->SetSprite(sprite);
+}
+
+void Tutorial::ScaleFrame(Engine::Vector3 scale, float delay)
+{
+    if (m_TutorialFrame == nullptr)
+        return;
+    Engine::Transform& frame = m_TutorialFrame->transform();
+    const bool reduced = DisplaySettings::Current().ReducedMotion;
+    if (reduced && delay <= 0.0f) {
+        frame.SetLocalScale(scale);
+        return;
+    }
+    // With reduced motion the frame still waits out the delay, then shuts at once.
+    Engine::Tweens::Service().Scale(frame, scale, reduced ? 0.0f : c_FrameTweenSeconds).SetEase(Engine::Ease::OutQuart).SetDelay(delay);
+}
+
+void Tutorial::RevealAchievementsButton()
+{
+    if (m_AchievementManager != nullptr && m_AchievementManager->AchievementsButton != nullptr)
+        m_AchievementManager->AchievementsButton->SetActive(true);
 }

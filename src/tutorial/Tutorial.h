@@ -13,10 +13,13 @@
 // the hints and the phases.
 #include "content/TutorialStep.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Vector.h"
 #include "platform/ui/Sprite.h"
 #include "tutorial/ITutorial.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class AchievementManager;
@@ -86,8 +89,26 @@ protected:
 private:
     void ResizeEvents();
     void PhaseTransition(float delay);
+    // The wait of a transition and the step to the next phase.
+    Engine::Routine NextPhaseAfter(float delay);
     void TutorialCompleted();
     Engine::Sprite GetSprite(TutorialStep::e_Sprites sprite) const;
     void OnTutorialStepBeginning(TutorialStep::e_Objective objective);
     void OnTutorialStepComplete(TutorialStep::e_Objective objective);
+
+    // What the game already holds towards `objective` (a phase that begins counts what was
+    // done before it, so that nothing waits for a deed the player cannot repeat).
+    float CurrentProgress(TutorialStep::e_Objective objective) const;
+    // The frame's text with the progress and the target of the current phase.
+    void ShowCounterText(const TutorialStep& step, float progress);
+    void SetFrameText(const std::string& text);
+    void SetFrameIcon(const Engine::Sprite& sprite);
+    // The frame swings open or shut along its width (at once with reduced motion).
+    void ScaleFrame(Engine::Vector3 scale, float delay);
+    // The trophies button shows once the tutorial has passed the phase that keeps it away.
+    void RevealAchievementsButton();
+
+    // The phase past which the trophies button shows.
+    static constexpr int c_AchievementsPhase = 6;
+    bool m_CompletionShown = false; // the completion ran in this scene
 };

@@ -43,8 +43,30 @@ inline const GameContent& ShippedContent()
     return content.Content;
 }
 
-// The scene "Game" of the shipped content, loaded into `runtime`, after its first frame.
+// A game past the tutorial: unless the store already holds a phase, "T" is saved as the
+// number of the content's phases, so the game starts with the tutorial completed and every
+// screen button as a finished tutorial leaves it. Call before the scene is loaded.
+inline void SeedFinishedTutorial(Engine::Runtime& runtime, const GameContent& content = ShippedContent())
+{
+    if (!runtime.prefs().HasKey("T"))
+        runtime.prefs().SetInt("T", static_cast<std::int32_t>(content.Tutorial.Steps.size()));
+}
+
+// The scene "Game" of the shipped content, loaded into `runtime`, after its first frame, as
+// a player who has finished the tutorial starts it (see SeedFinishedTutorial).
 inline bool StartShippedGame(Engine::Runtime& runtime)
+{
+    SeedFinishedTutorial(runtime);
+    GameScene::Register(ShippedContent());
+    if (!runtime.LoadScene(GameScene::Name))
+        return false;
+    runtime.Frame(1.0 / 60.0);
+    return true;
+}
+
+// The same for a new player: the game starts in the tutorial (or at the phase the store
+// holds).
+inline bool StartNewPlayerGame(Engine::Runtime& runtime)
 {
     GameScene::Register(ShippedContent());
     if (!runtime.LoadScene(GameScene::Name))
