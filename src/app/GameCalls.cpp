@@ -19,8 +19,8 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddEconomy();
     AddSound();
     AddPopups();
-    AddDailyReward();
     AddTutorial();
+    AddDailyReward();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

@@ -25,9 +25,9 @@
 //   Popups, opened and closed through the interface manager as the game's own callers do:
 //     ShowPopup TYPE (a Popup::PopupType name or value) | HideAllPopups
 //     ShowGemPurchasePopup AMOUNT | ShowPanel NAME (a plain panel under UI/Popups)
+//   The tutorial: DebugSkipTutorial (as the developer panel skips it).
 //   Rewards: ClaimDailyReward (as its button does: "done", or "refused" while the button
 //   cannot be pressed).
-//   The tutorial: DebugSkipTutorial (as the developer panel skips it).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -73,8 +73,8 @@ private:
     void AddEconomy();
     void AddSound();
     void AddPopups();
-    void AddDailyReward();
     void AddTutorial();
+    void AddDailyReward();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

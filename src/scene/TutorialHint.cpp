@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 
 #include <algorithm>
@@ -38,20 +40,44 @@ void TutorialHint::Update()
 
 void TutorialHint::Follow()
 {
-    const bool shown = m_Target != nullptr && m_Target->gameObject().activeInHierarchy();
+    const bool world = m_Target != nullptr && m_Target->gameObject().GetComponent<UIRect>() == nullptr;
+    bool shown = m_Target != nullptr && m_Target->gameObject().activeInHierarchy();
+    // A thing of the play field is hidden under an open screen.
+    if (shown && world && m_Screens != nullptr)
+        for (const Transform* screen : m_Screens->children())
+            shown = shown && !screen->gameObject().activeSelf();
+    Transform* layer = transform().parent();
+    const auto* layerRect = layer != nullptr ? layer->gameObject().GetComponent<UIRect>() : nullptr;
+    Vector2 top;
+    Vector2 bottom;
+    if (shown && layerRect != nullptr && world) {
+        // Where the camera shows it on the canvas (origin at the canvas' bottom left), in
+        // the layer's space.
+        const Camera* camera = Camera::main();
+        const Canvas* canvas = layer->root().gameObject().GetComponent<Canvas>();
+        shown = camera != nullptr && canvas != nullptr;
+        if (shown)
+            top = bottom = canvas->WindowToCanvas(camera->WorldToScreenPoint(m_Target->position())) +
+                           layerRect->rect().min();
+    } else if (shown && layer != nullptr) {
+        top = layer->InverseTransformPoint(m_Target->TransformPoint(EdgeOf(*m_Target, true)));
+        bottom = layer->InverseTransformPoint(m_Target->TransformPoint(EdgeOf(*m_Target, false)));
+    }
     if (m_Pointer != nullptr && m_Pointer->activeSelf() != shown)
         m_Pointer->SetActive(shown);
-    Transform* layer = transform().parent();
     if (!shown || layer == nullptr)
         return;
 
     // A control in the lower half of the canvas is pointed at from above, one in the upper
     // half from below, so that the words stay on the canvas.
-    const Vector2 top = layer->InverseTransformPoint(m_Target->TransformPoint(EdgeOf(*m_Target, true)));
-    const Vector2 bottom = layer->InverseTransformPoint(m_Target->TransformPoint(EdgeOf(*m_Target, false)));
     const Vector2 centre = (top + bottom) * 0.5f;
     m_PointsDown = centre.y <= 0.0f;
-    const Vector2 edge = m_PointsDown ? top : bottom;
+    // A thing of the play field, or a large area, is pointed at in its middle; a control at
+    // its edge.
+    const bool area = world || (layerRect != nullptr && top.y - bottom.y > c_AreaShare * layerRect->rect().height);
+    if (area)
+        m_PointsDown = true;
+    const Vector2 edge = area ? centre : m_PointsDown ? top : bottom;
     const float away = m_PointsDown ? 1.0f : -1.0f; // from the control towards the arrow's tail
     transform().SetLocalPosition(Vector3{edge.x, edge.y + away * c_TipGap, 0.0f});
 
@@ -64,7 +90,6 @@ void TutorialHint::Follow()
     }
     if (m_Words != nullptr) {
         // The words beyond the arrow's tail, kept inside the canvas at the sides.
-        const auto* layerRect = layer->gameObject().GetComponent<UIRect>();
         auto* wordsRect = m_Words->gameObject().GetComponent<UIRect>();
         if (layerRect != nullptr && wordsRect != nullptr) {
             const Rect canvas = layerRect->rect();

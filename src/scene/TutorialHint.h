@@ -2,7 +2,9 @@
 // One numbered hint of the tutorial: a gold arrow with a few words, standing at the control
 // it points at and following it. The hint object is shown and hidden by the tutorial; while
 // shown, its pointer (child "Pointer") is up only while the control is: a hint at a button of
-// a screen shows only while that screen is open. Every frame it checks the control's
+// a screen shows only while that screen is open. A control in the lower half of the canvas
+// is pointed at from above, one in the upper half from below; a large area (the play field)
+// from above at its middle. Every frame it checks the control's
 // visibility and, while up, stands at the control again (the control may scroll or slide).
 // The arrow bobs towards the control and back, except with reduced motion.
 //
@@ -26,6 +28,9 @@ public:
     Engine::GameObject* m_Pointer = nullptr; // the arrow and its words
     Engine::Transform* m_Arrow = nullptr;    // bobs towards the control
     Engine::Transform* m_Words = nullptr;    // the label's panel, beyond the arrow's tail
+    // The screens' layer: a hint at a thing of the play field (an object without a rect on
+    // the canvas, placed where the camera shows it) hides while a screen covers the field.
+    Engine::Transform* m_Screens = nullptr;
 
     // Canvas units: how far the arrow's tip stays off the control's edge, and the bob.
     static constexpr float c_TipGap = 6.0f;
@@ -34,6 +39,8 @@ public:
     static constexpr float c_ArrowSize = 110.0f;
     static constexpr float c_WordsGap = 8.0f;    // between the arrow's tail and the words
     static constexpr float c_SideMargin = 16.0f; // the words from the canvas' sides
+    // A control taller than this share of the canvas is an area: pointed at in its middle.
+    static constexpr float c_AreaShare = 0.4f;
 
     // Whether the arrow points down at the control (it stands above it) or up (below it).
     bool PointsDown() const { return m_PointsDown; }

@@ -34,7 +34,7 @@ constexpr float c_StripGap = 14.0f;
 constexpr float c_NoticeRoom = 310.0f + 52.0f + 2.0f * UiKit::Margin;
 constexpr float c_FrameHeight = 80.0f;
 constexpr float c_FrameIcon = 60.0f;
-constexpr float c_HintWords = 480.0f; // the width of a hint's words
+constexpr float c_HintWords = 400.0f; // the width of a hint's words
 constexpr float c_HintWordsHeight = 96.0f;
 constexpr int c_MinimumHints = 14; // the indices the game's operations show
 
@@ -160,6 +160,7 @@ void TutorialViewsBuilder::Build(const GameSceneParts& parts, Tutorial& tutorial
     tutorial.ShowTutorialHints.assign(static_cast<std::size_t>(count), nullptr);
     if (hints == nullptr)
         return;
+    GameObject* screens = scene.Find("UI/Screens");
     const Sprite arrowArt = ProceduralArt::EnsureHintArrow(TextureRegistry::Shared());
     for (const TutorialHintData& data : authored) {
         if (data.Id < 0)
@@ -168,6 +169,7 @@ void TutorialViewsBuilder::Build(const GameSceneParts& parts, Tutorial& tutorial
         // Every screen stands by now: the control is found once, here.
         GameObject* target = FindTarget(scene, data.Target);
         hint.m_Target = target != nullptr ? &target->transform() : nullptr;
+        hint.m_Screens = screens != nullptr ? &screens->transform() : nullptr;
         if (target == nullptr)
             Debug::LogError("tutorial hint " + std::to_string(data.Id) + " points at nothing: no object at " + data.Target);
         tutorial.ShowTutorialHints[static_cast<std::size_t>(data.Id)] = &hint.gameObject();

@@ -43,7 +43,8 @@ void Frames(Runtime& runtime, int n)
 }
 
 // The shipped content with a hint table of its own: at a control of the ball screen, at a
-// bottom-bar button, at a control at the top of the canvas, and at nothing.
+// bottom-bar button, at a control at the top of the canvas, at nothing, and at the area of
+// the whole play field.
 const GameContent& HintedContent()
 {
     static const GameContent content = [] {
@@ -53,6 +54,7 @@ const GameContent& HintedContent()
             {1, "UI/BottomBar/ScreenButton0", "Open the balls"},
             {2, "UI/StatusBar/Cells/Coins", "Your coins"},
             {3, "UI/BottomBar/NoSuchButton", "Nowhere"},
+            {4, "UI/FloatingTextPositionGameplay", "Tap the blocks"},
         };
         return c;
     }();
@@ -163,13 +165,16 @@ TEST(TutorialViews, AHintPointsAtItsControlFromTheSideOfTheCanvasCentre)
     HintedGame game;
     game.tutorial->ShowHint(1, true);
     game.tutorial->ShowHint(2, true);
+    game.tutorial->ShowHint(4, true);
     Frames(game.runtime, 2);
     struct Case {
         int id;
         const char* target;
         bool pointsDown;
+        bool middle; // an area: the tip at its middle
     };
-    for (const Case c : {Case{1, "UI/BottomBar/ScreenButton0", true}, Case{2, "UI/StatusBar/Cells/Coins", false}}) {
+    for (const Case c : {Case{1, "UI/BottomBar/ScreenButton0", true, false}, Case{2, "UI/StatusBar/Cells/Coins", false, false},
+                         Case{4, "UI/FloatingTextPositionGameplay", true, true}}) {
         SCOPED_TRACE(c.target);
         TutorialHint& hint = game.Hint(c.id);
         EXPECT_EQ(hint.PointsDown(), c.pointsDown);
@@ -179,7 +184,10 @@ TEST(TutorialViews, AHintPointsAtItsControlFromTheSideOfTheCanvasCentre)
         // The arrow right at the control's edge, over its middle; the words beyond it,
         // whole on the canvas.
         EXPECT_NEAR(arrow.center().x, control.center().x, 1.0f);
-        if (c.pointsDown) {
+        if (c.middle) {
+            EXPECT_GE(arrow.yMin(), control.center().y);
+            EXPECT_LE(arrow.yMin(), control.center().y + TutorialHint::c_TipGap + TutorialHint::c_BobDistance + 1.0f);
+        } else if (c.pointsDown) {
             EXPECT_GE(arrow.yMin(), control.yMax());
             EXPECT_LE(arrow.yMin(), control.yMax() + TutorialHint::c_TipGap + TutorialHint::c_BobDistance + 1.0f);
             EXPECT_GE(words.yMin(), arrow.yMax() - 1.0f);
