@@ -312,3 +312,38 @@ TEST(SimulateTable, SavedGemsBuyCardsWhoseSkillsFireUnlessTheOptionsSayNo)
         EXPECT_EQ(SummaryNumber(r.out, "skills fired"), std::stoll(row[12])) << r.out;
     }
 }
+
+TEST(SimulateTable, AFreshGameFollowsTheTutorialToItsEndAndClaimsTheDaysRewardUnlessToldToStartPastIt)
+{
+    TempDir out;
+    const fs::path csv = out.path / "run.csv";
+    const Result r = BinaryRun::Run("simulate --seconds 600 --seed 1 --csv " + Quoted(csv));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  tutorial      completed at "), std::string::npos) << r.out;
+    EXPECT_EQ(SummaryNumber(r.out, "daily rewards"), 1) << "the first start is a new day: " << r.out;
+    EXPECT_GE(SummaryNumber(r.out, "gems claimed"), 50) << r.out;
+    EXPECT_GE(SummaryNumber(r.out, "cards owned"), 1) << "the tutorial's draw, paid with the day's gems: " << r.out;
+    // The phases only move on, and the table says "done" (-1 in the file) once completed.
+    std::ifstream in(csv);
+    const std::vector<std::string> lines = Lines(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(lines.size(), 11u);
+    std::vector<int> phases;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> fields;
+        std::stringstream row(lines[i]);
+        for (std::string field; std::getline(row, field, ',');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 20u) << lines[i];
+        phases.push_back(std::stoi(fields[16]));
+        EXPECT_EQ(fields[18], "1") << "the day's reward, claimed by " << lines[i];
+    }
+    EXPECT_EQ(phases.back(), -1) << lines.back();
+    const auto done = std::find(phases.begin(), phases.end(), -1);
+    EXPECT_TRUE(std::is_sorted(phases.begin(), done)) << "the phases go forward";
+    EXPECT_TRUE(std::all_of(done, phases.end(), [](int phase) { return phase == -1; })) << "completed for good";
+
+    const Result past = BinaryRun::Run("simulate --seconds 60 --seed 1 --no-tutorial");
+    ASSERT_EQ(past.exitCode, 0) << past.err;
+    EXPECT_NE(past.out.find("\n  tutorial      completed before the start\n"), std::string::npos) << past.out;
+    EXPECT_EQ(Words(TableOf(past.out).at(1)).at(16), "done");
+}
