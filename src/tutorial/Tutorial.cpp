@@ -34,6 +34,7 @@ bool Tutorial::CompareTutorialPhase(TutorialStep::e_Objective objective) const
 
 void Tutorial::TutorialSequence(float currentProgress)
 {
+    LastReportedProgress = currentProgress;
     if (TutorialPhase >= static_cast<int>(TutorialObjectives.size())) {
         TutorialCompleted();
         return;
@@ -56,12 +57,11 @@ void Tutorial::TutorialSequence(float currentProgress)
         const float already = CurrentProgress(step.Objective);
         if (already > progress) {
             progress = already;
+            LastReportedProgress = progress;
             if (step.HasCounter)
                 ShowCounterText(step, progress);
         }
     }
-    LastReportedProgress = progress;
-
     if (progress >= step.Requirement) {
         PhaseTransition(step.NextPhaseDelay);
         OnTutorialStepComplete(step.Objective);
@@ -150,10 +150,10 @@ Engine::Routine Tutorial::NextPhaseAfter(float delay)
 
 void Tutorial::TutorialCompleted()
 {
-    TutorialIsCompleted = true;
-    if (m_CompletionShown)
+    // Celebrated once: a tutorial completed already (by an earlier run) stays quiet.
+    if (TutorialIsCompleted)
         return;
-    m_CompletionShown = true;
+    TutorialIsCompleted = true;
     RevealAchievementsButton();
     if (m_UIManager != nullptr)
         m_UIManager->ShowPopup(static_cast<int>(Popup::PopupType::Tutorial_Completed));

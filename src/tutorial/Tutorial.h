@@ -68,7 +68,8 @@ public:
     // Reports progress to the current phase (0 shows the phase).
     void TutorialSequence(float currentProgress) override;
 
-    // The progress of the latest report (what the objective frame shows).
+    // The progress of the latest report, heard or not (with what the phase found done
+    // already as it began).
     float LastReportedProgress = 0.0f;
 
     // The hint objects by index (pointers at the screen buttons and panels a step asks for).
@@ -110,5 +111,4 @@ private:
 
     // The phase past which the trophies button shows.
     static constexpr int c_AchievementsPhase = 6;
-    bool m_CompletionShown = false; // the completion ran in this scene
 };

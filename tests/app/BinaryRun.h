@@ -67,6 +67,20 @@ inline Result RunPlayer(const std::string& args, const std::string& env = {})
     return RunCommand(env + " '" + std::string(SHATTERFIELD_PLAYER_BINARY) + "' " + args);
 }
 
+// The shipped tutorial's phases: "T" at this count is a finished tutorial.
+inline constexpr int c_TutorialPhases = 9;
+
+// Prepares the store in `dataDir` as a player who has finished the tutorial leaves it (a
+// first run of the player's program that saves "T" and plays one frame), for the runs
+// whose premise is a game past the tutorial. `more` adds other `pref set` lines.
+inline Result SeedFinishedTutorial(const std::filesystem::path& dataDir, const std::string& more = {})
+{
+    std::filesystem::create_directories(dataDir);
+    const std::filesystem::path script = dataDir.parent_path() / (dataDir.filename().string() + "-tutorial.script");
+    std::ofstream(script) << "pref set T int " << c_TutorialPhases << "\n" << more << "frames 1\n";
+    return RunPlayer("script '" + script.string() + "' --data-dir '" + dataDir.string() + "'");
+}
+
 struct TempDir {
     std::filesystem::path path;
     TempDir()

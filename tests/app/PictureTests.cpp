@@ -78,6 +78,9 @@ TEST(WindowPicture, FortySeededBallsLookAsTheyDid)
         const fs::path script = TempPath(std::string(mode) + ".script");
         const fs::path data = TempPath(std::string(mode) + "-data");
         std::ofstream(script) << "seed 1\ncall SpawnBalls 40\nwait 3\nscreenshot " << shot.string() << "\n";
+        // The picture of a game past the tutorial: no objective frame, no hints.
+        const BinaryRun::Result seeded = BinaryRun::SeedFinishedTutorial(data);
+        ASSERT_EQ(seeded.exitCode, 0) << seeded.out << seeded.err;
         std::string output;
         const std::string window = std::string(mode) == "window" ? " --window" : "";
         ASSERT_EQ(RunBinary(env, "script '" + script.string() + "' --quality high --data-dir '" + data.string() + "'" + window,

@@ -84,6 +84,9 @@ TEST(PlayerJourney, ANewGameFromTheFirstTapToTheSecondKindOfBall)
         "expect-text " + c_Screen + "List/BallUpgradeUI[1]/SpawnLevel/Value 1\n"
         "expect-text " + c_Screen + "Header/BallCount 2 / 50\n";
     BinaryRun::TempDir dir;
+    // The economy of a game without the tutorial's lead: its player has finished it.
+    const BinaryRun::Result seeded = BinaryRun::SeedFinishedTutorial(dir.path / "data");
+    ASSERT_EQ(seeded.exitCode, 0) << seeded.out << seeded.err;
     const std::string path = (dir.path / "journey.script").string();
     std::ofstream(path) << script;
     const BinaryRun::Result r = BinaryRun::RunPlayer(

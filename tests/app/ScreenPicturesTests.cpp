@@ -41,8 +41,10 @@ BinaryRun::Result Picture(const std::filesystem::path& data, const std::string& 
 
 void ExpectPictures(int group)
 {
-    // A game some way in: coins for an unlock, the screens of the bottom bar open.
+    // A game some way in: coins for an unlock, the screens of the bottom bar open, the
+    // tutorial done.
     const std::string rich = "pref set MB float 5000\npref set SBL1 int 1\npref set SBL2 int 1\npref set SBL3 int 1\n"
+                             "pref set T int " + std::to_string(BinaryRun::c_TutorialPhases) + "\n"
                              "frames 1\n";
     const Shot shots[] = {
         {"balls", Screen(0), "UI/Screens/BallScreen/Title", "Balls", 0},

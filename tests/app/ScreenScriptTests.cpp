@@ -32,8 +32,13 @@ TEST(ScreenScript, EachBottomButtonOpensItsScreenAndPressingItAgainClosesIt)
     script += "press UI/BottomBar/ScreenButton0\nwait 0.2\npress UI/Screens/BallScreen/CloseButton\nwait 0.2\n"
               "expect-inactive UI/Screens/BallScreen\n";
     BinaryRun::TempDir dir;
+    // Every button pressable: a player past the tutorial.
+    const BinaryRun::Result seeded = BinaryRun::SeedFinishedTutorial(dir.path / "data");
+    ASSERT_EQ(seeded.exitCode, 0) << seeded.out << seeded.err;
     const std::string path = (dir.path / "screens.script").string();
     std::ofstream(path, std::ios::binary) << script;
-    const BinaryRun::Result r = BinaryRun::Run("script '" + path + "' --clock-start 2026-03-01T09:30:00Z", "timeout -s KILL 120");
+    const BinaryRun::Result r = BinaryRun::Run("script '" + path + "' --clock-start 2026-03-01T09:30:00Z --data-dir '" +
+                                                   (dir.path / "data").string() + "'",
+                                               "timeout -s KILL 120");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
 }

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DevCommands.h"
 #include "scene/GameScene.h"
+#include "support/GameSceneSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ TEST(StatusBar, TheGameSceneShowsTheSavedBalancesAtStartAndEveryChange)
     static const ContentLoadResult content = ContentLoader::Load(ContentLoader::DefaultDirectory());
     ASSERT_TRUE(content.Ok());
     GameScene::Register(content.Content);
+    TestSupport::SeedFinishedTutorial(runtime, content.Content);
     ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
     // The player's locale decides the decimal separator; these texts are written with ".".
     runtime.scene().Find("UIManager")->GetComponent<UIManager>()->formatter().SetDecimalSeparator(".");

@@ -66,6 +66,18 @@ const TutorialStep& SummonStep()
     return step;
 }
 
+// A first step that unlocks nothing as it begins, so the buttons show their saved locks.
+const TutorialStep& BlocksStep()
+{
+    static TutorialStep step = [] {
+        TutorialStep s;
+        s.Objective = TutorialStep::e_Objective::DestroyBlocks;
+        s.Requirement = 10.0f;
+        return s;
+    }();
+    return step;
+}
+
 struct ScreensGame : ::testing::Test {
     Runtime runtime{TestSupport::HeadlessOptions(11)};
     InputState input;
@@ -79,12 +91,15 @@ struct ScreensGame : ::testing::Test {
     }
     void TearDown() override { InputState::SetCurrent(nullptr); }
 
-    // The shipped game, its tutorial on its first step when `tutorialRuns`.
+    // The shipped game, its tutorial on its first step (blocks, then the summon) when
+    // `tutorialRuns`, else past it.
     void Start(bool tutorialRuns = false)
     {
+        if (!tutorialRuns)
+            TestSupport::SeedFinishedTutorial(runtime);
         GameScene::Register(TestSupport::ShippedContent(), [tutorialRuns](Scene& scene) {
             if (tutorialRuns)
-                scene.Find("Tutorial")->GetComponent<Tutorial>()->TutorialObjectives = {&SummonStep()};
+                scene.Find("Tutorial")->GetComponent<Tutorial>()->TutorialObjectives = {&BlocksStep(), &SummonStep()};
         });
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(1);
@@ -283,6 +298,7 @@ TEST_F(ScreensGame, ScreenButtonLocksFollowTheSavedKeyWhileTheTutorialRuns)
     // Its hint at the ball screen's button hides while that screen is pressed, and shows
     // for any other.
     auto* tutorial = runtime.scene().Find("Tutorial")->GetComponent<Tutorial>();
+    tutorial->TutorialPhase = 1; // the summoning step
     Press(ScreenButton(0));
     EXPECT_EQ(tutorial->HintRequests.at(1), false);
     Press(ScreenButton(4));
@@ -291,7 +307,7 @@ TEST_F(ScreensGame, ScreenButtonLocksFollowTheSavedKeyWhileTheTutorialRuns)
 
 TEST_F(ScreensGame, PastTheTutorialEveryScreenButtonIsUnlockedWithoutAKeyOfItsOwn)
 {
-    Start(); // the shipped tutorial has no steps yet: it is over
+    Start(); // a game past the tutorial
     for (int id = 0; id < UIManager::c_ScreenCount; ++id)
         EXPECT_TRUE(ScreenButton(id).IsInteractable()) << id;
     for (int id = 0; id < UIManager::c_LockableScreenButtons; ++id)

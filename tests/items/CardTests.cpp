@@ -34,6 +34,7 @@ TEST(CardDraws, TheNewPlayerTableFixesTheFirstDrawsWhateverTheSeedThenDrawsAreUn
         Engine::Runtime run{TestSupport::HeadlessOptions(seed)};
         run.prefs().SetFloat("MP", 150.0f);
         GameScene::Register(content);
+        TestSupport::SeedFinishedTutorial(run, content);
         ASSERT_TRUE(run.LoadScene(GameScene::Name));
         run.Frame(1.0 / 60.0);
         CardManager& cards = TestSupport::Find<CardManager>(run, "CardManager");

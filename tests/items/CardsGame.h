@@ -97,6 +97,7 @@ struct CardsGame : ::testing::Test {
     void Start()
     {
         GameScene::Register(content);
+        TestSupport::SeedFinishedTutorial(runtime, content);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(1);
         OpenCardScreen();

@@ -72,6 +72,7 @@ struct PerksGame : ::testing::Test {
     void Start()
     {
         GameScene::Register(PerkContent());
+        TestSupport::SeedFinishedTutorial(runtime);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(1);
     }

@@ -83,6 +83,7 @@ public:
     void Start(const GameContent& content = Content())
     {
         GameScene::Register(content);
+        TestSupport::SeedFinishedTutorial(runtime);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(2);
     }

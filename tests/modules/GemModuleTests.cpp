@@ -71,6 +71,7 @@ struct GemModulesGame : ::testing::Test {
     void Start()
     {
         GameScene::Register(GemContent());
+        TestSupport::SeedFinishedTutorial(runtime);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(1);
     }

@@ -55,6 +55,7 @@ struct BlockTemplates : ::testing::Test {
         content.BlockSupply.BurningWeight = weights[3];
         content.BlockSupply.FrozenWeight = weights[4];
         GameScene::Register(content);
+        TestSupport::SeedFinishedTutorial(runtime);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         Frames(90);
     }

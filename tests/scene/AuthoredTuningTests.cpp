@@ -122,6 +122,7 @@ TEST(AuthoredTuning, EachRewrittenValueShowsInTheGame)
 
         Runtime runtime(TestSupport::HeadlessOptions(3));
         GameScene::Register(loaded.Content);
+        TestSupport::SeedFinishedTutorial(runtime);
         ASSERT_TRUE(runtime.LoadScene(GameScene::Name));
         for (int i = 0; i < 60; ++i) // the first layout is laid out and shown
             runtime.Frame(1.0 / 60.0);

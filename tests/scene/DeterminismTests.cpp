@@ -1,7 +1,7 @@
-// The shipped game, seeded, run for 600 frames with a few balls of every kind: a digest of
-// what it saved and of where everything outside the interface stands pins its behaviour
-// (the same in every build: development or player, with or without optimisation). A
-// change that alters what the game does (on purpose or not) changes the digest; update the
+// The shipped game, seeded, as a new player starts it (in the tutorial), run for 600 frames
+// with a few balls of every kind: a digest of what it saved and of where everything outside
+// the interface stands pins its behaviour (the same in every build: development or player,
+// with or without optimisation). A change that alters what the game does (on purpose or not) changes the digest; update the
 // pinned value only in a commit that says why the game now plays differently.
 #include "support/GameSceneSupport.h"
 
@@ -62,7 +62,7 @@ std::uint64_t RunAndDigest(std::uint64_t seed, Engine::VisualQuality::Mode quali
     Engine::Runtime runtime(TestSupport::HeadlessOptions(seed));
     runtime.quality().SetMode(quality);
     EXPECT_TRUE(runtime.Open(nullptr));
-    EXPECT_TRUE(TestSupport::StartShippedGame(runtime));
+    EXPECT_TRUE(TestSupport::StartNewPlayerGame(runtime));
     Engine::Scene& scene = runtime.scene();
     auto* roster = scene.Find("BallManager")->GetComponent<BallManager>();
     roster->DebugUnlockAllBalls();
@@ -106,7 +106,7 @@ TEST(Determinism, TheSeededShippedGamePlaysTheSameSixHundredFrames)
     const std::uint64_t first = RunAndDigest(7);
     EXPECT_EQ(first, RunAndDigest(7)) << "two runs of one seed differ";
     EXPECT_NE(first, RunAndDigest(8)) << "the seed does not reach the game";
-    EXPECT_EQ(Hex(first), "0x80471385ccbeadc8")
+    EXPECT_EQ(Hex(first), "0x86f5ea53b8e0955c")
         << "the game now plays differently; pin the new value only if that was meant";
 }
 

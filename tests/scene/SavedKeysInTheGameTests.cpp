@@ -87,7 +87,7 @@ SavedKey::e_Type TypeOf(const PrefStore::Value& value)
 TEST(SavedKeysInTheGame, AFreshGameStartsFromTheTablesDefaults)
 {
     Runtime runtime(TestSupport::HeadlessOptions(3));
-    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+    ASSERT_TRUE(TestSupport::StartNewPlayerGame(runtime));
 
     auto& roster = Find<BallManager>(runtime, "BallManager");
     for (std::size_t kind = 0; kind < roster.BallData.size(); ++kind) {

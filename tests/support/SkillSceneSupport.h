@@ -81,6 +81,7 @@ public:
     explicit SkillScene(const GameContent& content, std::uint64_t seed = 7) : runtime(HeadlessOptions(seed))
     {
         GameScene::Register(content);
+        TestSupport::SeedFinishedTutorial(runtime);
         EXPECT_TRUE(runtime.LoadScene(GameScene::Name));
         runtime.Frame(c_Frame);
     }

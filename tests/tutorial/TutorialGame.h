@@ -118,7 +118,8 @@ private:
         if (tutorial().m_TutorialObjectiveText == nullptr) {
             Engine::GameObject& label = runtime.scene().CreateObject("TestFrameText");
             tutorial().m_TutorialObjectiveText = &label.AddComponent<Engine::TextLabel>();
-            tutorial().TutorialSequence(0.0f); // the frame shows the phase again
+            if (!tutorial().TutorialIsCompleted)
+                tutorial().TutorialSequence(0.0f); // the frame shows the phase again
         }
     }
 };
