@@ -51,6 +51,7 @@ InterfaceBuilder::Result InterfaceBuilder::Build(Scene& scene, const GameContent
     layer("TutorialHints"); // the tutorial's pointers: over the screens, under the popups
     result.dimEverything = layer("DimEverything");
     result.popups = layer("Popups");
+    layer("TutorialPopupHints"); // the tutorial's pointers at the controls of a popup
     GameObject& uiTexts = layer("FloatingTextPositionUI")->gameObject();
     result.overlay = layer("Overlay");
 

@@ -13,6 +13,7 @@
 //   TutorialHints                 the tutorial's pointers at the controls to use
 //   DimEverything                 under the typed popups
 //   Popups                        every popup panel
+//   TutorialPopupHints            the tutorial's pointers at the controls of a popup
 //   FloatingTextPositionUI        the interface's floating texts, over everything
 //   Overlay                       development builds: the developer panel and frame rate
 namespace Engine {

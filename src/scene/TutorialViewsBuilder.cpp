@@ -161,13 +161,18 @@ void TutorialViewsBuilder::Build(const GameSceneParts& parts, Tutorial& tutorial
     if (hints == nullptr)
         return;
     GameObject* screens = scene.Find("UI/Screens");
+    GameObject* popups = scene.Find("UI/Popups");
+    GameObject* popupHints = scene.Find("UI/TutorialPopupHints");
     const Sprite arrowArt = ProceduralArt::EnsureHintArrow(TextureRegistry::Shared());
     for (const TutorialHintData& data : authored) {
         if (data.Id < 0)
             continue;
-        TutorialHint& hint = BuildHint(scene, *hints, data, arrowArt);
-        // Every screen stands by now: the control is found once, here.
+        // Every screen stands by now: the control is found once, here. A control of a popup
+        // is pointed at from over the popups.
         GameObject* target = FindTarget(scene, data.Target);
+        const bool onPopup = target != nullptr && popups != nullptr && popupHints != nullptr &&
+                             target->transform().IsChildOf(popups->transform());
+        TutorialHint& hint = BuildHint(scene, onPopup ? popupHints->transform() : *hints, data, arrowArt);
         hint.m_Target = target != nullptr ? &target->transform() : nullptr;
         hint.m_Screens = screens != nullptr ? &screens->transform() : nullptr;
         if (target == nullptr)

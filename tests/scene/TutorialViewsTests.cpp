@@ -36,6 +36,15 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
+// The hint object of that number, on either of the hints' layers.
+GameObject* HintObject(Runtime& runtime, int id)
+{
+    const std::string name = "Hint" + std::to_string(id);
+    if (GameObject* found = runtime.scene().Find(("UI/TutorialHints/" + name).c_str()))
+        return found;
+    return runtime.scene().Find(("UI/TutorialPopupHints/" + name).c_str());
+}
+
 void Frames(Runtime& runtime, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -43,8 +52,8 @@ void Frames(Runtime& runtime, int n)
 }
 
 // The shipped content with a hint table of its own: at a control of the ball screen, at a
-// bottom-bar button, at a control at the top of the canvas, at nothing, and at the area of
-// the whole play field.
+// bottom-bar button, at a control at the top of the canvas, at nothing, at the area of the
+// whole play field, and at a control of a popup.
 const GameContent& HintedContent()
 {
     static const GameContent content = [] {
@@ -55,6 +64,7 @@ const GameContent& HintedContent()
             {2, "UI/StatusBar/Cells/Coins", "Your coins"},
             {3, "UI/BottomBar/NoSuchButton", "Nowhere"},
             {4, "UI/FloatingTextPositionGameplay", "Tap the blocks"},
+            {5, "UI/Popups/BallUnlockPopup/Choices/BallUnlockUI[0]/InfoButton", "See what it does"},
         };
         return c;
     }();
@@ -70,10 +80,7 @@ struct HintedGame {
         Frames(runtime, 1);
         tutorial = &TestSupport::Find<Tutorial>(runtime, "Tutorial");
     }
-    TutorialHint& Hint(int id)
-    {
-        return *runtime.scene().Find(("UI/TutorialHints/Hint" + std::to_string(id)).c_str())->GetComponent<TutorialHint>();
-    }
+    TutorialHint& Hint(int id) { return *HintObject(runtime, id)->GetComponent<TutorialHint>(); }
     bool PointerUp(int id) { return Hint(id).m_Pointer->activeInHierarchy(); }
     Runtime runtime;
     Tutorial* tutorial = nullptr;
@@ -93,7 +100,7 @@ TEST(TutorialViews, EveryAuthoredHintStandsAtAControlOfTheShippedScene)
     }
     for (const TutorialHintData& data : authored.Hints) {
         SCOPED_TRACE("hint " + std::to_string(data.Id) + " at " + data.Target);
-        GameObject* object = runtime.scene().Find(("UI/TutorialHints/Hint" + std::to_string(data.Id)).c_str());
+        GameObject* object = HintObject(runtime, data.Id);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(tutorial.ShowTutorialHints[static_cast<std::size_t>(data.Id)], object);
         EXPECT_NE(object->GetComponent<TutorialHint>()->m_Target, nullptr) << "the target path names no object";
@@ -222,4 +229,24 @@ TEST(TutorialViews, TheArrowBobsExceptWithReducedMotion)
             EXPECT_GT(highest - lowest, 0.5f * TutorialHint::c_BobDistance);
         DisplaySettings::Current().ReducedMotion = false;
     }
+}
+
+TEST(TutorialViews, AHintAtAControlOfAPopupStandsOverThePopups)
+{
+    HintedGame game;
+    Transform& canvas = game.runtime.scene().Find("UI")->transform();
+    const int popups = canvas.Find("Popups")->GetSiblingIndex();
+    for (const int id : {0, 1, 2, 4}) {
+        SCOPED_TRACE(id);
+        EXPECT_LT(game.Hint(id).transform().parent()->GetSiblingIndex(), popups);
+        EXPECT_GT(game.Hint(id).transform().parent()->GetSiblingIndex(), canvas.Find("Screens")->GetSiblingIndex());
+    }
+    EXPECT_GT(game.Hint(5).transform().parent()->GetSiblingIndex(), popups);
+
+    game.tutorial->ShowHint(5, true);
+    Frames(game.runtime, 2);
+    EXPECT_FALSE(game.PointerUp(5)) << "the popup is down";
+    game.runtime.scene().Find("UI/Popups/BallUnlockPopup")->SetActive(true);
+    Frames(game.runtime, 2);
+    EXPECT_TRUE(game.PointerUp(5)) << "the popup is up";
 }
