@@ -24,6 +24,7 @@ constexpr std::array<const char*, 12> Files = {
     ContentLoader::c_CardsFile,
     ContentLoader::c_PerksFile,
     ContentLoader::c_TutorialFile,
+    ContentLoader::c_AchievementsFile,
 };
 
 // A folder name for the messages; nothing is read from it.

@@ -21,6 +21,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddPopups();
     AddTutorial();
     AddDailyReward();
+    AddAchievements();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

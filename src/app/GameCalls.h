@@ -28,6 +28,8 @@
 //   The tutorial: DebugSkipTutorial (as the developer panel skips it).
 //   Rewards: ClaimDailyReward (as its button does: "done", or "refused" while the button
 //   cannot be pressed).
+//   Achievements: ClaimAchievement ID claims the level achievement ID has reached, as its
+//   row's claim button does ("done"; "refused" while that level is not reached).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -75,6 +77,7 @@ private:
     void AddPopups();
     void AddTutorial();
     void AddDailyReward();
+    void AddAchievements();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

@@ -105,6 +105,8 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
     count(ReadFile(source, path(c_CardsFile), errors, [&](ContentReader& r) { content.Cards = CardsData::Read(r); }));
     count(ReadFile(source, path(c_PerksFile), errors, [&](ContentReader& r) { content.Perks = PerksData::Read(r); }));
     count(ReadFile(source, path(c_TutorialFile), errors, [&](ContentReader& r) { content.Tutorial = TutorialData::Read(r); }));
+    count(ReadFile(source, path(c_AchievementsFile), errors,
+                   [&](ContentReader& r) { content.Achievements = AchievementsData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

@@ -82,6 +82,7 @@ public:
     static constexpr int c_ScreenCount = 6;
     // Screen buttons 0..3 can be locked and carry a badge.
     static constexpr int c_LockableScreenButtons = 4;
+    static constexpr int c_AchievementsScreen = 5;
 
     // The managers this manager reads or calls. The card manager joins with the cards.
     ResourceManager* m_ResourceManager = nullptr;

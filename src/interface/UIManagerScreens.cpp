@@ -5,6 +5,7 @@
 #include "interface/GUIScreenButton.h"
 #include "interface/IAudioManager.h"
 #include "interface/UIManager.h"
+#include "rewards/AchievementManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
@@ -114,7 +115,9 @@ void UIManager::FocusToScreen(int id)
     ShowScreenHints(id);
     if (m_AudioManager != nullptr)
         m_AudioManager->PlaySound(m_AudioManager->AudioLibrary.ScreenButton, 1.0f);
-    // The achievements are sorted as their screen opens once they have rows to sort.
+    // The achievements are sorted as their screen opens.
+    if (id == c_AchievementsScreen && m_ActiveScreen[index] && m_AchievementManager != nullptr)
+        m_AchievementManager->SortAchievements();
     if (id == 2 && m_ModuleManager != nullptr)
         m_ModuleManager->UpdateCoinModules(c_ModuleRefreshDelay);
 }

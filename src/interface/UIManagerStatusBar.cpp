@@ -1,7 +1,6 @@
 // UIManager: the status bar at the top of the screen, and what the interface shows from its
 // start.
 #include "economy/ResourceManager.h"
-#include "foundation/SavedKeys.h"
 #include "interface/UIManager.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -19,8 +18,7 @@ void UIManager::Start()
         LevelValue->SetText(std::to_string(m_LevelManager->Level));
     UpdateResources();
     // The card price joins with the card manager; the label is not built before it.
-    if (m_AchievementPoints != nullptr)
-        m_AchievementPoints->SetText(std::to_string(SavedKeys::AchievementPoints.Get()));
+    UpdateAchievementPoints();
     if (m_ProjectVersion != nullptr)
         m_ProjectVersion->SetText("Game version: " + Engine::Application::version());
     if (Engine::Application::isDevelopmentBuild() && m_FPSCounter != nullptr)

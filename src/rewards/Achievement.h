@@ -8,6 +8,7 @@
 // level that became claimable before); the manager refreshes it after every report and claim.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/Vector.h"
 #include "platform/ui/Sprite.h"
 
 struct AchievementData;
@@ -39,6 +40,10 @@ public:
     Engine::Image* m_Frame = nullptr;
     Engine::Sprite m_InProgressSprite;
     Engine::Sprite m_ReadyToClaimSprite;
+    // The frame's tint in the two states, so that a claimable row stands out even where the
+    // two sprites are alike.
+    Engine::Color m_InProgressColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color m_ReadyToClaimColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // Refreshes the row for the counter `currentProgress`.
     void UpdateAchievement(float currentProgress);

@@ -6,8 +6,9 @@
 // per scene.
 //
 // Lifecycle: at wake the saved counters, levels, banner flags and points are read ("AA",
-// "AL", "AC" + id, "AP"); at start the achievements button shows once the tutorial is far
-// enough; every report adds to one counter, saves it at once and refreshes its row.
+// "AL", "AC" + id, "AP"); at start the achievements button shows once the tutorial has passed
+// phase 6 (the tutorial shows it too when it passes that phase later); every report adds to
+// one counter, saves it at once and refreshes its row; a claim saves everything it changes.
 #include "foundation/AchievementId.h"
 #include "foundation/IWired.h"
 #include "platform/Component.h"
@@ -51,12 +52,17 @@ public:
     // unknown id changes nothing.
     void UpdateAchievement(int id, float value) override;
     void UpdateAchievement(AchievementId id, float value) { UpdateAchievement(static_cast<int>(id), value); }
-    // Pays the claim of achievement `id` and moves it to its next target.
+    // Pays the claim of achievement `id` and moves it to its next target; nothing while its
+    // level is not claimable.
     void AchievementClaimed(int id);
+    // Whether the counter of achievement `id` covers the target of its current level.
+    bool IsClaimable(int id) const;
+    // The row of achievement `id`; none for an unknown id or a scene without the rows.
+    Achievement* Row(int id) const;
     // Reorders the rows: claimable first, then by progress, completed ones at the top.
     void SortAchievements();
 
-    // Reads every saved value (defaults when missing).
+    // Sizes the lists to the rows and reads every saved value (defaults when missing).
     void LoadSavedValues();
 
 protected:

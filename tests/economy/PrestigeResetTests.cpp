@@ -125,7 +125,9 @@ TEST_F(PrestigeReset, TheConfirmPressLeavesExactlyWhatTheKeyTableKeepsAndWritesO
 
     const std::size_t kinds = Get<BallManager>("BallManager").BallData.size();
     const auto slots = static_cast<std::size_t>(ModuleManager::CoinModuleLevelSize());
-    const std::set<std::string> written = {"MS", "MSS", "CT", "BUOD", "AA7"};
+    // The prestige's report to its achievement reaches that ladder's first target (one
+    // prestige), whose banner flag is saved as it shows.
+    const std::set<std::string> written = {"MS", "MSS", "CT", "BUOD", "AA7", "AC7"};
     std::set<std::string> rowsSeen;
     for (const auto& [key, value] : before) {
         SCOPED_TRACE(key);

@@ -281,7 +281,9 @@ TEST_F(ScreensGame, ScreenButtonLocksFollowTheSavedKeyWhileTheTutorialRuns)
         int id;
         bool unlocked;
     };
-    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true}, Case{5, true}}) {
+    // The achievements button (5) is not there at all until the tutorial has passed phase 6.
+    EXPECT_FALSE(Object("UI/BottomBar/ScreenButton5").activeSelf());
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true}, Case{5, false}}) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(ScreenButton(c.id).IsInteractable(), c.unlocked);
         if (c.id < UIManager::c_LockableScreenButtons) {
