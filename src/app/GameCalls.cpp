@@ -22,6 +22,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddTutorial();
     AddDailyReward();
     AddAchievements();
+    AddBoosters();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

@@ -30,6 +30,8 @@
 //   cannot be pressed).
 //   Achievements: ClaimAchievement ID claims the level achievement ID has reached, as its
 //   row's claim button does ("done"; "refused" while that level is not reached).
+//   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
+//     BoosterSeconds, each answering the first booster's seconds left.
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -51,6 +53,7 @@ class Block;
 class AudioManager;
 class ResourceManager;
 class UIManager;
+class BoosterManager;
 
 namespace App {
 
@@ -78,12 +81,14 @@ private:
     void AddTutorial();
     void AddDailyReward();
     void AddAchievements();
+    void AddBoosters();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;
     ResourceManager* Resources(Result* failure) const;
     AudioManager* Audio(Result* failure) const;
     UIManager* Interface(Result* failure) const;
+    BoosterManager* Boosters(Result* failure) const;
     // The kind named by `word`, or -1 with *failure set.
     static int Kind(const Vantor::Gameplay::Balls::BallManager& roster, const std::string& word, Result* failure);
     // The block named by `word` (an index among the standing blocks, or a scene path).

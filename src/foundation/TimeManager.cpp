@@ -6,7 +6,11 @@
 #include "platform/DevCommands.h"
 #include "platform/Time.h"
 
-void TimeManager::SaveCurrentTime() { TimeSystem::SaveCurrentTime(SavedKeys::LastSaveTime.name()); }
+void TimeManager::SaveCurrentTime()
+{
+    TimeSystem::SaveCurrentTime(SavedKeys::LastSaveTime.name());
+    OnCurrentTimeSaved.Invoke();
+}
 
 void TimeManager::DoubleTime() { Engine::Time::SetTimeScale(c_FastTimeScale); }
 

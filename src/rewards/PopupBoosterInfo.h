@@ -5,6 +5,8 @@
 // Lifecycle: built inactive by the boosters' builder; filled on enable.
 #include "interface/Popup.h"
 
+#include <string>
+
 class BoosterManager;
 namespace Engine {
 class TextLabel;
@@ -16,6 +18,12 @@ public:
     Engine::TextLabel* m_NameText = nullptr;
     Engine::TextLabel* m_DescriptionText = nullptr;
     Engine::TextLabel* m_BoosterDurationText = nullptr;
+
+    void CheckWiring(Wiring& wiring) const override;
+
+    // "Time remaining: <color=yellow>00h 29min</color>": the hours within the day (0 to 23)
+    // and the minutes within the hour of `seconds` (none when negative).
+    static std::string DurationText(float seconds);
 
 protected:
     void OnEnable() override;

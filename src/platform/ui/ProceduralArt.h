@@ -138,6 +138,12 @@ public:
     static RgbaImage ClaimedStamp(int size = 128);
     static Sprite EnsureClaimedStamp(TextureRegistry& registry);
 
+    // The picture of the coin booster (ProceduralArtBoosters.cpp): a gold coin with a white
+    // bolt, rushing to the right past three speed streaks; EnsureCoinBoosterIcon registers
+    // "art/booster_coin" the first time it is asked for.
+    static RgbaImage CoinBoosterIcon(int size = 128);
+    static Sprite EnsureCoinBoosterIcon(TextureRegistry& registry);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
