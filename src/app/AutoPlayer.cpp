@@ -86,13 +86,22 @@ std::vector<AutoPlayer::Offer> AutoPlayer::Offers(BallManager& roster)
     // A new kind is worth saving for once a few balls are flying (or the cap allows no more).
     const float cap = roster.maxBalls().CalculatedValue;
     const bool settled = static_cast<float>(roster.SavedBallCount()) >= std::min(static_cast<float>(c_BallsBeforeUnlocking), cap);
-    if (const std::optional<int> kind = OfferedKind(roster); kind && settled) {
-        if (room)
-            offers.push_back({Purchase::Unlock, *kind, roster.CalculateUnlockCost()});
-        else if (const std::optional<int> thin = KindToThin(roster))
-            offers.push_back({Purchase::Unlock, *kind, roster.CalculateUnlockCost(), *thin});
-    }
+    if (settled)
+        if (const std::optional<Offer> unlock = UnlockOffer(roster))
+            offers.push_back(*unlock);
     return offers;
+}
+
+std::optional<AutoPlayer::Offer> AutoPlayer::UnlockOffer(BallManager& roster)
+{
+    const std::optional<int> kind = OfferedKind(roster);
+    if (!kind)
+        return std::nullopt;
+    if (HasRoomForABall(roster))
+        return Offer{Purchase::Unlock, *kind, roster.CalculateUnlockCost()};
+    if (const std::optional<int> thin = KindToThin(roster))
+        return Offer{Purchase::Unlock, *kind, roster.CalculateUnlockCost(), *thin};
+    return std::nullopt;
 }
 
 std::optional<AutoPlayer::Offer> AutoPlayer::Choose(const std::vector<Offer>& offers, float coins)
@@ -155,12 +164,17 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
     ResourceManager& resources = *game.resources;
     const bool tapping = roster.BallCount() < c_TapWhileBallsBelow;
     Tap(scene, roster.BallCount());
+    if (m_Options.claims)
+        ClaimRewards(scene);
+    const Reach reach = ReachOf(scene);
 
     int made = 0;
     bool moduleWaiting = false; // a coin module is the pick, the screen not refreshed yet
     while (made < c_MaxPurchasesPerTick) {
-        std::vector<Offer> offers = Offers(roster);
-        if (m_Options.modules && game.modules != nullptr) {
+        std::vector<Offer> offers;
+        if (reach.ballScreen)
+            offers = ForObjective(Offers(roster), reach.objective, roster);
+        if (m_Options.modules && game.modules != nullptr && reach.upgradeScreen) {
             const std::vector<Offer> modules = CoinModuleOffers(*game.modules, tapping);
             offers.insert(offers.end(), modules.begin(), modules.end());
         }
@@ -179,8 +193,8 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
     }
     if (!moduleWaiting)
         CloseUpgradeScreen(scene);
-    made += BuyWithGems(scene);
-    if (m_Options.cards && game.cards != nullptr)
+    made += BuyWithGems(scene, reach);
+    if (m_Options.cards && game.cards != nullptr && reach.cardScreen)
         EquipBestCards(scene);
     if (m_Options.skills && game.skills != nullptr)
         FireSkills(scene);

@@ -51,10 +51,21 @@
 // the standing block with the least life left, through the field's own tap attack. A new
 // game starts with no coins and no ball, so its first coins come from these taps.
 //
+// The rewards and the tutorial (AutoPlayerRewards.cpp, AutoPlayerTutorial.cpp): every tick,
+// before buying, it claims the daily reward while its claim button is pressable and every
+// achievement whose row shows its claim button, each through the screen's bottom-bar button
+// and the claim button, closing the screen again afterwards. While the tutorial runs it buys
+// only what the unlocked screens offer (the ball screen's purchases, the card screen's draws,
+// equip and slots, the upgrade screen's modules) and follows the current objective: while it
+// asks for summons it only summons, while it asks for the second kind it saves up for the
+// unlock the popup offers, however few balls fly. The boosters run only when the game grants
+// them (the tutorial's completion): no button starts one yet, so it has nothing to press.
+//
 // Lifecycle: one per simulated game; Decide is called by the simulator between frames and
 // finds the managers afresh each time (a prestige builds them anew); the tally grows over
 // all runs.
 #include "app/PrestigeRule.h"
+#include "content/TutorialStep.h"
 
 #include <optional>
 #include <vector>
@@ -88,6 +99,7 @@ public:
         bool prestige = true; // prestige when it pays
         bool cards = true;    // draw, equip and buy equip slots
         bool skills = true;   // fire the skills of the equipped cards
+        bool claims = true;   // claim the daily reward and the achievements
         PrestigeRule::Settings prestigeRule;
     };
 
@@ -107,6 +119,9 @@ public:
         int cardEquips = 0;   // cards put into a slot (a refreshed card counts again)
         int skillsFired = 0;
         int perksPicked = 0;
+        int achievementsClaimed = 0; // achievement levels claimed
+        int dailyRewardsClaimed = 0;
+        double gemsClaimed = 0.0; // the gems the achievements and daily rewards paid
         double coinsSpent = 0.0;
         double gemsSpent = 0.0;
         int total() const
@@ -125,6 +140,15 @@ public:
     static constexpr float c_TierPull = 0.5f;
     static constexpr float c_GemReserve = 0.0f;
 
+    // What a player can press while the tutorial runs: the screens unlocked and the current
+    // objective (None once the tutorial is completed, or in a scene without one).
+    struct Reach {
+        bool ballScreen = true;
+        bool cardScreen = true;
+        bool upgradeScreen = true;
+        TutorialStep::e_Objective objective = TutorialStep::e_Objective::None;
+    };
+
     AutoPlayer() = default;
     explicit AutoPlayer(Options options) : m_Options(options), m_Prestige(options.prestigeRule) {}
 
@@ -134,6 +158,16 @@ public:
 
     // Every ball offer a player could press now, in the tie-breaking order.
     static std::vector<Offer> Offers(Vantor::Gameplay::Balls::BallManager& roster);
+    // The unlock of the kind the unlock popup offers first, whatever the balls in play (with
+    // the cap full, giving up a ball of the commonest kind); none without a locked kind.
+    static std::optional<Offer> UnlockOffer(Vantor::Gameplay::Balls::BallManager& roster);
+    // What the screen buttons and the tutorial let a player press now.
+    static Reach ReachOf(const Engine::Scene& scene);
+    // The coin offers the current objective leaves: only the summons while it asks for
+    // summons, only the unlock (added even with few balls) while it asks for the second kind,
+    // all of them otherwise.
+    static std::vector<Offer> ForObjective(std::vector<Offer> offers, TutorialStep::e_Objective objective,
+                                           Vantor::Gameplay::Balls::BallManager& roster);
     // The coin module offers of the open tiers, lower tiers first; `tapping` says whether
     // the touch stats do something for the run.
     static std::vector<Offer> CoinModuleOffers(const ModuleManager& modules, bool tapping);
@@ -174,7 +208,14 @@ private:
     bool Buy(Engine::Scene& scene, const Offer& offer);
     bool BuyModule(Engine::Scene& scene, const Offer& offer);
     // Spends the gems (gem modules, draws, slots; see ChooseGemOffer); returns the purchases.
-    int BuyWithGems(Engine::Scene& scene);
+    int BuyWithGems(Engine::Scene& scene, const Reach& reach);
+    // Claims the daily reward and the claimable achievements through their screens.
+    void ClaimRewards(Engine::Scene& scene);
+    void ClaimDailyReward(Engine::Scene& scene);
+    void ClaimAchievements(Engine::Scene& scene);
+    // Presses the bottom-bar button of screen `id` unless it shows; false when it could not.
+    static bool OpenScreen(Engine::Scene& scene, int id, bool* opened);
+    static void CloseScreen(Engine::Scene& scene, int id);
     bool BuyCardOffer(Engine::Scene& scene, const Offer& offer);
     // Puts the BestCards into the slots: takes out the cards that do not belong (or whose
     // level rose since they were equipped, to apply the new level) and equips the others.

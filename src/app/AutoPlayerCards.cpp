@@ -202,11 +202,11 @@ std::optional<int> AutoPlayer::ChoosePerk(const std::vector<const PerkData*>& of
     return pick;
 }
 
-int AutoPlayer::BuyWithGems(Engine::Scene& scene)
+int AutoPlayer::BuyWithGems(Engine::Scene& scene, const Reach& reach)
 {
     const GameView game = GameView::Of(scene);
-    const bool modules = m_Options.modules && game.modules != nullptr;
-    const bool cards = m_Options.cards && game.cards != nullptr;
+    const bool modules = m_Options.modules && game.modules != nullptr && reach.upgradeScreen;
+    const bool cards = m_Options.cards && game.cards != nullptr && reach.cardScreen;
     int made = 0;
     while (made < c_MaxPurchasesPerTick) {
         std::vector<Offer> offers;

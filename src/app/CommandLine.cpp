@@ -120,6 +120,8 @@ int RunCommandLine(int argc, char** argv)
     sim->add_flag("--no-cards", noCards, "The autoplayer draws no cards, buys no equip slots and equips nothing");
     bool noSkills = false;
     sim->add_flag("--no-skills", noSkills, "The autoplayer never fires a skill (to compare a run without them)");
+    bool noTutorial = false;
+    sim->add_flag("--no-tutorial", noTutorial, "A new game starts past the tutorial (to compare a run without it)");
     sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
     std::string simulateClock;
     sim->add_option("--clock-start", simulateClock, "Start the game's clock at this UTC time (default: now)")
@@ -165,6 +167,7 @@ int RunCommandLine(int argc, char** argv)
         simulate.prestige = !noPrestige;
         simulate.cards = !noCards;
         simulate.skills = !noSkills;
+        simulate.tutorial = !noTutorial;
         simulate.clockStart = ClockStartOf(simulateClock);
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;

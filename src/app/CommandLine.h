@@ -27,6 +27,7 @@ struct SimulateOptions {
     bool prestige = true;              // --no-prestige: the autoplayer never prestiges
     bool cards = true;                 // --no-cards: the autoplayer draws, equips and buys no slots
     bool skills = true;                // --no-skills: the autoplayer never fires a skill
+    bool tutorial = true;              // --no-tutorial: a new game starts past the tutorial
     std::optional<std::string> csv;    // the minute table, also written to this file
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
 };

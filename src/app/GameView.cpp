@@ -10,7 +10,11 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "playfield/LevelManager.h"
+#include "rewards/AchievementManager.h"
+#include "rewards/BoosterManager.h"
+#include "rewards/DailyRewardManager.h"
 #include "roster/BallManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace App {
 
@@ -35,6 +39,10 @@ GameView GameView::Of(const Engine::Scene& scene)
     view.cards = FindManager<CardManager>(scene, "CardManager");
     view.skills = FindManager<SkillManager>(scene, "SkillManager");
     view.perks = FindManager<PerkManager>(scene, "PerkManager");
+    view.tutorial = FindManager<Tutorial>(scene, "Tutorial");
+    view.achievements = FindManager<AchievementManager>(scene, "AchievementManager");
+    view.dailyReward = FindManager<DailyRewardManager>(scene, "DailyRewardManager");
+    view.boosters = FindManager<BoosterManager>(scene, "BoosterManager");
     return view;
 }
 

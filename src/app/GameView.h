@@ -1,6 +1,7 @@
 #pragma once
 // The managers of the running game that the simulator reads (level, coins, gold, balls,
-// kinds, modules, the prestige under way, cards, skills, perks) and that the autoplayer buys through. Found by name in the scene
+// kinds, modules, the prestige under way, cards, skills, perks, the tutorial, achievements,
+// daily reward and boosters) and that the autoplayer buys and claims through. Found by name in the scene
 // "Game" whenever they are needed, so a scene reload never leaves a stale pointer; a scene
 // without one of them leaves that one null.
 namespace Engine {
@@ -17,6 +18,10 @@ class UIManager;
 class CardManager;
 class SkillManager;
 class PerkManager;
+class Tutorial;
+class AchievementManager;
+class DailyRewardManager;
+class BoosterManager;
 
 namespace App {
 
@@ -30,6 +35,10 @@ struct GameView {
     CardManager* cards = nullptr;
     SkillManager* skills = nullptr;
     PerkManager* perks = nullptr;
+    Tutorial* tutorial = nullptr;
+    AchievementManager* achievements = nullptr;
+    DailyRewardManager* dailyReward = nullptr;
+    BoosterManager* boosters = nullptr;
 
     static GameView Of(const Engine::Scene& scene);
 };

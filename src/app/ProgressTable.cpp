@@ -7,6 +7,7 @@
 #include "modules/ModuleManager.h"
 #include "playfield/LevelManager.h"
 #include "roster/BallManager.h"
+#include "tutorial/Tutorial.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +56,10 @@ ProgressTable::Row ProgressTable::Read(const Engine::Scene& scene, double second
         row.goldStorage = game.resources->GoldStorageValue;
         row.gold = game.resources->GoldValue;
         row.coinsEarned = game.resources->TotalMoneyEarned;
+        row.gems = game.resources->GemValue;
     }
+    if (game.tutorial != nullptr && !game.tutorial->TutorialIsCompleted)
+        row.tutorialPhase = game.tutorial->TutorialPhase;
     if (game.modules != nullptr) {
         row.coinModules = std::accumulate(game.modules->CoinModuleLevel.begin(), game.modules->CoinModuleLevel.end(), 0);
         row.gemModules = std::accumulate(game.modules->GemModuleLevel.begin(), game.modules->GemModuleLevel.end(), 0);
@@ -116,27 +120,31 @@ double ProgressTable::CoinsPerMinute(const Row& row) const
 
 void ProgressTable::PrintHeader(std::FILE* out) const
 {
-    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %5s %8s %6s %5s %14s\n", "time", "level", "coins", "balls",
-                 "kinds", "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "cards", "equipped", "skills",
-                 "perks", "coins/min");
+    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %5s %8s %6s %5s %14s %7s %8s %8s %5s %7s\n", "time",
+                 "level", "coins", "balls", "kinds", "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "cards",
+                 "equipped", "skills", "perks", "coins/min", "gems", "tutorial", "trophies", "daily", "booster");
     std::fflush(out);
 }
 
 void ProgressTable::Add(const Row& row, std::FILE* out)
 {
     const double perMinute = CoinsPerMinute(row);
-    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %5d %8d %6d %5d %14s\n", Clock(row.seconds).c_str(),
-                 row.level, TerminalAmount(row.coins).c_str(), row.balls, row.kinds,
+    const std::string phase = row.tutorialPhase < 0 ? "done" : std::to_string(row.tutorialPhase);
+    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %5d %8d %6d %5d %14s %7s %8s %8d %5d %7.0f\n",
+                 Clock(row.seconds).c_str(), row.level, TerminalAmount(row.coins).c_str(), row.balls, row.kinds,
                  TerminalAmount(row.goldStorage).c_str(), row.prestiges, TerminalAmount(row.gold).c_str(),
                  row.coinModules, row.gemModules, row.cardsOwned, row.cardsEquipped, row.skillsFired, row.perksPicked,
-                 TerminalAmount(static_cast<float>(perMinute)).c_str());
+                 TerminalAmount(static_cast<float>(perMinute)).c_str(), TerminalAmount(row.gems).c_str(), phase.c_str(),
+                 row.achievementsClaimed, row.dailyRewardsClaimed, row.boosterSeconds);
     std::fflush(out);
     if (m_Csv != nullptr) {
-        char line[256];
-        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%d,%d,%d,%d,%.9g", row.seconds, row.level,
-                      static_cast<double>(row.coins), row.balls, row.kinds, static_cast<double>(row.goldStorage),
-                      row.prestiges, static_cast<double>(row.gold), row.coinModules, row.gemModules, row.cardsOwned,
-                      row.cardsEquipped, row.skillsFired, row.perksPicked, perMinute);
+        char line[384];
+        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%d,%d,%d,%d,%.9g,%.9g,%d,%d,%d,%.0f",
+                      row.seconds, row.level, static_cast<double>(row.coins), row.balls, row.kinds,
+                      static_cast<double>(row.goldStorage), row.prestiges, static_cast<double>(row.gold), row.coinModules,
+                      row.gemModules, row.cardsOwned, row.cardsEquipped, row.skillsFired, row.perksPicked, perMinute,
+                      static_cast<double>(row.gems), row.tutorialPhase, row.achievementsClaimed, row.dailyRewardsClaimed,
+                      row.boosterSeconds);
         WriteCsv(line);
     }
     m_LastSeconds = row.seconds;

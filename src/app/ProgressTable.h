@@ -2,8 +2,10 @@
 // The simulator's table of the run, one row a simulated minute: game time, level, coins,
 // balls in play, kinds unlocked, the gold storage (the prestige gold banked this run), the
 // prestiges so far, the gold owned, the coin module levels bought this run, the gem module
-// levels owned, the cards owned and equipped, the skills fired and the perks picked so far, and
-// the coins earned over the minute. Rows go to the terminal as aligned
+// levels owned, the cards owned and equipped, the skills fired and the perks picked so far, the
+// coins earned over the minute, the gems held, the tutorial's phase ("done" once completed, -1
+// in the CSV), the achievement levels and daily rewards claimed so far and the game seconds a
+// booster ran so far. Rows go to the terminal as aligned
 // columns and, when asked, to a CSV file: a header row and one row of plain numbers a
 // minute (time in game seconds).
 //
@@ -39,11 +41,17 @@ public:
         int skillsFired = 0;      // filled by the caller, who plays: over all runs
         int perksPicked = 0;      // the levels of all perks: picked over all runs
         double coinsEarned = 0.0; // over all runs ("MT"): the minute's coins are the difference
+        float gems = 0.0f;
+        int tutorialPhase = -1;        // the current phase, -1 once the tutorial is completed
+        int achievementsClaimed = 0;   // filled by the caller, who plays: over all runs
+        int dailyRewardsClaimed = 0;   // filled by the caller, who plays
+        double boosterSeconds = 0.0;   // filled by the caller, who watches the boosters
     };
 
     static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,"
                                                "prestiges,gold,coin_modules,gem_modules,cards_owned,cards_equipped,"
-                                               "skills_fired,perks_picked,coins_per_min";
+                                               "skills_fired,perks_picked,coins_per_min,gems,tutorial_phase,"
+                                               "achievements_claimed,daily_rewards,booster_s";
 
     ProgressTable() = default;
     ProgressTable(const ProgressTable&) = delete;

@@ -6,7 +6,10 @@
 #include "app/RunHistory.h"
 #include "content/BallData.h"
 #include "playfield/LevelManager.h"
+#include "rewards/Booster.h"
+#include "rewards/BoosterManager.h"
 #include "roster/BallManager.h"
+#include "tutorial/Tutorial.h"
 
 #include <cmath>
 #include <string>
@@ -27,10 +30,28 @@ std::string Clock(double seconds)
 }
 } // namespace
 
+namespace {
+bool TutorialDone(const GameView& game) { return game.tutorial == nullptr || game.tutorial->TutorialIsCompleted; }
+
+bool AnyBoosterRuns(const GameView& game)
+{
+    if (game.boosters == nullptr)
+        return false;
+    for (const Booster* booster : game.boosters->Booster)
+        if (booster != nullptr && booster->m_IsBoosterActive)
+            return true;
+    return false;
+}
+} // namespace
+
 void RunSummary::Begin(const Engine::Scene& scene)
 {
     m_Kinds.clear();
     const GameView game = GameView::Of(scene);
+    m_TutorialDoneAtStart = TutorialDone(game);
+    m_TutorialCompletedAt.reset();
+    m_BoosterSeconds = 0.0;
+    m_LastWatch = 0.0;
     if (game.balls == nullptr)
         return;
     const auto& roster = *game.balls;
@@ -45,6 +66,11 @@ void RunSummary::Begin(const Engine::Scene& scene)
 void RunSummary::Watch(const Engine::Scene& scene, double gameSeconds)
 {
     const GameView game = GameView::Of(scene);
+    if (!m_TutorialDoneAtStart && !m_TutorialCompletedAt && TutorialDone(game))
+        m_TutorialCompletedAt = gameSeconds;
+    if (AnyBoosterRuns(game))
+        m_BoosterSeconds += gameSeconds - m_LastWatch;
+    m_LastWatch = gameSeconds;
     if (game.balls == nullptr)
         return;
     const auto& unlocked = game.balls->IsUnlocked;
@@ -81,6 +107,8 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
             std::fprintf(out, "%s%s: locked\n", label, kind.name.c_str());
     }
     PrintRuns(out, history, run.gameSeconds);
+    PrintTutorial(out, m_TutorialDoneAtStart, m_TutorialCompletedAt, scene);
+    std::fprintf(out, "  booster       %.0f s run\n", m_BoosterSeconds);
     if (autoplayer == nullptr) {
         std::fprintf(out, "  purchases     none (idle run)\n");
         return;
@@ -98,6 +126,26 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
     std::fprintf(out, "  taps          %d\n", t.taps);
     std::fprintf(out, "  skills fired  %d\n", t.skillsFired);
     std::fprintf(out, "  perks picked  %d\n", t.perksPicked);
+    std::fprintf(out, "  achievements  %d claimed\n", t.achievementsClaimed);
+    std::fprintf(out, "  daily rewards %d claimed\n", t.dailyRewardsClaimed);
+    std::fprintf(out, "  gems claimed  %.0f\n", t.gemsClaimed);
+}
+
+void RunSummary::PrintTutorial(std::FILE* out, bool fromStart, std::optional<double> completedAt, const Engine::Scene& scene)
+{
+    if (fromStart) {
+        std::fprintf(out, "  tutorial      completed before the start\n");
+        return;
+    }
+    if (completedAt) {
+        std::fprintf(out, "  tutorial      completed at %.1f s (%s)\n", *completedAt, Clock(*completedAt).c_str());
+        return;
+    }
+    const GameView game = GameView::Of(scene);
+    const int phase = game.tutorial != nullptr ? game.tutorial->TutorialPhase : 0;
+    const std::size_t phases = game.tutorial != nullptr ? game.tutorial->TutorialObjectives.size() : 0;
+    std::fprintf(out, "  tutorial      not completed: in phase %d (of 0 to %zu) at the end\n", phase,
+                 phases > 0 ? phases - 1 : 0);
 }
 
 } // namespace App

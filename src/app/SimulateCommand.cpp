@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -55,6 +56,9 @@ int RunSimulate(const SimulateOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
+    // Past the tutorial on request: a game that never saved its phase starts after the last.
+    if (!options.tutorial && !runtime.prefs().HasKey("T"))
+        runtime.prefs().SetInt("T", static_cast<std::int32_t>(content->Tutorial.Steps.size()));
     GameScene::Register(*content);
     if (!runtime.LoadScene(GameScene::Name))
         return 1;
@@ -94,6 +98,9 @@ int RunSimulate(const SimulateOptions& options)
             ProgressTable::Row row = ProgressTable::Read(runtime.scene(), static_cast<double>(minute) * c_RowEvery);
             row.prestiges = history.prestiges();
             row.skillsFired = autoplayer ? autoplayer->tally().skillsFired : 0;
+            row.achievementsClaimed = autoplayer ? autoplayer->tally().achievementsClaimed : 0;
+            row.dailyRewardsClaimed = autoplayer ? autoplayer->tally().dailyRewardsClaimed : 0;
+            row.boosterSeconds = summary.boosterSeconds();
             table.Add(row, stdout);
             ++minute;
         }

@@ -6,6 +6,7 @@
 #include "content/CardsData.h"
 #include "content/ContentLoader.h"
 #include "content/PerksData.h"
+#include "content/TutorialStep.h"
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "interface/UIManager.h"
@@ -17,6 +18,7 @@
 #include "items/SkillManager.h"
 #include "modules/ModuleManager.h"
 #include "platform/GameObject.h"
+#include "platform/PrefStore.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "roster/BallManager.h"
@@ -36,8 +38,8 @@ using Vantor::Gameplay::Balls::BallManager;
 namespace {
 AutoPlayer::Offer Offer(Purchase purchase, float price, int kind = 0) { return {purchase, kind, price}; }
 
-// The ball roster's purchases alone: the modules and the prestige left aside.
-AutoPlayer::Options BallsOnly() { return {.modules = false, .prestige = false, .prestigeRule = {}}; }
+// The ball roster's purchases alone: the modules, the prestige and the claims left aside.
+AutoPlayer::Options BallsOnly() { return {.modules = false, .prestige = false, .claims = false, .prestigeRule = {}}; }
 
 // The shipped content with `kinds` kinds of ball: kind 0 as shipped and copies of it; its
 // blocks are too sturdy to break, so the only coins are the ones a test gives.
@@ -60,8 +62,9 @@ GameContent ContentWithKinds(std::size_t kinds)
     return content;
 }
 
-// A running scene "Game" over `content` (which must outlive it) on a saved game holding
-// `coins` and `savedBalls` balls of kind 0, one game second in: the saved balls are back.
+// A running scene "Game" over `content` (which must outlive it) on a saved game past the
+// tutorial holding `coins` and `savedBalls` balls of kind 0, one game second in: the saved
+// balls are back.
 class GameRun {
 public:
     GameRun(const GameContent& content, float coins, int savedBalls) : m_Runtime(TestSupport::HeadlessOptions(5))
@@ -69,6 +72,7 @@ public:
         GameScene::Register(content);
         m_Runtime.prefs().SetFloat("MB", coins);
         m_Runtime.prefs().SetInt("B0SPWN", savedBalls);
+        m_Runtime.prefs().SetInt("T", 100);
         EXPECT_TRUE(m_Runtime.LoadScene(GameScene::Name));
         for (int i = 0; i < 60; ++i)
             m_Runtime.Frame(1.0 / 60.0);
@@ -584,7 +588,7 @@ TEST(AutoPlayerInTheGame, DrawsWithItsGemsEquipsTheBestCardsBuysASlotForOneWaiti
     const CardsData& data = content.Cards;
     ASSERT_GE(data.NewPlayerCardRollTable.size(), 2u);
     // Gems for the two table draws and the second slot, and nothing for a gem module: the
-    // modules are left aside here.
+    // modules are left aside here, and so are the claims that would bring more gems.
     const float gems = 2.0f * data.CardCost + 50.0f;
     for (const bool skills : {true, false}) {
         SCOPED_TRACE(skills ? "firing the skills" : "--no-skills");
@@ -594,7 +598,8 @@ TEST(AutoPlayerInTheGame, DrawsWithItsGemsEquipsTheBestCardsBuysASlotForOneWaiti
         run.runtime().LoadScene(GameScene::Name);
         run.Frames(60);
         auto cards = [&run] { return run.scene().Find("CardManager")->GetComponent<CardManager>(); };
-        AutoPlayer player({.modules = false, .prestige = false, .cards = true, .skills = skills, .prestigeRule = {}});
+        AutoPlayer player(
+            {.modules = false, .prestige = false, .cards = true, .skills = skills, .claims = false, .prestigeRule = {}});
         double now = AutoPlayer::c_FirstDecision;
         for (int tick = 0; tick < 8; ++tick) {
             player.Decide(run.scene(), now);
@@ -645,11 +650,118 @@ TEST(AutoPlayerInTheGame, ACardWhoseLevelRoseSinceItsEquipGoesOutAndBackInToAppl
     card.UpdateCard(2);
     ASSERT_EQ(card.AppliedEffect().Value, levels.at(0));
 
-    AutoPlayer player({.modules = false, .prestige = false, .prestigeRule = {}});
+    AutoPlayer player({.modules = false, .prestige = false, .claims = false, .prestigeRule = {}});
     player.Decide(run.scene(), AutoPlayer::c_FirstDecision);
     EXPECT_TRUE(card.IsEquipped);
     EXPECT_EQ(card.AppliedEffect().Value, levels.at(1));
     EXPECT_EQ(player.tally().cardEquips, 1);
     player.Decide(run.scene(), AutoPlayer::c_FirstDecision + AutoPlayer::c_DecisionInterval);
     EXPECT_EQ(player.tally().cardEquips, 1) << "once applied, it stays in";
+}
+
+namespace {
+// The phases of a tutorial in the order the game teaches them, each with a target nothing
+// reaches in a test.
+std::vector<TutorialStep> Phases()
+{
+    using O = TutorialStep::e_Objective;
+    std::vector<TutorialStep> steps;
+    for (const O objective : {O::DestroyBlocks, O::SummonBall, O::SummonBall_I, O::ClaimDailyReward, O::DiscoverItem,
+                              O::EquipItem, O::SpendCoins, O::PurchaseBall, O::ReachLevel}) {
+        TutorialStep step;
+        step.Objective = objective;
+        step.Requirement = 1e9f;
+        step.ObjectiveText = "a phase";
+        steps.push_back(step);
+    }
+    return steps;
+}
+} // namespace
+
+TEST(AutoPlayerChoice, TheObjectiveLeavesOnlyTheSummonsOrOnlyTheUnlockAndOtherwiseEverything)
+{
+    GameContent content = ContentWithKinds(3);
+    content.Roster.UnlockOrders = {{2, 1}};
+    GameRun run(content, 0.0f, 1);
+    using O = TutorialStep::e_Objective;
+    struct Case {
+        O objective;
+        std::vector<Purchase> left; // the kinds of purchase left, in any number
+    };
+    const Case cases[] = {
+        {O::None, {Purchase::Summon, Purchase::Damage, Purchase::Speed}},
+        {O::SummonBall, {Purchase::Summon}},
+        {O::SummonBall_I, {Purchase::Summon}},
+        // The unlock, although a single ball flies: the objective asks for it.
+        {O::PurchaseBall, {Purchase::Unlock}},
+        {O::SpendCoins, {Purchase::Summon, Purchase::Damage, Purchase::Speed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.objective));
+        const std::vector<AutoPlayer::Offer> offers = AutoPlayer::ForObjective(AutoPlayer::Offers(run.roster()), c.objective, run.roster());
+        std::vector<Purchase> kinds;
+        for (const AutoPlayer::Offer& offer : offers)
+            if (std::find(kinds.begin(), kinds.end(), offer.purchase) == kinds.end())
+                kinds.push_back(offer.purchase);
+        std::sort(kinds.begin(), kinds.end());
+        std::vector<Purchase> expected = c.left;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kinds, expected);
+    }
+    const std::vector<AutoPlayer::Offer> unlock = AutoPlayer::ForObjective({}, O::PurchaseBall, run.roster());
+    ASSERT_EQ(unlock.size(), 1u);
+    EXPECT_EQ(unlock[0].kind, 2) << "the kind the unlock popup offers first";
+}
+
+TEST(AutoPlayerInTheTutorial, BuysOnlyWhatTheUnlockedScreensOfferAndWhatThePhaseAsksFor)
+{
+    GameContent content = ContentWithKinds(3);
+    content.Roster.UnlockOrders = {{2, 1}};
+    content.Tutorial.Steps = Phases();
+    struct Case {
+        int phase;
+        std::vector<int> screens; // the screen buttons unlocked ("SBL" + id)
+        bool summons, upgrades, unlocks, draws, modules;
+    };
+    const Case cases[] = {
+        // Tap the blocks: no screen yet, so nothing to buy whatever the coins and gems.
+        {0, {}, false, false, false, false, false},
+        // Summon: only summons, though upgrades are on sale too.
+        {1, {0}, true, false, false, false, false},
+        // The second kind: it saves for the unlock with one ball flying; the cards screen
+        // is open for the gems, the upgrade screen's gem modules are not.
+        {7, {0, 1, 3}, false, false, true, true, false},
+        // Reach a level: everything the open screens offer.
+        {8, {0, 1, 2, 3}, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("phase " + std::to_string(c.phase));
+        GameRun run(content, 0.0f, 1);
+        Engine::PrefStore& prefs = run.runtime().prefs();
+        prefs.SetInt("T", c.phase);
+        for (const int screen : c.screens)
+            prefs.SetInt("SBL" + std::to_string(screen), 1);
+        prefs.SetFloat("MB", 5000.0f);
+        prefs.SetFloat("MP", 1000.0f);
+        ASSERT_TRUE(run.runtime().LoadScene(GameScene::Name));
+        run.Frames(60);
+        const float coins = run.coins();
+        AutoPlayer player({.modules = true, .prestige = false, .cards = true, .skills = true, .claims = false, .prestigeRule = {}});
+        double now = AutoPlayer::c_FirstDecision;
+        for (int tick = 0; tick < 6; ++tick) {
+            player.Decide(run.scene(), now);
+            run.Frames(30);
+            now += AutoPlayer::c_DecisionInterval;
+        }
+        const AutoPlayer::Tally& t = player.tally();
+        EXPECT_GT(t.taps, 0) << "the field is always there to tap";
+        EXPECT_EQ(t.summons > 0, c.summons) << t.summons;
+        EXPECT_EQ(t.damageUpgrades + t.speedUpgrades > 0, c.upgrades);
+        EXPECT_EQ(t.unlocks > 0, c.unlocks);
+        EXPECT_EQ(t.cardDraws > 0, c.draws);
+        EXPECT_EQ(t.coinModules + t.gemModules > 0, c.modules);
+        if (c.screens.empty()) {
+            EXPECT_FLOAT_EQ(run.coins(), coins) << "no coin spent";
+        }
+    }
 }

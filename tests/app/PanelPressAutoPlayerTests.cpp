@@ -102,8 +102,9 @@ std::vector<Outcome> Play(bool byPanels)
     game.Start();
     // Enough balls that the autoplayer does not tap: the coins are only the ones given.
     game.roster().DebugSpawnBalls(0, AutoPlayer::c_TapWhileBallsBelow);
-    // The ball panels are compared: the autoplayer leaves the modules alone.
-    AutoPlayer player({.modules = false, .prestige = false, .prestigeRule = {}});
+    // The ball panels are compared: the autoplayer leaves the modules and the claims (whose
+    // gems would buy cards) alone.
+    AutoPlayer player({.modules = false, .prestige = false, .claims = false, .prestigeRule = {}});
     std::vector<Outcome> outcomes;
     for (int round = 0; round < c_Rounds; ++round) {
         if (byPanels)

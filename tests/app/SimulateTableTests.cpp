@@ -28,7 +28,8 @@ std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 void SaveCoins(const fs::path& dir, float coins, float goldStorage = 0.0f)
 {
     const fs::path script = dir / "give-coins.txt";
-    std::ofstream(script) << "pref set MB float " << coins << "\npref set MSS float " << goldStorage << "\nframes 1\n";
+    std::ofstream(script) << "pref set MB float " << coins << "\npref set MSS float " << goldStorage
+                          << "\npref set T int 100\nframes 1\n"; // past the tutorial
     const Result r = BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(dir));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     fs::remove(script);
@@ -109,11 +110,12 @@ TEST(SimulateTable, OneRowEveryGameMinuteAndTheSummaryOfTheRun)
     ASSERT_EQ(table.size(), 4u) << r.out;
     EXPECT_EQ(Words(table[0]), (std::vector<std::string>{"time", "level", "coins", "balls", "kinds", "gold", "storage",
                                                          "prestiges", "gold", "coin-mod", "gem-mod", "cards", "equipped",
-                                                         "skills", "perks", "coins/min"}));
+                                                         "skills", "perks", "coins/min", "gems", "tutorial",
+                                                         "trophies", "daily", "booster"}));
     const char* times[] = {"1:00", "2:00", "3:00"};
     for (int i = 0; i < 3; ++i) {
         const std::vector<std::string> row = Words(table[static_cast<std::size_t>(i) + 1]);
-        ASSERT_EQ(row.size(), 15u) << table[static_cast<std::size_t>(i) + 1];
+        ASSERT_EQ(row.size(), 20u) << table[static_cast<std::size_t>(i) + 1];
         EXPECT_EQ(row[0], times[i]);
     }
     EXPECT_EQ(SummaryNumber(r.out, "frames"), 10800);
@@ -138,7 +140,7 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 2u) << r.out;
     const std::vector<std::string> row = Words(table[1]);
-    ASSERT_EQ(row.size(), 15u);
+    ASSERT_EQ(row.size(), 20u);
     EXPECT_GT(std::stoi(row[3]), 0) << "balls in play";
     EXPECT_GE(std::stod(row[2]), 0.0) << "never more than the coins held";
     EXPECT_GT(SummaryNumber(r.out, "purchases"), 0) << r.out;
@@ -149,7 +151,8 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     const Result still = BinaryRun::Run("simulate --seconds 60 --idle --data-dir " + Quoted(idle.path), sturdy);
     ASSERT_EQ(still.exitCode, 0) << still.err;
     EXPECT_EQ(Words(TableOf(still.out).at(1)),
-              (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+              (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                                        "10", "done", "0", "0", "0"}));
     EXPECT_NE(still.out.find("  purchases     none (idle run)\n"), std::string::npos) << still.out;
 }
 
@@ -168,7 +171,8 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
     ASSERT_EQ(lines.size(), 4u);
     std::vector<double> coinModules;
     EXPECT_EQ(lines[0], "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,prestiges,gold,coin_modules,"
-                        "gem_modules,cards_owned,cards_equipped,skills_fired,perks_picked,coins_per_min");
+                        "gem_modules,cards_owned,cards_equipped,skills_fired,perks_picked,coins_per_min,gems,"
+                        "tutorial_phase,achievements_claimed,daily_rewards,booster_s");
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 4u) << r.out;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -180,11 +184,11 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
             EXPECT_TRUE(ParsesAsNumber(field, &value)) << field;
             fields.push_back(value);
         }
-        ASSERT_EQ(fields.size(), 15u);
+        ASSERT_EQ(fields.size(), 20u);
         EXPECT_EQ(fields[0], 60.0 * static_cast<double>(i));
         // The same level, balls, kinds, prestiges, module levels as the terminal's row.
         const std::vector<std::string> shown = Words(table[i]);
-        for (std::size_t column : {1u, 3u, 4u, 6u, 8u, 9u, 10u, 11u, 12u, 13u})
+        for (std::size_t column : {1u, 3u, 4u, 6u, 8u, 9u, 10u, 11u, 12u, 13u, 17u, 18u, 19u})
             EXPECT_EQ(fields[column], std::stod(shown[column])) << "column " << column;
         EXPECT_GT(fields[14], 0.0) << "blocks that break pay coins every minute";
         coinModules.push_back(fields[8]);
@@ -265,7 +269,7 @@ TEST(SimulateTable, APrestigeThatPaysStartsTheNextRunAndTheLeftModulesStayUnboug
     const Result left = BinaryRun::Run("simulate --seconds 120 --no-modules --no-prestige --data-dir " + Quoted(bare.path), sturdy);
     ASSERT_EQ(left.exitCode, 0) << left.err;
     const std::vector<std::string> row = Words(TableOf(left.out).at(2));
-    ASSERT_EQ(row.size(), 15u);
+    ASSERT_EQ(row.size(), 20u);
     EXPECT_EQ(row[8], "0") << "coin modules";
     EXPECT_EQ(row[9], "0") << "gem modules";
     EXPECT_EQ(SummaryNumber(left.out, "prestiges"), 0);
@@ -281,7 +285,7 @@ TEST(SimulateTable, SavedGemsBuyCardsWhoseSkillsFireUnlessTheOptionsSayNo)
     auto run = [&sturdy](const std::string& options) {
         TempDir save;
         const fs::path script = save.path / "give-gems.txt";
-        std::ofstream(script) << "pref set MP float 150\nframes 1\n";
+        std::ofstream(script) << "pref set MP float 150\npref set T int 100\nframes 1\n";
         const Result given = BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(save.path));
         EXPECT_EQ(given.exitCode, 0) << given.err;
         const Result r =
@@ -300,11 +304,46 @@ TEST(SimulateTable, SavedGemsBuyCardsWhoseSkillsFireUnlessTheOptionsSayNo)
         SCOPED_TRACE(c.options);
         const Result r = run(c.options);
         const std::vector<std::string> row = Words(TableOf(r.out).at(1));
-        ASSERT_EQ(row.size(), 15u);
+        ASSERT_EQ(row.size(), 20u);
         EXPECT_EQ(row[10], c.cards) << "cards owned";
         EXPECT_EQ(row[11], c.equipped) << "cards equipped";
         EXPECT_EQ(row[12] != "0", c.fires) << "skills fired: " << row[12];
         EXPECT_EQ(SummaryNumber(r.out, "cards owned"), std::stoll(c.cards)) << r.out;
         EXPECT_EQ(SummaryNumber(r.out, "skills fired"), std::stoll(row[12])) << r.out;
     }
+}
+
+TEST(SimulateTable, AFreshGameFollowsTheTutorialToItsEndAndClaimsTheDaysRewardUnlessToldToStartPastIt)
+{
+    TempDir out;
+    const fs::path csv = out.path / "run.csv";
+    const Result r = BinaryRun::Run("simulate --seconds 600 --seed 1 --csv " + Quoted(csv));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  tutorial      completed at "), std::string::npos) << r.out;
+    EXPECT_EQ(SummaryNumber(r.out, "daily rewards"), 1) << "the first start is a new day: " << r.out;
+    EXPECT_GE(SummaryNumber(r.out, "gems claimed"), 50) << r.out;
+    EXPECT_GE(SummaryNumber(r.out, "cards owned"), 1) << "the tutorial's draw, paid with the day's gems: " << r.out;
+    // The phases only move on, and the table says "done" (-1 in the file) once completed.
+    std::ifstream in(csv);
+    const std::vector<std::string> lines = Lines(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(lines.size(), 11u);
+    std::vector<int> phases;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> fields;
+        std::stringstream row(lines[i]);
+        for (std::string field; std::getline(row, field, ',');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 20u) << lines[i];
+        phases.push_back(std::stoi(fields[16]));
+        EXPECT_EQ(fields[18], "1") << "the day's reward, claimed by " << lines[i];
+    }
+    EXPECT_EQ(phases.back(), -1) << lines.back();
+    const auto done = std::find(phases.begin(), phases.end(), -1);
+    EXPECT_TRUE(std::is_sorted(phases.begin(), done)) << "the phases go forward";
+    EXPECT_TRUE(std::all_of(done, phases.end(), [](int phase) { return phase == -1; })) << "completed for good";
+
+    const Result past = BinaryRun::Run("simulate --seconds 60 --seed 1 --no-tutorial");
+    ASSERT_EQ(past.exitCode, 0) << past.err;
+    EXPECT_NE(past.out.find("\n  tutorial      completed before the start\n"), std::string::npos) << past.out;
+    EXPECT_EQ(Words(TableOf(past.out).at(1)).at(16), "done");
 }
