@@ -42,6 +42,7 @@ void GUIScreenButton::Unlock()
     if (Button != nullptr)
         Button->SetInteractable(true);
     m_Unlocked = true;
+    UpdateButton(); // a badge counted while it was locked shows now
 }
 
 void GUIScreenButton::UpdateButton()
@@ -50,7 +51,9 @@ void GUIScreenButton::UpdateButton()
         return;
     const auto id = static_cast<std::size_t>(ID);
     const int count = id < m_UIManager->ButtonNotifications.size() ? m_UIManager->ButtonNotifications[id] : 0;
-    const bool waiting = count > 0;
+    // A locked button keeps its count but shows no badge: nothing waiting behind it can be
+    // reached yet.
+    const bool waiting = count > 0 && m_Unlocked;
     if (Counter != nullptr && waiting)
         // The badge counts refreshes that found something to buy, not things: past a few it
         // only says "plenty".

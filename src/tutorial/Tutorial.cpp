@@ -219,8 +219,13 @@ void Tutorial::SetFrameText(const std::string& text)
 
 void Tutorial::SetFrameIcon(const Engine::Sprite& sprite)
 {
-    if (m_ObjectiveIcon != nullptr)
-        m_ObjectiveIcon->SetSprite(sprite);
+    if (m_ObjectiveIcon == nullptr)
+        return;
+    m_ObjectiveIcon->SetSprite(sprite);
+    // The block picture is the blocks' white base, which the field tints per block; in the
+    // frame it takes a block's violet, so the icon reads as a block and not a blank tile.
+    const bool block = m_SpriteData != nullptr && sprite == m_SpriteData->Block;
+    m_ObjectiveIcon->SetColor(block ? Engine::Color{0.72f, 0.42f, 0.99f, 1.0f} : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void Tutorial::ScaleFrame(Engine::Vector3 scale, float delay)

@@ -292,10 +292,18 @@ TEST_F(ScreensGame, ScreenButtonLocksFollowTheSavedKeyWhileTheTutorialRuns)
     }
     EXPECT_FALSE(runtime.prefs().Get("SBL0").has_value()) << "a locked button saves nothing";
 
-    // The tutorial unlocks a button for good.
+    // A locked button counts its events but shows no badge until it opens.
+    ui->UpdateButtonNotifications(0, false);
+    Frames(20);
+    EXPECT_EQ(ui->ButtonNotifications[0], 1);
+    EXPECT_FLOAT_EQ(BadgeScale(0), 0.0f);
+
+    // The tutorial unlocks a button for good, and its badge shows what waited.
     ui->ScreenButtons[0]->UnlockButton(true);
     EXPECT_TRUE(ScreenButton(0).IsInteractable());
     EXPECT_EQ(runtime.prefs().GetInt("SBL0", 0), 1);
+    Frames(20);
+    EXPECT_FLOAT_EQ(BadgeScale(0), GUIScreenButton::c_BadgeScale);
 
     // Its hint at the ball screen's button hides while that screen is pressed, and shows
     // for any other.
