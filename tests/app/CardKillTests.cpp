@@ -28,9 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -129,42 +127,15 @@ TEST(CardKill, AGameKilledAroundCardDrawsAndSlotPurchasesNeverLosesGemsOrGainsAC
     }
 
     // Kill moments drawn evenly over the purchases, four games at a time.
-    constexpr int c_Runs = 40;
-    constexpr int c_AtOnce = 4;
-    std::mt19937 random(20261224);
-    std::uniform_real_distribution<double> moment(0.0, endAt);
-    int none = 0, some = 0, all = 0, ranToTheEnd = 0;
-    for (int batch = 0; batch < c_Runs / c_AtOnce; ++batch) {
-        std::vector<double> delays;
-        std::vector<KilledRun> runs(c_AtOnce);
-        std::vector<std::thread> games;
-        for (int i = 0; i < c_AtOnce; ++i) {
-            delays.push_back(moment(random));
-            const fs::path data = dir.path / ("run" + std::to_string(batch * c_AtOnce + i));
-            KillHarness::PrepareStore(data, Saved());
-            games.emplace_back([&runs, i, &scriptPath, data, delay = delays.back()] {
-                runs[i] = KillHarness::RunGame(scriptPath, data, delay, c_StartLine);
-            });
-        }
-        for (std::thread& game : games)
-            game.join();
-        for (int i = 0; i < c_AtOnce; ++i) {
-            const int index = batch * c_AtOnce + i;
-            SCOPED_TRACE("run " + std::to_string(index) + ", killed " + std::to_string(delays[i]) + " s after the start");
-            const KilledRun& run = runs[i];
-            const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
-            EXPECT_TRUE(killed || (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)) << "status " << run.status;
-            if (!killed)
-                ++ranToTheEnd;
+    int none = 0, some = 0, all = 0;
+    const int ranToTheEnd = KillHarness::KillAtRandomMoments(
+        dir.path, scriptPath, Saved(), c_StartLine, endAt, 40, 4, 20261224, [&](const KilledRun&, int index) {
             int draws = 0, slots = 0;
             std::string why;
             EXPECT_TRUE(AddsUp(KillHarness::ReadStore(dir.path / ("run" + std::to_string(index))), &draws, &slots, &why))
                 << why;
             (draws == 0 ? none : draws == c_Draws ? all : some)++;
-        }
-        if (::testing::Test::HasFailure())
-            break;
-    }
+        });
     std::printf("card kills: %d stores with no draw yet, %d part way, %d with every draw; %d finished first "
                 "(purchases over %.3f s)\n",
                 none, some, all, ranToTheEnd, endAt);

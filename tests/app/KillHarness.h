@@ -23,8 +23,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -194,6 +196,49 @@ inline std::string Describe(const std::map<std::string, Value>& rows)
         std::visit([&](const auto& v) { out << v; }, value);
     }
     return out.str();
+}
+
+// Runs the game on `scriptPath` `runs` times, `atOnce` games at a time, each on its own copy
+// of `saved` in dir/run<n> and killed a moment drawn evenly from 0 to `endAt` seconds after
+// the start line (a generator seeded with `seed`); `check(run, index)` then reads each store
+// back. A game that ends before its moment must end well; how many did is returned. Stops
+// after the first batch with a failure.
+template <typename Check>
+int KillAtRandomMoments(const fs::path& dir, const fs::path& scriptPath, const Rows& saved, const std::string& startLine,
+                        double endAt, int runs, int atOnce, std::uint32_t seed, Check check)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> moment(0.0, endAt);
+    int ranToTheEnd = 0;
+    for (int batch = 0; batch < runs / atOnce; ++batch) {
+        std::vector<double> delays;
+        std::vector<KilledRun> results(static_cast<std::size_t>(atOnce));
+        std::vector<std::thread> games;
+        for (int i = 0; i < atOnce; ++i) {
+            delays.push_back(moment(random));
+            const fs::path data = dir / ("run" + std::to_string(batch * atOnce + i));
+            PrepareStore(data, saved);
+            games.emplace_back([&results, i, &scriptPath, &startLine, data, delay = delays.back()] {
+                results[static_cast<std::size_t>(i)] = RunGame(scriptPath, data, delay, startLine);
+            });
+        }
+        for (std::thread& game : games)
+            game.join();
+        for (int i = 0; i < atOnce; ++i) {
+            const int index = batch * atOnce + i;
+            SCOPED_TRACE("run " + std::to_string(index) + ", killed " + std::to_string(delays[static_cast<std::size_t>(i)]) +
+                         " s after the start");
+            const KilledRun& run = results[static_cast<std::size_t>(i)];
+            const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
+            EXPECT_TRUE(killed || (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)) << "status " << run.status;
+            if (!killed)
+                ++ranToTheEnd;
+            check(run, index);
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    return ranToTheEnd;
 }
 
 } // namespace KillHarness

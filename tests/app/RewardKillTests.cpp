@@ -27,9 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -195,33 +193,9 @@ TEST(RewardKill, AGameKilledAroundTheDailyAndAchievementClaimsNeverPaysGemsWitho
     }
 
     // Kill moments drawn evenly over the claims, four games at a time.
-    constexpr int c_Runs = 52;
-    constexpr int c_AtOnce = 4;
-    std::mt19937 random(20261225);
-    std::uniform_real_distribution<double> moment(0.0, endAt);
-    int none = 0, some = 0, all = 0, ranToTheEnd = 0;
-    for (int batch = 0; batch < c_Runs / c_AtOnce; ++batch) {
-        std::vector<double> delays;
-        std::vector<KilledRun> runs(c_AtOnce);
-        std::vector<std::thread> games;
-        for (int i = 0; i < c_AtOnce; ++i) {
-            delays.push_back(moment(random));
-            const fs::path data = dir.path / ("run" + std::to_string(batch * c_AtOnce + i));
-            KillHarness::PrepareStore(data, Saved());
-            games.emplace_back([&runs, i, &scriptPath, data, delay = delays.back()] {
-                runs[i] = KillHarness::RunGame(scriptPath, data, delay, c_StartLine);
-            });
-        }
-        for (std::thread& game : games)
-            game.join();
-        for (int i = 0; i < c_AtOnce; ++i) {
-            const int index = batch * c_AtOnce + i;
-            SCOPED_TRACE("run " + std::to_string(index) + ", killed " + std::to_string(delays[i]) + " s after the start");
-            const KilledRun& run = runs[i];
-            const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
-            EXPECT_TRUE(killed || (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)) << "status " << run.status;
-            if (!killed)
-                ++ranToTheEnd;
+    int none = 0, some = 0, all = 0;
+    const int ranToTheEnd = KillHarness::KillAtRandomMoments(
+        dir.path, scriptPath, Saved(), c_StartLine, endAt, 52, 4, 20261225, [&](const KilledRun&, int index) {
             bool daily = false;
             int levels = 0;
             std::string why;
@@ -230,10 +204,7 @@ TEST(RewardKill, AGameKilledAroundTheDailyAndAchievementClaimsNeverPaysGemsWitho
             const int claims = (daily ? 1 : 0) + levels;
             const int allClaims = (features.daily ? 1 : 0) + allLevels;
             (claims == 0 ? none : claims == allClaims ? all : some)++;
-        }
-        if (::testing::Test::HasFailure())
-            break;
-    }
+        });
     std::printf("reward kills: %d stores with no claim yet, %d part way, %d with every claim; %d finished first "
                 "(claims over %.3f s)\n",
                 none, some, all, ranToTheEnd, endAt);
