@@ -30,6 +30,15 @@ Color ColorOf(ButtonStyle style)
     return Palette::Secondary;
 }
 
+void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
+{
+    UIRect& rect = UIRect::Of(object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(offset);
+}
+
 GameObject& Panel(Scene& scene, Transform& parent, const std::string& name, Color color)
 {
     GameObject& object = scene.CreateObject(name, &parent);

@@ -61,6 +61,11 @@ Engine::Color ColorOf(ButtonStyle style);
 // A rounded panel of `color` filling its parent (resize it through its UIRect).
 Engine::GameObject& Panel(Engine::Scene& scene, Engine::Transform& parent, const std::string& name, Engine::Color color);
 
+// Pins `object` to one point of its parent: both anchors at `anchor`, its own `pivot` there,
+// `size` canvas units, moved by `offset`.
+void Place(Engine::GameObject& object, Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 size,
+           Engine::Vector2 offset);
+
 // A label filling its parent (place it through its UIRect). It follows the player's text
 // size and shrinks to fit its rect (FollowTextSize).
 

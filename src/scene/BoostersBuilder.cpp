@@ -20,6 +20,7 @@
 #include <string>
 
 using namespace Engine;
+using UiKit::Place;
 namespace Palette = UiKit::Palette;
 
 namespace {
@@ -47,15 +48,6 @@ constexpr float c_PictureTop = c_TitleTop + c_TitleHeight + 16.0f;
 constexpr float c_DescriptionTop = c_PictureTop + c_PictureSize + 24.0f;
 constexpr float c_DescriptionHeight = 150.0f;
 constexpr float c_DurationTop = c_DescriptionTop + c_DescriptionHeight + 16.0f;
-
-void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
-{
-    UIRect& rect = UIRect::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(offset);
-}
 
 // The widget over the play field: a dark pill with the booster's picture and its remaining
 // time; a press opens the information popup. Hidden while the booster does not run.

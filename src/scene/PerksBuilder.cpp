@@ -22,6 +22,7 @@
 #include <string>
 
 using namespace Engine;
+using UiKit::Place;
 namespace Palette = UiKit::Palette;
 
 namespace {
@@ -51,15 +52,6 @@ float ListHeight(std::size_t perks)
 {
     const auto rows = static_cast<float>(std::max<std::size_t>(2, (perks + 1) / 2));
     return c_ListTitleHeight + rows * (c_RowHeight + UiKit::Gap) + UiKit::Gap;
-}
-
-void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
-{
-    UIRect& rect = UIRect::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(offset);
 }
 
 // The notice over the play field: a clear button that opens the waiting offer, with a badge

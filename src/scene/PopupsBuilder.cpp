@@ -19,6 +19,7 @@
 #include <utility>
 
 using namespace Engine;
+using UiKit::Place;
 
 namespace {
 // Canvas units of the portrait 1080 x 1920 canvas; every panel stays clear of its edges.
@@ -31,16 +32,6 @@ constexpr float c_CloseInset = 24.0f;  // from the panel's top right corner
 constexpr float c_BodyTop = c_TitleTop + c_TitleHeight + 24.0f; // from the panel's top to its text
 constexpr float c_ButtonsBottom = 48.0f;
 constexpr float c_ButtonsTop = c_ButtonsBottom + UiKit::ButtonHeight + 32.0f; // what the button row takes
-
-// Pins `object` at `anchor` of its parent, its `pivot` there, `size` large, moved by `offset`.
-void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
-{
-    UIRect& rect = UIRect::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(offset);
-}
 
 // A panel centred on the canvas with its title and its close button, which runs `close`
 // (when given).

@@ -23,6 +23,7 @@
 #include <vector>
 
 using namespace Engine;
+using UiKit::Place;
 namespace Palette = UiKit::Palette;
 
 namespace {
@@ -37,15 +38,6 @@ constexpr float c_FrameIcon = 60.0f;
 constexpr float c_HintWords = 400.0f; // the width of a hint's words
 constexpr float c_HintWordsHeight = 96.0f;
 constexpr int c_MinimumHints = 14; // the indices the game's operations show
-
-void Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 size, Vector2 offset)
-{
-    UIRect& rect = UIRect::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(offset);
-}
 
 // The object at a scene path whose parts may name the n-th of several siblings of one name
 // ("List/BallUpgradeUI[1]/SpawnButton", counted from 0 in scene order); a part without an
