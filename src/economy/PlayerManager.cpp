@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "rewards/IAchievementManager.h"
 #include "roster/IBallUnlockOrders.h"
-#include "save/PlayerData.h"
+#include "save/IPlayerData.h"
 #include "tutorial/ITutorial.h"
 
 #include <charconv>

@@ -18,7 +18,7 @@ class IAdOfferManager;
 class IModuleManager;
 class ITutorial;
 class IUIManager;
-class PlayerData;
+class IPlayerData;
 class ResourceManager;
 class TimeManager;
 namespace Vantor::Gameplay::Balls {
@@ -32,7 +32,7 @@ public:
 
     IUIManager* m_UIManager = nullptr;
     ResourceManager* m_ResourceManager = nullptr;
-    PlayerData* m_PlayerData = nullptr;
+    IPlayerData* m_PlayerData = nullptr;
     IAchievementManager* m_AchievementManager = nullptr;
     IAdOfferManager* m_AdOfferManager = nullptr;
     Vantor::Gameplay::Balls::IBallUnlockOrders* m_BallManager = nullptr;

@@ -1,8 +1,10 @@
 #include "save/PlayerData.h"
 
 #include "foundation/SavedKeys.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "save/SaveBackups.h"
 
 #include <string>
 
@@ -25,6 +27,9 @@ int PlayerData::ItemCount(const SavedKey& row) const
 // order the deletions land in one frame's store transaction (so their order does not show).
 void PlayerData::ResetSpecificPreferences(bool IsPrestigeReset)
 {
+    // The store on disk still holds the run as it was before this frame: keep it.
+    if (IsPrestigeReset)
+        SaveBackups::Keep(SaveBackups::e_Reason::BeforePrestige);
     for (const SavedKey& row : SavedKeys::Table()) {
         if (!row.DeletedByRunReset(IsPrestigeReset))
             continue;
@@ -40,4 +45,13 @@ void PlayerData::ResetSpecificPreferences(bool IsPrestigeReset)
         for (int id = 0; id < count; ++id)
             Engine::PlayerPrefs::DeleteKey(row.Name(static_cast<std::size_t>(id)));
     }
+}
+
+void PlayerData::Awake() { SaveBackups::Keep(SaveBackups::e_Reason::Daily); }
+
+void PlayerData::RestartGame()
+{
+    SaveBackups::Keep(SaveBackups::e_Reason::BeforeRestart);
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::Application::LoadScene("Game");
 }

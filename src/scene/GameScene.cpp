@@ -18,6 +18,8 @@
 #include "platform/Scene.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/PiggyBank.h"
+#include "save/PlayerData.h"
+#include "platform/ui/Button.h"
 #include "services/AnalyticsManager.h"
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
@@ -34,9 +36,13 @@
 #include "scene/GemModulesBuilder.h"
 #include "scene/PerksBuilder.h"
 #include "scene/PrestigeBuilder.h"
+#include "scene/RestartGameBuilder.h"
+#include "scene/SavedGameBuilder.h"
+#include "scene/StatisticsPanelBuilder.h"
 #include "scene/SkillBarBuilder.h"
 #include "scene/InterfaceBuilder.h"
 #include "scene/OptionsBuilder.h"
+#include "scene/OfflineIncomeBuilder.h"
 #include "scene/OverlayBuilder.h"
 #include "scene/PlayFieldBuilder.h"
 #include "scene/SummonDebugCommand.h"
@@ -266,12 +272,19 @@ void Build(Scene& scene, const GameContent& content)
     parts.dailyReward = &ShopScreenBuilder::Build(parts);
     parts.boosters = &BoostersBuilder::Build(parts);
     AchievementsScreenBuilder::Build(parts);
+    OfflineIncomeBuilder::Build(parts);
+    StatisticsPanelBuilder::Build(parts);
+    const RestartGameBuilder::Result restart = RestartGameBuilder::Build(parts);
     SummonDebugCommand::AddTo(*scene.Find("PlayField"), content.Cards, &audio, balls, resources, *ui.ui);
 
     if (Application::isDevelopmentBuild())
         OverlayBuilder::Build(scene, *ui.overlay, *ui.ui, balls, resources);
     // Last: the hints point at the controls of every part above, the developer panel's too.
     TutorialBuilder::Build(parts);
+    // The very last: the loader's wake must follow every manager's.
+    PlayerData& saved = SavedGameBuilder::Build(parts);
+    if (restart.confirm != nullptr)
+        restart.confirm->AddListener([&saved] { saved.RestartGame(); });
 }
 } // namespace
 

@@ -18,7 +18,6 @@
 #include "platform/ui/UIRect.h"
 #include "rewards/AchievementManager.h"
 #include "roster/BallManager.h"
-#include "save/PlayerData.h"
 #include "scene/GameSceneParts.h"
 #include "tutorial/Tutorial.h"
 
@@ -62,14 +61,10 @@ void BuildResetLayers(Scene& scene, UIManager& ui)
 void PrestigeBuilder::Build(const GameSceneParts& parts)
 {
     Scene& scene = *parts.scene;
-    auto& data = scene.CreateObject("PlayerData").AddComponent<PlayerData>();
-    data.BallKindCount = static_cast<int>(parts.content->Balls.size());
-    data.CoinModuleLevelCount = ModuleManager::CoinModuleLevelSize();
     auto& offers = scene.CreateObject("AdOfferManager").AddComponent<AdOfferManager>();
 
     PlayerManager& players = *parts.players;
     players.m_UIManager = parts.ui;
-    players.m_PlayerData = &data;
     players.m_AchievementManager = parts.achievements;
     players.m_AdOfferManager = &offers;
     players.m_BallManager = parts.balls;

@@ -1,0 +1,3 @@
+#include "save/SaveBackups.h"
+
+bool SaveBackups::Keep(e_Reason) { return false; }
