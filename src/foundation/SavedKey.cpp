@@ -1,5 +1,8 @@
 #include "foundation/SavedKey.h"
 
+#include <cmath>
+#include <variant>
+
 std::string SavedKey::Name(std::size_t id) const
 {
     if (!PerItem)
@@ -33,4 +36,31 @@ bool SavedKey::DeletedByRunReset(bool isPrestigeReset) const
     case e_RunReset::Kept: return false;
     }
     return false;
+}
+
+namespace {
+const char* TypeWord(SavedKey::e_Type type)
+{
+    switch (type) {
+    case SavedKey::e_Type::Int: return "an int";
+    case SavedKey::e_Type::Float: return "a float";
+    case SavedKey::e_Type::String: return "a string";
+    case SavedKey::e_Type::Unwritten: return "nothing";
+    }
+    return "nothing";
+}
+} // namespace
+
+std::string SavedKey::Refusal(const Engine::PrefRowCodec::Value& value) const
+{
+    const e_Type found = std::holds_alternative<std::int32_t>(value) ? e_Type::Int
+                         : std::holds_alternative<float>(value)      ? e_Type::Float
+                                                                     : e_Type::String;
+    if (Type == e_Type::Unwritten)
+        return std::string("expected no value under this key, found ") + TypeWord(found);
+    if (found != Type)
+        return std::string("expected ") + TypeWord(Type) + ", found " + TypeWord(found);
+    if (const float* number = std::get_if<float>(&value); number != nullptr && !std::isfinite(*number))
+        return "expected a finite float";
+    return {};
 }

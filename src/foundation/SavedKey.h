@@ -6,6 +6,8 @@
 //
 // A per-item key is its prefix, the item's id in decimal without leading zeros, then its
 // suffix: "B" + 3 + "SPWN" is "B3SPWN". Keys are case-sensitive.
+#include "platform/PrefRowCodec.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,6 +52,10 @@ struct SavedKey {
     bool Matches(std::string_view key) const;
     // Whether the run reset deletes the key; `isPrestigeReset` is the reset's flag.
     bool DeletedByRunReset(bool isPrestigeReset) const;
+    // Whether a value read from outside the game (an imported save) may stand under this
+    // row's key as it is: of the row's type and, for a number, finite. Empty when it may;
+    // else what is wrong with it, in a few words ("expected an int, found a string").
+    std::string Refusal(const Engine::PrefRowCodec::Value& value) const;
 
     // The type of the values that a key handle of type T keeps (void: none).
     template <typename T>
