@@ -1,8 +1,10 @@
 // The saved game survives being killed at any moment of a long play. The player's game
 // simulates a game on one data folder with the autoplayer (it taps, buys balls, upgrades,
-// modules and cards, levels, claims achievements and the daily reward, picks perks and
-// prestiges), writing the store every frame, and is killed with SIGKILL at a random moment;
-// the next round goes on from the store the kill left, many times over. After every kill:
+// modules and cards, levels, claims achievements and the daily reward, picks perks),
+// writing the store every frame, and is killed with SIGKILL at a random moment; the next
+// round goes on from the store the kill left, many times over. (A round is too short for
+// the autoplayer to prestige, which waits for ten game minutes of a run; the prestige's
+// own kill test covers it.) After every kill:
 //
 // - the store opens as it is: nothing moved aside, nothing skipped or rebuilt, in the
 //   test's read nor in the game's own log, and no damaged file beside it;
