@@ -140,9 +140,15 @@ std::optional<BackupFolder::Backup> BackupFolder::Keep(const Engine::PrefStore& 
     const std::int64_t seconds =
         std::chrono::floor<std::chrono::seconds>(now.time_since_epoch()).count();
     std::vector<Backup> same;
-    for (Backup& backup : List())
+    // Backups of one second are numbered across the reasons, so that the list keeps the
+    // order they were made in.
+    int sequence = 1;
+    for (Backup& backup : List()) {
+        if (backup.unixSeconds == seconds)
+            sequence = std::max(sequence, backup.sequence + 1);
         if (backup.reason == reason)
             same.push_back(std::move(backup));
+    }
     if (reason == e_Reason::Daily) {
         // Days since 1970 compare as UTC days: one daily backup a day, whatever its hour.
         const auto day = [](std::int64_t at) { return at >= 0 ? at / 86400 : (at - 86399) / 86400; };
@@ -172,7 +178,7 @@ std::optional<BackupFolder::Backup> BackupFolder::Keep(const Engine::PrefStore& 
     Backup made;
     made.reason = reason;
     made.unixSeconds = seconds;
-    for (;; ++made.sequence) {
+    for (made.sequence = sequence;; ++made.sequence) {
         made.fileName = std::string(stamp) + (made.sequence > 1 ? "-" + std::to_string(made.sequence) : "") + "-" +
                         std::string(Word(reason)) + std::string(Extension);
         made.path = (fs::path(m_Directory) / made.fileName).string();

@@ -1,8 +1,8 @@
 #pragma once
 // The folder of the saved game's backups, "backups/" in the data folder: one store file per
 // backup, named for the moment it was made (UTC) and its reason, so that the names sort by
-// time ("20261225-031000-daily.sqlite"; a second backup of one reason in the same second adds
-// a counter, "20261225-031000-2-restore.sqlite"). Each reason keeps its own generations: the
+// time ("20261225-031000-daily.sqlite"; a later backup in the same second adds a counter,
+// "20261225-031000-2-restore.sqlite"). Each reason keeps its own generations: the
 // last 7 daily backups (one per UTC day), 5 before a prestige, 3 before a restart, 3 before
 // a restore and 3 before an import; making one drops the oldest of its reason beyond that.
 // Files of other names in the folder are left alone.
@@ -31,7 +31,7 @@ public:
         std::string fileName;
         e_Reason reason = e_Reason::Daily;
         std::int64_t unixSeconds = 0; // when it was made, UTC
-        int sequence = 1;             // 2, 3 ... for later ones of its reason in the same second
+        int sequence = 1;             // 2, 3 ... for later ones in the same second
     };
 
     static constexpr const char* FolderName = "backups";

@@ -127,7 +127,7 @@ TEST(SaveBackups, EachReasonKeepsItsOwnGenerations)
     GameOnDisk game;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        game.clock->Set(At(2026, 12, 24, 12, 0, 0));
+        game.clock->Set(At(2026, 12, 24, 8 + static_cast<int>(&c - cases), 0, 0));
         for (std::size_t made = 1; made <= c.kept + 2; ++made) {
             game.runtime->prefs().SetInt("made", static_cast<int>(made));
             game.runtime->prefs().Flush();
@@ -140,8 +140,10 @@ TEST(SaveBackups, EachReasonKeepsItsOwnGenerations)
         // Newest first. Two were made each second: the second of them is numbered.
         const std::size_t last = c.kept + 2;
         const std::string word = std::string(c.word) + ".sqlite";
-        EXPECT_EQ(kept.front().fileName, "20261224-12000" + std::to_string((last - 1) / 2) + "-" + word);
-        EXPECT_EQ(kept[1].fileName, "20261224-12000" + std::to_string((last - 2) / 2) + "-2-" + word);
+        const long hourOfCase = 8 + (&c - cases);
+        const std::string hour = "20261224-" + std::string(hourOfCase < 10 ? "0" : "") + std::to_string(hourOfCase) + "000";
+        EXPECT_EQ(kept.front().fileName, hour + std::to_string((last - 1) / 2) + "-" + word);
+        EXPECT_EQ(kept[1].fileName, hour + std::to_string((last - 2) / 2) + "-2-" + word);
         std::string problem;
         const auto newest = Engine::PrefStore::ReadWhole(kept.front().path, &problem);
         ASSERT_NE(newest, nullptr) << problem;
