@@ -20,10 +20,9 @@ bool SaveBackups::Keep(e_Reason reason)
     const Engine::PrefStore& store = runtime->prefs();
     const BackupFolder folder(std::filesystem::path(store.Path()).parent_path().string());
     std::string problem;
-    if (auto made = folder.Keep(store, reason, runtime->clock().UtcNow(), &problem)) {
-        runtime->log().Info("Kept a backup of the saved game: " + made->path);
+    // A backup made says nothing: the file in the folder is the news.
+    if (folder.Keep(store, reason, runtime->clock().UtcNow(), &problem))
         return true;
-    }
     if (problem.empty())
         return false;
     auto& failure = runtime->services().Get<BackupFailureReported>();
