@@ -1,4 +1,7 @@
+#include "economy/PlayerManager.h"
+#include "platform/GameObject.h"
 #include "platform/PrefStore.h"
+#include "platform/Scene.h"
 #include "platform/Runtime.h"
 #include "save/BackupFolder.h"
 #include "save/SaveBackups.h"
@@ -108,6 +111,31 @@ TEST(SaveBackups, TheGameKeepsOneDailyBackupAUtcDayAndTheEighthDropsTheOldest)
     // Nine days played: the first two are gone, the 8th day's backup dropped the oldest.
     const auto dailies = game.List(Reason::Daily);
     EXPECT_EQ(dailies.back().fileName, "20261222-090000-daily.sqlite");
+    EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+// The prestige keeps the run it ends, as the store held it before the prestige's frame.
+TEST(SaveBackups, APrestigeKeepsTheRunItEndsAsABackup)
+{
+    GameOnDisk game;
+    ASSERT_TRUE(TestSupport::StartShippedGame(*game.runtime));
+    game.runtime->prefs().SetFloat("MTR", 777.0f); // the run's coins, which the reset deletes
+    game.runtime->Frame(1.0 / 60.0);
+    game.clock->AdvanceSeconds(60.0);
+    Engine::GameObject* manager = game.runtime->scene().Find("PlayerManager");
+    ASSERT_NE(manager, nullptr);
+    manager->GetComponent<PlayerManager>()->ResetProgress();
+    for (int frame = 0; frame < 180; ++frame)
+        game.runtime->Frame(1.0 / 60.0);
+
+    const auto kept = game.List(Reason::BeforePrestige);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().fileName, "20261221-000030-prestige.sqlite");
+    std::string problem;
+    const auto run = Engine::PrefStore::ReadWhole(kept.front().path, &problem);
+    ASSERT_NE(run, nullptr) << problem;
+    EXPECT_EQ(run->GetFloat("MTR"), 777.0f);
+    EXPECT_NE(game.runtime->prefs().GetFloat("MTR", -1.0f), 777.0f) << "the run was reset";
     EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
