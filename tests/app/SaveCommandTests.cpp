@@ -41,7 +41,10 @@ Result Play(const fs::path& dir, const std::string& lines, const std::string& cl
     return BinaryRun::Run("script " + Quoted(script) + " --data-dir " + Quoted(dir) + " --clock-start " + clockStart);
 }
 
-Result Save(const std::string& args, const fs::path& dir) { return BinaryRun::Run("save " + args + " --data-dir " + Quoted(dir)); }
+Result Save(const std::string& args, const fs::path& dir)
+{
+    return BinaryRun::Run("save " + args + " --data-dir " + Quoted(dir));
+}
 
 // Every key and value of a store file, as the game opens it.
 SaveExport::Entries Entries(const fs::path& store)
@@ -156,7 +159,7 @@ TEST(SaveCommand, ImportRefusesADamagedExportAndChangesNothing)
     std::string text = Read(file);
     const std::size_t at = text.find("\"MB\" float ");
     ASSERT_NE(at, std::string::npos) << text;
-    const std::size_t lineNumber = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1;
+    const auto lineNumber = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
     text.replace(at, text.find('\n', at) - at, "\"MB\" int 10");
     const std::string edited = text;
     // Signed again, as by someone who knows the format: the line itself is refused.
@@ -170,7 +173,8 @@ TEST(SaveCommand, ImportRefusesADamagedExportAndChangesNothing)
         std::string says;
     };
     const Case cases[] = {
-        {"edited", edited, ":" + std::to_string(BinaryRun::Lines(edited).size()) + ": the checksum does not match the lines before it"},
+        {"edited", edited,
+         ":" + std::to_string(BinaryRun::Lines(edited).size()) + ": the checksum does not match the lines before it"},
         {"edited and signed again", text,
          ":" + std::to_string(lineNumber) + ": \"MB\": expected a float, found an int; nothing was changed"},
         {"empty", "", ": the file is empty; nothing was changed"},

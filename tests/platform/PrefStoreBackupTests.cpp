@@ -116,7 +116,8 @@ TEST_F(PrefStoreTest, ReadingWholeRefusesEveryFileThatIsNotAWholeStore)
         {"random bytes", [](const fs::path& p) { WriteFile(p, RandomBytes(8192, 3)); }, "not a database"},
         {"cut in half", [&](const fs::path& p) { WriteFile(p, bytes.substr(0, bytes.size() / 2)); }, ""},
         {"another program's", [](const fs::path& p) { Sql(p, "PRAGMA application_id=7"); }, "another program"},
-        {"a row that does not decode", [](const fs::path& p) { Sql(p, "UPDATE prefs SET type=9 WHERE key=CAST('MP' AS BLOB)"); },
+        {"a row that does not decode",
+         [](const fs::path& p) { Sql(p, "UPDATE prefs SET type=9 WHERE key=CAST('MP' AS BLOB)"); },
          "1 saved value does not read"},
     };
     for (const Case& c : cases) {

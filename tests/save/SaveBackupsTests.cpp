@@ -169,7 +169,8 @@ TEST(SaveBackups, EachReasonKeepsItsOwnGenerations)
         const std::size_t last = c.kept + 2;
         const std::string word = std::string(c.word) + ".sqlite";
         const long hourOfCase = 8 + (&c - cases);
-        const std::string hour = "20261224-" + std::string(hourOfCase < 10 ? "0" : "") + std::to_string(hourOfCase) + "000";
+        const std::string hour =
+            "20261224-" + std::string(hourOfCase < 10 ? "0" : "") + std::to_string(hourOfCase) + "000";
         EXPECT_EQ(kept.front().fileName, hour + std::to_string((last - 1) / 2) + "-" + word);
         EXPECT_EQ(kept[1].fileName, hour + std::to_string((last - 2) / 2) + "-2-" + word);
         std::string problem;

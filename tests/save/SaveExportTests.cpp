@@ -158,7 +158,8 @@ TEST(SaveExport, DamagedOrEditedExportsAreRefusedNamingTheLineAndWhatIsWrong)
          "\"MB\": expected a space and a value after the type"},
         {"not a number", Resigned(Replaced(good, "1234.5", "12x4.5")), 4, "\"MB\": expected a float, found \"12x4.5\""},
         {"NaN", Resigned(Replaced(good, "1234.5", "nan")), 4, "\"MB\": expected a finite float, found \"nan\""},
-        {"an infinite service value", Resigned(Replaced(good, "\"some service key\" int 3", "\"some service key\" float inf")), 6,
+        {"an infinite service value",
+         Resigned(Replaced(good, "\"some service key\" int 3", "\"some service key\" float inf")), 6,
          "expected a finite float, found \"inf\""},
         {"beyond the float range", Resigned(Replaced(good, "1234.5", "1e39")), 4, "out of the 32-bit float range"},
         {"beyond the int range", Resigned(Replaced(good, "int 12", "int 2147483648")), 3, "out of the 32-bit range"},
@@ -167,7 +168,8 @@ TEST(SaveExport, DamagedOrEditedExportsAreRefusedNamingTheLineAndWhatIsWrong)
          "without its closing quote for the key"},
         {"an unknown escape", Resigned(Replaced(good, "2026-12-25", "2026\\q12-25")), 2, "an unknown escape \\q"},
         {"a raw control byte", Resigned(Replaced(good, "2026-12-25", "2026\t12-25")), 2, "not printable text (0x09)"},
-        {"an empty line", Resigned(Replaced(good, "\"Level\" int 12\n", "\"Level\" int 12\n\n")), 4, "expected a quoted text"},
+        {"an empty line", Resigned(Replaced(good, "\"Level\" int 12\n", "\"Level\" int 12\n\n")), 4,
+         "expected a quoted text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
