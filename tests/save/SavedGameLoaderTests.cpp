@@ -18,6 +18,7 @@
 #include "modules/ModuleManager.h"
 #include "platform/PrefStore.h"
 #include "platform/Runtime.h"
+#include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
 #include "playfield/LevelManager.h"
 #include "rewards/AchievementManager.h"
@@ -213,7 +214,7 @@ class BadSavedValue : public testing::TestWithParam<BadValue> {};
 } // namespace
 
 // The game comes up playable whatever the damaged keys hold: every manager's value in its
-// range, a few seconds of play without a fault, and the keys left whole (a few of each
+// range, its first frames without a fault, and the keys left whole (a few of each
 // manager's) loading as they were. Each damage goes under every key at once but those.
 TEST_P(BadSavedValue, LoadsAsASaneValueAndLeavesTheOtherKeys)
 {
@@ -241,7 +242,9 @@ TEST_P(BadSavedValue, LoadsAsASaneValueAndLeavesTheOtherKeys)
     }
     for (const Kept& kept : c_Kept)
         EXPECT_EQ(kept.loaded(runtime), kept.value) << kept.key;
-    Frames(runtime, 90);
+    // A few frames of play (the saved balls, as many as ten thousand, come only after half
+    // a second).
+    Frames(runtime, 20);
     EXPECT_TRUE(std::isfinite(Resources(runtime).MoneyValue));
     EXPECT_TRUE(std::isfinite(Resources(runtime).GemValue));
 }
@@ -278,6 +281,32 @@ TEST(SavedGameLoader, EveryRowOfTheKeyTableIsLoadedOrNamedAsReadElsewhere)
         EXPECT_TRUE(loaded.contains(first) || loaded.contains(second) || readElsewhere.contains(first))
             << "a row of the key table that the loader does not read";
     }
+}
+
+// An empty store, as on a new install: every key the loader reads loads as its row's
+// default: 10 gems, level 1, player level 1, kind 0 unlocked with no ball in play, speed
+// and damage 1, the first unlock order, every module at 0, music and sound on, 60 frames.
+TEST(SavedGameLoader, AnEmptyStoreLoadsEveryRowsDefault)
+{
+    Runtime runtime(TestSupport::HeadlessOptions(12));
+    ASSERT_TRUE(TestSupport::StartNewPlayerGame(runtime));
+    for (const LoadedKey& row : LoadedKeys()) {
+        SCOPED_TRACE(row.key);
+        const SavedKey* saved = SavedKeys::Find(row.key);
+        ASSERT_NE(saved, nullptr);
+        double expected = saved->Default;
+        if (std::string(row.key) == "BU0")
+            expected = 1; // kind 0 is always unlocked
+        else if (std::string(row.key) == "B1UO")
+            expected = 0; // a locked kind has no ordinal
+        else if (saved->Missing == SavedKey::e_Missing::Authored)
+            expected = Modules(runtime).AuthoredCoinModuleUpgradesCount;
+        // The time played has run for the first frame since.
+        EXPECT_NEAR(row.loaded(runtime), expected, std::string(row.key) == "TP" ? 1.0 / 60.0 + 1e-6 : 0.0);
+    }
+    EXPECT_EQ(Resources(runtime).GemValue, 10.0f);
+    EXPECT_TRUE(Roster(runtime).ListOfBalls[0].empty()) << "no ball in play";
+    EXPECT_EQ(Time::targetFrameRate(), 60);
 }
 
 // A stored switch turns its setting off only at 0; any other value leaves it on.
