@@ -239,15 +239,35 @@ void PlayerData::InitializeModule()
     if (m_ModuleManager == nullptr)
         return;
     ModuleManager& modules = *m_ModuleManager;
-    modules.CoinModuleLevel.assign(static_cast<std::size_t>(ModuleManager::CoinModuleLevelSize()), 0);
-    for (std::size_t id = 0; id < modules.CoinModuleLevel.size(); ++id)
-        modules.CoinModuleLevel[id] = Load(SavedKeys::CoinModuleLevel, id);
+    const std::size_t coinSlots = static_cast<std::size_t>(ModuleManager::CoinModuleLevelSize());
     std::size_t gemSlots = modules.GemModules.size();
     if (modules.ModulePremiumOrderData != nullptr)
         gemSlots = std::max(gemSlots, modules.ModulePremiumOrderData->ModulePremiumData.size());
+    // Each module's top level by its id; an id that no module has takes the highest of all.
+    std::vector<int> coinTop(coinSlots, -1);
+    std::vector<int> gemTop(gemSlots, -1);
+    int highest = 0;
+    auto note = [&highest](std::vector<int>& top, const ModuleData& module) {
+        highest = std::max(highest, module.MaxLVL);
+        if (module.ID >= 0 && static_cast<std::size_t>(module.ID) < top.size())
+            top[static_cast<std::size_t>(module.ID)] = module.MaxLVL;
+    };
+    if (modules.ModuleOrderData != nullptr)
+        for (const auto& tier : modules.ModuleOrderData->Tiers)
+            for (const ModuleData& module : tier)
+                note(coinTop, module);
+    if (modules.ModulePremiumOrderData != nullptr)
+        for (const ModulePremiumData& module : modules.ModulePremiumOrderData->ModulePremiumData)
+            note(gemTop, module);
+    auto topOf = [highest](const std::vector<int>& top, std::size_t id) {
+        return static_cast<double>(top[id] < 0 ? highest : top[id]);
+    };
+    modules.CoinModuleLevel.assign(coinSlots, 0);
+    for (std::size_t id = 0; id < coinSlots; ++id)
+        modules.CoinModuleLevel[id] = Load(SavedKeys::CoinModuleLevel, id, topOf(coinTop, id));
     modules.GemModuleLevel.assign(gemSlots, 0);
-    for (std::size_t id = 0; id < modules.GemModuleLevel.size(); ++id)
-        modules.GemModuleLevel[id] = Load(SavedKeys::GemModuleLevel, id);
+    for (std::size_t id = 0; id < gemSlots; ++id)
+        modules.GemModuleLevel[id] = Load(SavedKeys::GemModuleLevel, id, topOf(gemTop, id));
     // A run whose count was deleted (a new game, a prestige) starts from the authored count.
     modules.CoinModuleUpgradesCount = LoadOr(SavedKeys::CoinModuleUpgradesCount, modules.AuthoredCoinModuleUpgradesCount);
     modules.AssignPremiumModulesData();

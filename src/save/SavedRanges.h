@@ -27,7 +27,8 @@ public:
         BallLevels,         // the authored top upgrade level of a ball kind
         BallsLeft,          // the balls the kinds before this one left of the most allowed
         CardLevels,         // the card's top level (its number of effect levels)
-        EquipSlots          // the slots that can be bought (the slot objects but the free one)
+        EquipSlots,         // the slots that can be bought (the slot objects but the free one)
+        ModuleLevels        // the module's top level
     };
 
     struct Range {

@@ -114,8 +114,12 @@ const std::vector<LoadedKey>& LoadedKeys()
         {"ESP", Int, [](Runtime& r) { return Cards(r).EquipSlotsPurchased; }, 0, c_ByContent,
          [](Runtime& r) { return static_cast<double>(Cards(r).CardEquipSlots.size()) - 1; }},
         {"NPCP", Int, [](Runtime& r) { return Cards(r).CardsPurchased; }, 0, INT_MAX},
-        {"CML0", Int, [](Runtime& r) { return Modules(r).CoinModuleLevel[0]; }, 0, INT_MAX},
-        {"GML0", Int, [](Runtime& r) { return Modules(r).GemModuleLevel[0]; }, 0, INT_MAX},
+        {"CML0", Int, [](Runtime& r) { return Modules(r).CoinModuleLevel[0]; }, 0, c_ByContent,
+         [](Runtime& r) { return static_cast<double>(Modules(r).ModuleOrderData->Tiers[0][0].MaxLVL); }},
+        {"GML0", Int, [](Runtime& r) { return Modules(r).GemModuleLevel[0]; }, 0, c_ByContent,
+         [](Runtime& r) {
+             return static_cast<double>(Modules(r).ModulePremiumOrderData->ModulePremiumData[0].MaxLVL);
+         }},
         {"CMUC", Int, [](Runtime& r) { return Modules(r).CoinModuleUpgradesCount; }, 0, INT_MAX},
         {"AA0", Float, [](Runtime& r) { return Achievements(r).AchievementAttributes[0]; }, 0, c_Most},
         {"AL0", Int, [](Runtime& r) { return Achievements(r).AchievementLevels[0]; }, 0, INT_MAX},
