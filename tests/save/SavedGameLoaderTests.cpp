@@ -188,9 +188,10 @@ void PutNumber(PrefStore& prefs, const std::string& key, SavedKey::e_Type type, 
 const BadValue c_BadValues[] = {
     {"NotANumber",
      [](PrefStore& p, const std::string& k, SavedKey::e_Type t) {
-         PutNumber(p, k, t, std::numeric_limits<double>::quiet_NaN() * (t == Int ? 0 : 1));
          if (t == Int)
              p.SetInt(k, INT_MIN); // an int has no NaN: its lowest value instead
+         else
+             p.SetFloat(k, std::numeric_limits<float>::quiet_NaN());
      }},
     {"PlusInfinity",
      [](PrefStore& p, const std::string& k, SavedKey::e_Type t) {
