@@ -36,7 +36,6 @@ bool ParseAmount(const std::string& text, int* value)
 
 void PlayerManager::Awake()
 {
-    PlayerLevel = SavedKeys::PlayerLevel.Get();
     if (!Engine::Application::isDevelopmentBuild())
         return;
     Engine::DevCommands::Register(c_DebugCommand, "DebugAddGoldStorage N: N gold (1 to 1000) into the gold storage",

@@ -5,8 +5,8 @@
 // into gold, the run's keys are deleted, the next run's unlock order is rolled, and after
 // the reset image has swollen for a second the scene "Game" is built again from the store.
 //
-// Lifecycle: the scene builder wires the collaborators and the authored values; at wake
-// the player level is read from "PL" (the loader's step, until the loader exists). A run
+// Lifecycle: the scene builder wires the collaborators and the authored values; the saved
+// game's loader (PlayerData) reads the player level from "PL" after every wake. A run
 // lasts from one scene load to the next prestige: IsProgressBeingReset is false all run and
 // true only in its last second. In development builds "DebugAddGoldStorage" is offered to
 // scripts from wake until destroy.

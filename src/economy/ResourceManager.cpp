@@ -22,26 +22,8 @@ constexpr float c_DebugGems = 100.0f;
 constexpr const char* c_DebugCommand = "DebugAddResource";
 } // namespace
 
-// What the saved-state loader does for the keys of the currencies; it moves there once the
-// loader exists.
-void ResourceManager::LoadSavedValues()
-{
-    MoneyValue = SavedKeys::Money.Get();
-    GoldStorageValue = SavedKeys::GoldStorage.Get();
-    GoldValue = SavedKeys::Gold.Get();
-    // A new player's gems are authored in the content, not the key table's default.
-    GemValue = Engine::PlayerPrefs::GetFloat(SavedKeys::Gems.name(), StartingGems);
-    TotalMoneyEarned = SavedKeys::TotalMoneyEarned.Get();
-    TotalMoneyEarnedThisRun = SavedKeys::TotalMoneyEarnedThisRun.Get();
-    TotalMoneySpentThisRun = SavedKeys::TotalMoneySpentThisRun.Get();
-    PrestigeFragments = SavedKeys::PrestigeFragments.Get();
-    m_StatisticsManager->LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
-    m_StatisticsManager->LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
-}
-
 void ResourceManager::Awake()
 {
-    LoadSavedValues();
     if (!Engine::Application::isDevelopmentBuild())
         return;
     Engine::DevCommands::Register(c_DebugCommand,

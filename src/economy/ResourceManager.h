@@ -6,8 +6,8 @@
 // gold, a prestige moves the storage into gold, and every gold raises all coin gains.
 // Callers test affordability; nothing here refuses, and a balance may go below zero.
 //
-// Lifecycle: the scene builder wires the collaborators and the authored values; at wake
-// the saved balances are read, at enable the three yield stats are published (they are
+// Lifecycle: the scene builder wires the collaborators and the authored values; the saved
+// balances are read by the saved game's loader (PlayerData) after every wake; at enable the three yield stats are published (they are
 // calculators: each amount overwrites the base and is recalculated), at start the fragment
 // requirement is fixed for the run. In development builds "DebugAddResource" is offered to
 // scripts from wake until destroy.
@@ -82,9 +82,6 @@ public:
 
     // Developer panel: doubles the coins (with bonuses), one fragment, 100 gems.
     void DebugAddResource();
-
-    // Reads the saved balances and the two lifetime statistics this manager writes.
-    void LoadSavedValues();
 
 protected:
     void Awake() override;

@@ -4,14 +4,6 @@
 #include "platform/Time.h"
 #include "services/IAnalyticsManager.h"
 
-void StatisticsManager::Awake()
-{
-    TimePlayed = SavedKeys::TimePlayed.Get();
-    LifetimeCoinsEarned = SavedKeys::LifetimeCoinsEarned.Get();
-    LifetimeGemsEarned = SavedKeys::LifetimeGemsEarned.Get();
-    LifetimeBlocksDestroyed = SavedKeys::LifetimeBlocksDestroyed.Get();
-}
-
 void StatisticsManager::Update()
 {
     // Game time: the developer's double speed makes all three run faster.

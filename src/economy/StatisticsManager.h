@@ -6,8 +6,8 @@
 // frame, hands the level's figures to the analytics at each level completion and the step's
 // time at each tutorial step, and starts those counters again.
 //
-// Lifecycle: the saved totals are read at wake (the resource manager also reads the coin and
-// gem totals for itself); the interval counters start at 0 with every scene; "TP" is saved
+// Lifecycle: the saved totals are read by the saved game's loader (PlayerData) after every
+// manager's wake; the interval counters start at 0 with every scene; "TP" is saved
 // only when the application quits.
 #include "platform/Component.h"
 
@@ -36,7 +36,6 @@ public:
     float TimeInTutorialPhase() const { return m_TimeInTutorialPhase; }
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnApplicationQuit() override;
 

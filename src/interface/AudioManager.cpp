@@ -10,11 +10,13 @@ using namespace Engine;
 
 void AudioManager::Start()
 {
+    // The music plays from the start; music turned off by the saved game stays paused.
     if (MusicAudioSource != nullptr) {
         MusicAudioSource->loop = true;
         MusicAudioSource->Play();
+        if (!IsMusicPlaying)
+            MusicAudioSource->Pause();
     }
-    LoadOptions();
     // A press turns the switch over and calls back with its new state; the callback makes
     // the setting follow (and does nothing when it already does, as at initialization).
     if (ToggleMusic != nullptr)
@@ -27,24 +29,6 @@ void AudioManager::Start()
             if (on != IsSFXPlaying)
                 MuteSFX();
         });
-}
-
-// What the saved game says of the two settings: a saved 0 turns one off (any other value
-// leaves it on).
-void AudioManager::LoadOptions()
-{
-    if (SavedKeys::MusicOn.Get() == 0) {
-        IsMusicPlaying = false;
-        if (ToggleMusic != nullptr)
-            ToggleMusic->SetWithoutNotify(false);
-        if (MusicAudioSource != nullptr)
-            MusicAudioSource->Pause();
-    }
-    if (SavedKeys::SoundEffectsOn.Get() == 0) {
-        IsSFXPlaying = false;
-        if (ToggleSFX != nullptr)
-            ToggleSFX->SetWithoutNotify(false);
-    }
 }
 
 void AudioManager::PlaySound(const AudioClipPtr& sound, float volume)

@@ -6,9 +6,9 @@
 // and pauses and resumes where it was. Both switches are saved ("MSC", "SFX": 1 on, 0 off).
 //
 // Lifecycle: the scene builder sets the clips, the template, the parent, the music source
-// and the two switches; at start the music starts, the saved switches are applied (a 0
-// turns its setting off: the music pauses, effects stop being played) and the switches
-// are initialized with them.
+// and the two switches; the saved game's loader (PlayerData) applies the saved switches
+// before any start (a 0 turns its setting off: effects stop being played); at start the
+// music starts (and pauses at once when it is off) and the switches are initialized.
 #include "foundation/IWired.h"
 #include "interface/IAudioManager.h"
 #include "platform/Component.h"
@@ -40,7 +40,4 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    void LoadOptions();
 };

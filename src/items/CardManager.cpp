@@ -39,11 +39,7 @@ void CardManager::CheckWiring(Wiring& wiring) const
     wiring.Require(self, "Skills", Skills);
 }
 
-void CardManager::Awake()
-{
-    InitializeCardData();
-    LoadSavedCards();
-}
+void CardManager::Awake() { InitializeCardData(); }
 
 void CardManager::Start() { UpdateEquipSlots(); }
 
@@ -56,25 +52,8 @@ void CardManager::InitializeCardData()
     }
 }
 
-void CardManager::LoadSavedCards()
+void CardManager::UpdatePurchaseButton()
 {
-    const std::size_t count = CardData != nullptr ? CardData->size() : 0;
-    CardLevel.assign(count, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int maximum = static_cast<int>((*CardData)[i].EffectLevel.size());
-        CardLevel[i] = std::clamp(static_cast<int>(SavedKeys::CardLevel.Get(i)), 0, maximum);
-        if (i < Card.size())
-            Card[i]->UpdateCard(CardLevel[i]);
-    }
-    const int slotObjects = static_cast<int>(CardEquipSlots.size());
-    EquipSlotsPurchased = std::clamp(static_cast<int>(SavedKeys::EquipSlotsPurchased.Get()), 0,
-                                     std::max(0, slotObjects - 1));
-    UpdateEquipSlots();
-    // Back into the slots in card order: slot order before the restart is not kept.
-    for (std::size_t i = 0; i < count && i < Card.size(); ++i)
-        if (SavedKeys::CardEquipped.Get(i) == 1)
-            Card[i]->EquipCard(true);
-    CardsPurchased = std::max(0, static_cast<int>(SavedKeys::CardsPurchased.Get()));
     if (m_UIManager->CardPurchaseButton != nullptr)
         m_UIManager->CardPurchaseButton->SetInteractable(AnyCardBelowMaximum());
 }

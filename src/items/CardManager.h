@@ -7,7 +7,7 @@
 //
 // Lifecycle: the scene builder wires the collaborators, the authored records and values, the
 // card views (parallel to the records) and the slot views; at wake it binds each view to its
-// record, and the loader (for now the manager's own wake, after the binding) reads the
+// record, and after every wake the saved game's loader (PlayerData) reads the
 // levels, "ESP", re-equips the cards saved as equipped (in index order, so slot order may
 // change) and reads "NPCP"; at start it refreshes the slots once more.
 #include "content/CardsData.h"
@@ -66,6 +66,8 @@ public:
     const SkillData* SkillOf(const ::CardData& card) const;
     // Whether any card can still rise a level (the purchase button is interactable then).
     bool AnyCardBelowMaximum() const;
+    // The purchase button is interactable while a card can still rise a level.
+    void UpdatePurchaseButton();
 
     // The skill limit: at most this many skill cards in slots.
     static constexpr int c_MaxSkillCards = 5;
@@ -78,5 +80,4 @@ private:
     // The draw (see PurchaseCard).
     void AddCard();
     void InitializeCardData();
-    void LoadSavedCards();
 };

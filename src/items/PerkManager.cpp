@@ -58,11 +58,10 @@ float BonusOf(const PerkData& perk, int level)
 
 void PerkManager::Awake()
 {
-    // The saved-state loader will fill these; until it comes the manager reads them itself.
+    // The levels are the saved game's loader's (PlayerData); until its wake every perk is at
+    // level 0. The offers are the manager's own keys.
     const std::size_t count = PerkData != nullptr ? PerkData->size() : 0;
     PerkLevels.assign(count, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        PerkLevels[i] = std::max(0, SavedKeys::PerkLevel.Get(i));
     OffersOpened = std::max(0, SavedKeys::PerkOffersOpened.Get());
     // A pending offer comes back only whole and only of perks that still exist.
     PendingOffer.clear();

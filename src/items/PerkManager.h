@@ -7,7 +7,8 @@
 // picked comes back the same after a restart.
 //
 // Lifecycle: the scene builder wires the collaborators, the records, the templates and the
-// lists; at wake the loader (for now the manager's own wake) reads the levels; at start,
+// lists; at wake the offers are read, after every wake the saved game's loader
+// (PlayerData) reads the levels; at start,
 // once every stat is published, the perks' effects are added and the owned list is built;
 // every frame it checks whether a new offer is due.
 #include "content/PerksData.h"

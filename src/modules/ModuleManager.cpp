@@ -25,10 +25,9 @@ int ModuleManager::CoinModuleLevelSize() { return ModuleOrderData::c_TierCount *
 
 void ModuleManager::Awake()
 {
-    LoadSavedLevels();
-    // The gem slots have their modules before anything refreshes them (a change of gems
-    // in another manager's start).
-    AssignPremiumModulesData();
+    // The saved game's loader (PlayerData) reads the levels and hands each gem slot its
+    // module at its wake, before anything refreshes them (a change of gems in another
+    // manager's start).
     if (!Engine::Application::isDevelopmentBuild())
         return;
     Engine::DevCommands::Register(c_DebugCommand, "DebugUpgradeAllModules: every coin module to its highest level",
@@ -54,22 +53,6 @@ void ModuleManager::OnDestroy()
 {
     if (m_DebugRegistered)
         Engine::DevCommands::Unregister(c_DebugCommand);
-}
-
-void ModuleManager::LoadSavedLevels()
-{
-    CoinModuleLevel.assign(static_cast<std::size_t>(CoinModuleLevelSize()), 0);
-    for (std::size_t id = 0; id < CoinModuleLevel.size(); ++id)
-        CoinModuleLevel[id] = SavedKeys::CoinModuleLevel.Get(id);
-    std::size_t gemSlots = GemModules.size();
-    if (ModulePremiumOrderData != nullptr)
-        gemSlots = std::max(gemSlots, ModulePremiumOrderData->ModulePremiumData.size());
-    GemModuleLevel.assign(gemSlots, 0);
-    for (std::size_t id = 0; id < GemModuleLevel.size(); ++id)
-        GemModuleLevel[id] = SavedKeys::GemModuleLevel.Get(id);
-    // A run whose count was deleted (a new game, a prestige) starts from the authored count.
-    CoinModuleUpgradesCount = Engine::PlayerPrefs::GetInt(std::string(SavedKeys::CoinModuleUpgradesCount.name()),
-                                                          AuthoredCoinModuleUpgradesCount);
 }
 
 void ModuleManager::InitializeModuleTiers()

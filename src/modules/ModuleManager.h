@@ -5,7 +5,7 @@
 // seen since the last upgrade, which drives the badge of the upgrade screen's button.
 //
 // Lifecycle: the scene builder wires the collaborators, the authored orders and values, the
-// ten tier views and the gem module slots; the loader (for now the manager's own wake)
+// ten tier views and the gem module slots; the saved game's loader (PlayerData, at its wake)
 // sizes and reads the levels and the count and AssignPremiumModulesData hands each gem slot
 // its module; at start, once every stat is published, InitializeModuleTiers re-adds the
 // saved coin module effects and StartGemModules has every gem slot re-add its own.
@@ -47,8 +47,6 @@ public:
     // The size of CoinModuleLevel: tiers × 5 + 5, so every coin module id lies below it.
     static int CoinModuleLevelSize();
 
-    // Reads "CML" + id, "GML" + id and "CMUC" (the loader's module step).
-    void LoadSavedLevels();
     // InitializeTier(i) on every tier in order.
     void InitializeModuleTiers();
     // Refreshes the coin modules (after `delay` real seconds); only while screen 2 shows.

@@ -35,14 +35,6 @@ constexpr float c_LabelPulse = 1.15f;
 constexpr float c_LabelPulseSeconds = 0.25f;
 } // namespace
 
-void LevelManager::Awake()
-{
-    // The saved-state loader will fill these; until it comes the manager reads them itself.
-    Level = std::max(1, SavedKeys::Level.Get());
-    TotalLevelsCompleted = SavedKeys::TotalLevelsCompleted.Get();
-    m_BlockManager->SetLevel(Level);
-}
-
 void LevelManager::Start()
 {
     ActivateLevel(Level);

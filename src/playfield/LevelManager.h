@@ -2,8 +2,8 @@
 // The level: its number, the layout in use and what completing it pays. One per scene.
 //
 // Lifecycle: the scene builder wires the collaborators, the layouts, the wave and the
-// reward per level; at wake the saved level and total are read and the block supply is told
-// the level (its yields are computed at its start); at start the saved level's layout is
+// reward per level; the saved game's loader (PlayerData) reads the saved level and total and
+// tells the block supply the level (its yields are computed at its start); at start the saved level's layout is
 // laid out, the reward stat is published, the level shows in the status bar and the spawn
 // wave starts after 0.25 s. The layout in use calls LevelUP when its last block is
 // destroyed. This is the only writer of the status bar's level label. The reward stat is a calculator
@@ -65,7 +65,6 @@ public:
     void LevelUP();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

@@ -28,8 +28,6 @@ void AchievementManager::CheckWiring(Wiring& wiring) const
     wiring.Require("AchievementManager", "AchievementNotification", AchievementNotification);
 }
 
-void AchievementManager::Awake() { LoadSavedValues(); }
-
 void AchievementManager::Start()
 {
     // Every row refreshes now, shown or not (its screen opens later): a level that became
@@ -40,20 +38,6 @@ void AchievementManager::Start()
     if (AchievementsButton != nullptr && m_Tutorial != nullptr &&
         (m_Tutorial->TutorialPhase > c_ButtonPhase || m_Tutorial->TutorialIsCompleted))
         AchievementsButton->SetActive(true);
-}
-
-void AchievementManager::LoadSavedValues()
-{
-    const std::size_t count = Achievements.empty() ? static_cast<std::size_t>(c_AchievementCount) : Achievements.size();
-    AchievementAttributes.assign(count, 0.0f);
-    AchievementLevels.assign(count, 0);
-    AchievementCelebrationIsReady.assign(count, true);
-    for (std::size_t id = 0; id < count; ++id) {
-        AchievementAttributes[id] = SavedKeys::AchievementAttribute.Get(id);
-        AchievementLevels[id] = SavedKeys::AchievementLevel.Get(id);
-        AchievementCelebrationIsReady[id] = SavedKeys::AchievementCelebrationReady.Get(id) == 1;
-    }
-    AchievementPoints = SavedKeys::AchievementPoints.Get();
 }
 
 Achievement* AchievementManager::Row(int id) const

@@ -5,7 +5,7 @@
 // achievement points, takes the target off the counter and moves to the next target. One
 // per scene.
 //
-// Lifecycle: at wake the saved counters, levels, banner flags and points are read ("AA",
+// Lifecycle: after every wake the saved game's loader (PlayerData) reads the saved counters, levels, banner flags and points ("AA",
 // "AL", "AC" + id, "AP"); at start the achievements button shows once the tutorial has passed
 // phase 6 (the tutorial shows it too when it passes that phase later); every report adds to
 // one counter, saves it at once and refreshes its row; a claim saves everything it changes.
@@ -62,10 +62,6 @@ public:
     // Reorders the rows: claimable first, then by progress, completed ones at the top.
     void SortAchievements();
 
-    // Sizes the lists to the rows and reads every saved value (defaults when missing).
-    void LoadSavedValues();
-
 protected:
-    void Awake() override;
     void Start() override;
 };

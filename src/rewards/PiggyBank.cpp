@@ -22,11 +22,7 @@ constexpr float c_ValuePerMultiple = 60.0f; // a total of 60 gems is "1x" value
 constexpr int c_ShopScreen = 3;             // the screen of the bank's panel, whose badge counts the gems added
 } // namespace
 
-void PiggyBank::Start()
-{
-    Balance = SavedKeys::PiggyBankBalance.Get();
-    InitializePiggyBank();
-}
+void PiggyBank::Start() { InitializePiggyBank(); }
 
 void PiggyBank::InitializePiggyBank()
 {

@@ -5,8 +5,8 @@
 // the shop screen, whose badge counts every addition; the labels here are optional and
 // filled when present.
 //
-// Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the balance
-// is read from "PB" at start and saved at every change.
+// Lifecycle: the scene builder sets StartGems, MaxGems and the resource manager; the saved
+// game's loader (PlayerData) reads the balance from "PB" before any start; it is saved at every change.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
 #include "rewards/IPiggyBank.h"

@@ -21,19 +21,6 @@
 
 namespace Vantor::Gameplay::Balls {
 
-namespace {
-int KeptInRange(const std::string& key, int saved, int lowest, int highest)
-{
-    const int kept = std::clamp(saved, lowest, std::max(lowest, highest));
-    if (kept != saved)
-        Engine::Debug::LogError("The saved value " + key + " = " + std::to_string(saved) +
-                                " is outside what this game allows (" + std::to_string(lowest) + " to " +
-                                std::to_string(std::max(lowest, highest)) + "); it loads as " + std::to_string(kept) +
-                                ".");
-    return kept;
-}
-} // namespace
-
 void BallManager::OnEnable()
 {
     m_PublishedStats.Publish(*this);
@@ -46,11 +33,6 @@ void BallManager::OnDisable()
     if (m_CardEquipped != nullptr && m_CardEquippedListener != 0)
         m_CardEquipped->Remove(m_CardEquippedListener);
     m_CardEquippedListener = 0;
-}
-
-void BallManager::Awake()
-{
-    LoadSavedValues();
 }
 
 void BallManager::Start()
@@ -80,43 +62,6 @@ void BallManager::InitializeSpawnedBalls()
         const int flying = i < ListOfBalls.size() ? static_cast<int>(ListOfBalls[i].size()) : 0;
         for (int n = flying; n < SpawnLevel[i]; ++n)
             SpawnBall(static_cast<int>(i), true);
-    }
-}
-
-int BallManager::LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest)
-{
-    return KeptInRange(key(id), key.Get(id), lowest, highest);
-}
-
-int BallManager::LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest)
-{
-    return KeptInRange(std::string(key.name()), key.Get(), lowest, highest);
-}
-
-void BallManager::LoadSavedValues()
-{
-    const std::size_t n = BallData.size();
-    const int kinds = static_cast<int>(n);
-    // Balls of all kinds together; each kind may take what the kinds before it left.
-    int ballsLeft = RosterData::c_MostBalls + kinds;
-    const int topLevel = static_cast<int>(std::ceil(std::clamp(MaxBallUpgradeLevel, 1.0f, 1e9f)));
-    for (std::size_t i = 0; i < n; ++i) {
-        IsUnlocked[i] = i == 0 || SavedKeys::BallUnlocked.Get(i) == 1;
-        SpawnLevel[i] = LoadInRange(SavedKeys::BallSpawnLevel, i, 0, ballsLeft);
-        ballsLeft -= SpawnLevel[i];
-        SpeedLevel[i] = LoadInRange(SavedKeys::BallSpeedLevel, i, 1, topLevel);
-        DamageLevel[i] = LoadInRange(SavedKeys::BallDamageLevel, i, 1, topLevel);
-        // The first kind's ordinal is never written: it reads as 1.
-        BallUnlockOrder[i] = IsUnlocked[i] ? LoadInRange(SavedKeys::BallUnlockOrder, i, 1, kinds) : 0;
-    }
-    if (n > 0)
-        SavedKeys::BallUnlocked.Set(0, 1);
-    UnlockedBalls = LoadInRange(SavedKeys::UnlockedBalls, 1, kinds);
-    if (BallUnlockOrderDatas.empty()) {
-        ActiveBallUnlockOrderData = nullptr;
-    } else {
-        const int order = LoadInRange(SavedKeys::BallUnlockOrderIndex, 0, static_cast<int>(BallUnlockOrderDatas.size()) - 1);
-        ActiveBallUnlockOrderData = &BallUnlockOrderDatas[static_cast<std::size_t>(order)];
     }
 }
 

@@ -13,8 +13,8 @@
 // which refreshes the kinds' upgrade panels), re-offers the unlock popup's choice panels
 // after an unlock, and announces a kind the player unlocked with the discovered-ball popup.
 //
-// Lifecycle: the scene builder wires the collaborators and the authored values; at wake the
-// saved roster is read; at enable the stats are published; at start the derived values are
+// Lifecycle: the scene builder wires the collaborators and the authored values; after
+// every wake the saved game's loader (PlayerData) reads the roster; at enable the stats are published; at start the derived values are
 // calculated, and half a second (scaled) later the saved balls are spawned.
 //
 // The operations live in three files: BallManager.cpp (lifecycle, saved values, stats,
@@ -176,13 +176,6 @@ public:
     bool CanIUnlockBall() const;
     void DebugUnlockAllBalls();
 
-    // Reads the saved roster (levels, unlocks, ordinals, the run's unlock order). A saved
-    // value outside what the content allows (a damaged or edited save) is brought into range
-    // with one log line: no more balls than the highest ball cap content may author plus one
-    // free ball per kind, upgrade levels from 1 to the authored cap, unlock counts and
-    // ordinals from 1 to the kinds.
-    void LoadSavedValues();
-
     // The growth rule: `level` - 1 steps of value += multiplier * value in 32-bit floats
     // (steps numbered 1, 2, ...; step k runs while k - 1 < level; step 1 adds nothing).
     static float CalculateExponentialGrowth(float baseValue, float multiplier, float level);
@@ -193,7 +186,6 @@ public:
     static constexpr double c_SpawnDelay = 0.5;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -211,10 +203,6 @@ private:
     void Refuse(const char* text);
     void PlayUpgradeSound();
     Engine::Routine DelayedStart();
-    // A saved int that a damaged save may hold out of range: loaded into [lowest, highest],
-    // with one log line when it had to be moved.
-    static int LoadInRange(const ItemKey<std::int32_t>& key, std::size_t id, int lowest, int highest);
-    static int LoadInRange(const FixedKey<std::int32_t>& key, int lowest, int highest);
 
     int m_BallCount = 0;
     Notification::Id m_CardEquippedListener = 0;

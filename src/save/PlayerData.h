@@ -7,8 +7,12 @@
 // whole store and reloads the scene. Per-item keys are deleted for every item of the
 // authored counts below, which the scene builder sets.
 //
+// Its wake is the loader: it reads every key of the saved state into the managers, in the
+// fixed order of its private steps, and brings each value into the range the game accepts
+// (SavedRanges). A step whose manager is not in the scene is skipped, so a partial scene
+// of a test loads what it has.
+//
 // Lifecycle: created and wired by the scene builder; it holds no saved value itself.
-// The loading of the saved game at scene creation is still each manager's own wake.
 #include "platform/Component.h"
 #include "save/IPlayerData.h"
 
@@ -72,4 +76,20 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The loading sequence, in this order.
+    void InitializeTutorial();
+    void InitializeBall();
+    void InitializeResource();
+    void InitializeLevel();
+    void InitializePlayerLevel();
+    void InitializePerk();
+    void InitializeCard();
+    void InitializeModule();
+    void InitializeAchievements();
+    void InitializeStatistics();
+    void InitializeOptions();
+    void InitializeAdOffers();
+    void InitializePiggyBank();
 };

@@ -73,18 +73,6 @@ void Tutorial::TutorialSequence(float currentProgress)
     }
 }
 
-void Tutorial::Awake()
-{
-    TutorialPhase = SavedKeys::TutorialPhase.Get();
-    // A game saved before the tutorial existed has levels behind it but no phase: its
-    // player knows the game already.
-    if (!Engine::PlayerPrefs::HasKey(SavedKeys::TutorialPhase.name()) && SavedKeys::TotalLevelsCompleted.Get() >= 1) {
-        TutorialPhase = static_cast<int>(TutorialObjectives.size());
-        SavedKeys::TutorialPhase.Set(TutorialPhase);
-    }
-    TutorialIsCompleted = TutorialPhase >= static_cast<int>(TutorialObjectives.size());
-}
-
 void Tutorial::Start()
 {
     OnObjectiveStartEventFired.assign(TutorialObjectives.size(), false);

@@ -7,7 +7,7 @@
 // phases unlock screen buttons as they begin or end; after the last one the tutorial is
 // completed for good (a popup, one coin-income booster period, the ball-unlock panel).
 //
-// Lifecycle: at wake the saved phase "T" is read, and the tutorial counts as completed once
+// Lifecycle: after every wake the saved game's loader (PlayerData) reads the phase "T", and the tutorial counts as completed once
 // the phase is past the last objective; at start, unless completed, the saved phase begins
 // again from its beginning actions. The tutorial's builder wires the managers, the frame,
 // the hints and the phases.
@@ -84,7 +84,6 @@ public:
     void DebugSkipTutorial();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

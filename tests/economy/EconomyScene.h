@@ -19,6 +19,7 @@
 #include "platform/ui/UIRect.h"
 #include "rewards/AchievementManager.h"
 #include "support/StandIns.h"
+#include "support/SavedGameStandIn.h"
 #include "tutorial/Tutorial.h"
 
 #include <map>
@@ -118,6 +119,7 @@ private:
         resources->FragmentsRequirementBase = FragmentsBase;
         resources->FragmentsRequirementModifierPerGold = FragmentsPerGold;
         ui->m_ResourceManager = resources;
+        TestSupport::AddSavedGame(s); // last: the loader wakes after every manager
     }
 };
 

@@ -38,6 +38,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "support/GameSceneSupport.h"
+#include "support/SavedGameStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,7 @@ struct LevelScene : ::testing::Test {
         levels->m_LevelBaseReward = 50.0f;
         blocks->m_LevelManager = levels;
         TestSupport::WireBlockSupplyStandIns(s, *blocks);
+        TestSupport::AddSavedGame(s); // last: the loader wakes after every manager
     }
 
     LevelLayout& Active() const { return *levels->LevelLayouts[static_cast<std::size_t>(levels->ActiveLayoutID)]; }

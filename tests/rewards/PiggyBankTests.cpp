@@ -2,6 +2,7 @@
 // the starting amount and the balance as gems and empties it.
 #include "economy/EconomyScene.h"
 #include "rewards/PiggyBank.h"
+#include "save/PlayerData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ TEST(PiggyBank, ASavedBalanceComesBackAndBreakingThePigPaysEverything)
     piggy.m_UIManager = scene.ui;
     piggy.StartGems = 60.0f;
     piggy.MaxGems = 300.0f;
+    // The bank joins a running scene: a loader of its own reads its balance before it starts.
+    scene.runtime.scene().BeginConstruction();
+    scene.runtime.scene().CreateObject("PiggyBankData").AddComponent<PlayerData>().m_PiggyBank = &piggy;
+    scene.runtime.scene().EndConstruction();
     scene.runtime.Frame(1.0 / 60.0);
     EXPECT_FLOAT_EQ(piggy.Balance, 12.0f);
     EXPECT_FLOAT_EQ(piggy.Total(), 72.0f);

@@ -25,6 +25,7 @@
 #include "tutorial/Tutorial.h"
 
 #include "support/GameSceneSupport.h"
+#include "support/SavedGameStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,7 @@ private:
         roster->m_AchievementManager = achievements;
         roster->SetMaxBallsBase(maxBalls);
         roster->SetCriticalStrikeDamageBase(2.0f);
+        TestSupport::AddSavedGame(s); // last: the loader wakes after every manager
     }
 };
 
