@@ -67,7 +67,7 @@ EconomyData EconomyData::Read(ContentReader& reader)
     // The time away: every level number pays income_base coins a minute, from min_minutes
     // away on, up to idle_hours (which bonuses raise). Left out, the shipped pace.
     ContentReader offline = reader.Table("offline_income");
-    economy.OfflineIncomeBase = offline.Optional<float>("income_base", economy.OfflineIncomeBase, Range::Between(0, 1e9));
+    economy.OfflineIncomeBase = offline.Optional<float>("income_base", economy.OfflineIncomeBase, Range::Between(0, 1e6));
     economy.OfflineMinMinutes =
         offline.Optional<float>("min_minutes", economy.OfflineMinMinutes, Range::Between(1, 7 * 24 * 60));
     economy.OfflineIdleHours = offline.Optional<float>("idle_hours", economy.OfflineIdleHours, Range::Between(0, 7 * 24));

@@ -20,7 +20,7 @@ struct EconomyData {
     int PiggyBankGemsPerLevel = 3;                     // added by each completed level
     int DailyRewardGemValue = 50;                      // gems of the daily reward
     std::vector<BoosterData> Boosters;                 // ids 0, 1, ... in order
-    float OfflineIncomeBase = 20.0f;                   // coins per minute away per level number
+    float OfflineIncomeBase = 50.0f;                   // coins per minute away per level number
     float OfflineMinMinutes = 5.0f;                    // the shortest absence that pays
     float OfflineIdleHours = 2.0f;                     // the counted absence's cap (before bonuses)
 

@@ -48,6 +48,9 @@ float OfflineIncomeManager::MinutesSinceStamp()
 
 void OfflineIncomeManager::ShowOfflineIncome()
 {
+    // A scene that holds only the stat (no popup to open) measures nothing.
+    if (m_Popup_OfflineIncome == nullptr || m_Tutorial == nullptr || m_UIManager == nullptr)
+        return;
     const float minutes = MinutesSinceStamp();
     if (!IsReady) {
         // An offer is open: the game was left again meanwhile. The offer stands on the longer

@@ -96,7 +96,9 @@ OfflineIncomeManager& OfflineIncomeBuilder::Build(const GameSceneParts& parts)
 {
     Scene& scene = *parts.scene;
     const EconomyData& economy = parts.content->Economy;
-    auto& videos = scene.CreateObject("VideoAdManager").AddComponent<VideoAdManager>();
+    // The rewarded videos live with the ad offers, the other feature they pay.
+    GameObject* offers = scene.Find("AdOfferManager");
+    auto& videos = (offers != nullptr ? *offers : scene.CreateObject("VideoAdManager")).AddComponent<VideoAdManager>();
     auto& manager = scene.CreateObject("OfflineIncomeManager").AddComponent<OfflineIncomeManager>();
     manager.m_ResourceManager = parts.resources;
     manager.m_UIManager = parts.ui;
