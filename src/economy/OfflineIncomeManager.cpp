@@ -37,8 +37,11 @@ void OfflineIncomeManager::Start()
 
 void OfflineIncomeManager::OnApplicationFocus(bool hasFocus)
 {
-    if (hasFocus)
-        ShowOfflineIncome();
+    if (!hasFocus)
+        return;
+    // Bonuses may have come or gone since the start (and a window may be focused before it).
+    ModifierManager::CalculateStat(m_IdleIncomeHours);
+    ShowOfflineIncome();
 }
 
 float OfflineIncomeManager::MinutesSinceStamp()
