@@ -8,8 +8,9 @@
 // double button asks for a rewarded video, which credits twice as much once watched.
 //
 // Players move the clock: an absence that reads negative (a clock set back, a stamp from
-// the future) offers nothing, one beyond the cap counts as the cap, and an offer taken
-// stamps "CT" anew, so neither a crash nor a clock moved back and forth pays it twice.
+// the future) offers nothing and one beyond the cap counts as the cap, so no offer is ever
+// negative or more than the cap pays. An offer taken stamps "CT" anew: a crash right after
+// it does not offer the same absence again.
 //
 // Lifecycle: the scene builder wires the collaborators and the authored values; at enable
 // the idle-hours stat is published, at start it is calculated and the absence measured.
