@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -43,56 +44,64 @@ struct Game {
     }
 };
 
+// The achievements by the numbers that their saved keys and rows carry.
+constexpr int BlocksDestroyed = 0, LevelsCompleted = 1, CoinsEarned = 2, BallsSummoned = 4, BallKindsUnlocked = 5,
+              CoinsSpent = 6, BallUpgrades = 8, GemsSpent = 12;
+
+struct ReportCase {
+    const char* name; // the test's name
+    std::function<void(Game&)> act;
+    std::set<int> moved;
+};
+
+const ReportCase c_ReportCases[] = {
+    {"ABlockOfTheLayoutDestroyed",
+     [](Game& g) {
+         LevelLayout* layout = g.ActiveLayout();
+         ASSERT_NE(layout, nullptr);
+         layout->BlockDestroyed();
+     },
+     {BlocksDestroyed}},
+    {"ALevelCompleted", [](Game& g) { g.Get<LevelManager>("LevelManager").LevelUP(); },
+     {LevelsCompleted, CoinsEarned}}, // the level's reward is coins
+    {"CoinsAdded", [](Game& g) { g.resources.AddMoney(5.0f, false); }, {CoinsEarned}},
+    {"CoinsSpent", [](Game& g) { g.resources.SubstractMoney(5.0f); }, {CoinsSpent}},
+    {"GemsSpent", [](Game& g) { g.resources.SubstractGems(2.0f); }, {GemsSpent}},
+    {"ABallSummoned", [](Game& g) { g.roster.PurchaseBall(0); }, {BallsSummoned, CoinsSpent}},
+    {"ASpeedUpgrade", [](Game& g) { g.roster.UpgradeSpeed(0); }, {BallUpgrades, CoinsSpent}},
+    {"ADamageUpgrade", [](Game& g) { g.roster.UpgradeDamage(0); }, {BallUpgrades, CoinsSpent}},
+    {"AKindUnlockedWithItsFreeBall",
+     [](Game& g) {
+         const auto* next = g.roster.ActiveBallUnlockOrderData->BallUnlockOrder.at(1);
+         g.roster.UnlockBall(next->BallID);
+     },
+     {BallKindsUnlocked, BallsSummoned, CoinsSpent}},
+};
+
+// One shipped game per operation: each case is a test of its own, so that no one test
+// carries nine game starts.
+class AchievementReports : public ::testing::TestWithParam<ReportCase> {};
+
 } // namespace
 
-TEST(AchievementReports, EachOperationMovesTheCountersOfItsAchievementsOnly)
+TEST_P(AchievementReports, EachOperationMovesTheCountersOfItsAchievementsOnly)
 {
-    // The achievements by the numbers that their saved keys and rows carry.
-    constexpr int BlocksDestroyed = 0, LevelsCompleted = 1, CoinsEarned = 2, BallsSummoned = 4,
-                  BallKindsUnlocked = 5, CoinsSpent = 6, BallUpgrades = 8, GemsSpent = 12;
-    struct Case {
-        const char* what;
-        std::function<void(Game&)> act;
-        std::set<int> moved;
-    };
-    const Case cases[] = {
-        {"a block of the layout destroyed",
-         [](Game& g) {
-             LevelLayout* layout = g.ActiveLayout();
-             ASSERT_NE(layout, nullptr);
-             layout->BlockDestroyed();
-         },
-         {BlocksDestroyed}},
-        {"a level completed", [](Game& g) { g.Get<LevelManager>("LevelManager").LevelUP(); },
-         {LevelsCompleted, CoinsEarned}}, // the level's reward is coins
-        {"coins added", [](Game& g) { g.resources.AddMoney(5.0f, false); }, {CoinsEarned}},
-        {"coins spent", [](Game& g) { g.resources.SubstractMoney(5.0f); }, {CoinsSpent}},
-        {"gems spent", [](Game& g) { g.resources.SubstractGems(2.0f); }, {GemsSpent}},
-        {"a ball summoned", [](Game& g) { g.roster.PurchaseBall(0); }, {BallsSummoned, CoinsSpent}},
-        {"a speed upgrade", [](Game& g) { g.roster.UpgradeSpeed(0); }, {BallUpgrades, CoinsSpent}},
-        {"a damage upgrade", [](Game& g) { g.roster.UpgradeDamage(0); }, {BallUpgrades, CoinsSpent}},
-        {"a kind unlocked", // with its free ball
-         [](Game& g) {
-             const auto* next = g.roster.ActiveBallUnlockOrderData->BallUnlockOrder.at(1);
-             g.roster.UnlockBall(next->BallID);
-         },
-         {BallKindsUnlocked, BallsSummoned, CoinsSpent}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Runtime runtime(TestSupport::HeadlessOptions(2));
-        runtime.prefs().SetFloat("MB", 1e9f);
-        ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
-        Game game{runtime, *runtime.scene().Find("BallManager")->GetComponent<BallManager>(),
-                  *runtime.scene().Find("ResourceManager")->GetComponent<ResourceManager>()};
-        auto& achievements = game.Get<AchievementManager>("AchievementManager");
-        const std::vector<float> before = achievements.AchievementAttributes;
-        c.act(game);
-        ASSERT_EQ(achievements.AchievementAttributes.size(), static_cast<std::size_t>(c_AchievementIdCount));
-        for (int id = 0; id < c_AchievementIdCount; ++id) {
-            const bool moved = achievements.AchievementAttributes[static_cast<std::size_t>(id)] >
-                               before[static_cast<std::size_t>(id)];
-            EXPECT_EQ(moved, c.moved.contains(id)) << "achievement " << id;
-        }
+    const ReportCase& c = GetParam();
+    Runtime runtime(TestSupport::HeadlessOptions(2));
+    runtime.prefs().SetFloat("MB", 1e9f);
+    ASSERT_TRUE(TestSupport::StartShippedGame(runtime));
+    Game game{runtime, *runtime.scene().Find("BallManager")->GetComponent<BallManager>(),
+              *runtime.scene().Find("ResourceManager")->GetComponent<ResourceManager>()};
+    auto& achievements = game.Get<AchievementManager>("AchievementManager");
+    const std::vector<float> before = achievements.AchievementAttributes;
+    c.act(game);
+    ASSERT_EQ(achievements.AchievementAttributes.size(), static_cast<std::size_t>(c_AchievementIdCount));
+    for (int id = 0; id < c_AchievementIdCount; ++id) {
+        const bool moved =
+            achievements.AchievementAttributes[static_cast<std::size_t>(id)] > before[static_cast<std::size_t>(id)];
+        EXPECT_EQ(moved, c.moved.contains(id)) << "achievement " << id;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Operations, AchievementReports, ::testing::ValuesIn(c_ReportCases),
+                         [](const ::testing::TestParamInfo<ReportCase>& test) { return std::string(test.param.name); });
