@@ -153,6 +153,7 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
     const double runSeconds = gameSeconds - m_RunStart;
     if (runSeconds < c_FirstDecision)
         return 0;
+    TakeOfflineIncome(scene);
     if (game.levels != nullptr)
         m_Prestige.Note(runSeconds, game.levels->Level);
     if (m_Options.prestige && game.players != nullptr) {

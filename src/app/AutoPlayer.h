@@ -60,6 +60,8 @@
 // asks for summons it only summons, while it asks for the second kind it saves up for the
 // unlock the popup offers, however few balls fly. The boosters run only when the game grants
 // them (the tutorial's completion): no button starts one yet, so it has nothing to press.
+// When the game offers the coins for the time away (a saved game whose last time stamp is
+// old enough), it first presses the offer's take button.
 //
 // Lifecycle: one per simulated game; Decide is called by the simulator between frames and
 // finds the managers afresh each time (a prestige builds them anew); the tally grows over
@@ -122,6 +124,8 @@ public:
         int achievementsClaimed = 0; // achievement levels claimed
         int dailyRewardsClaimed = 0;
         double gemsClaimed = 0.0; // the gems the achievements and daily rewards paid
+        int offlineIncomeTaken = 0;  // offers of the time away taken
+        double offlineCoins = 0.0;   // the coins they paid
         double coinsSpent = 0.0;
         double gemsSpent = 0.0;
         int total() const
@@ -209,6 +213,8 @@ private:
     bool BuyModule(Engine::Scene& scene, const Offer& offer);
     // Spends the gems (gem modules, draws, slots; see ChooseGemOffer); returns the purchases.
     int BuyWithGems(Engine::Scene& scene, const Reach& reach);
+    // Takes the coins for the time away while their popup offers them (AutoPlayerOffline.cpp).
+    void TakeOfflineIncome(Engine::Scene& scene);
     // Claims the daily reward and the claimable achievements through their screens.
     void ClaimRewards(Engine::Scene& scene);
     void ClaimDailyReward(Engine::Scene& scene);

@@ -4,8 +4,9 @@
 // prestiges so far, the gold owned, the coin module levels bought this run, the gem module
 // levels owned, the cards owned and equipped, the skills fired and the perks picked so far, the
 // coins earned over the minute, the gems held, the tutorial's phase ("done" once completed, -1
-// in the CSV), the achievement levels and daily rewards claimed so far and the game seconds a
-// booster ran so far. Rows go to the terminal as aligned
+// in the CSV), the achievement levels and daily rewards claimed so far, the game seconds a
+// booster ran so far and the offers of the time away taken so far (and, in the CSV, their
+// coins). Rows go to the terminal as aligned
 // columns and, when asked, to a CSV file: a header row and one row of plain numbers a
 // minute (time in game seconds).
 //
@@ -46,12 +47,15 @@ public:
         int achievementsClaimed = 0;   // filled by the caller, who plays: over all runs
         int dailyRewardsClaimed = 0;   // filled by the caller, who plays
         double boosterSeconds = 0.0;   // filled by the caller, who watches the boosters
+        int offlineIncomeTaken = 0;    // filled by the caller, who plays: offers of the time away
+        double offlineCoins = 0.0;     // the coins they paid
     };
 
     static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,"
                                                "prestiges,gold,coin_modules,gem_modules,cards_owned,cards_equipped,"
                                                "skills_fired,perks_picked,coins_per_min,gems,tutorial_phase,"
-                                               "achievements_claimed,daily_rewards,booster_s";
+                                               "achievements_claimed,daily_rewards,booster_s,offline_taken,"
+                                               "offline_coins";
 
     ProgressTable() = default;
     ProgressTable(const ProgressTable&) = delete;

@@ -129,6 +129,7 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
     std::fprintf(out, "  achievements  %d claimed\n", t.achievementsClaimed);
     std::fprintf(out, "  daily rewards %d claimed\n", t.dailyRewardsClaimed);
     std::fprintf(out, "  gems claimed  %.0f\n", t.gemsClaimed);
+    std::fprintf(out, "  offline       %d taken, %.0f coins\n", t.offlineIncomeTaken, t.offlineCoins);
 }
 
 void RunSummary::PrintTutorial(std::FILE* out, bool fromStart, std::optional<double> completedAt, const Engine::Scene& scene)

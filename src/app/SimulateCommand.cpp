@@ -101,6 +101,8 @@ int RunSimulate(const SimulateOptions& options)
             row.achievementsClaimed = autoplayer ? autoplayer->tally().achievementsClaimed : 0;
             row.dailyRewardsClaimed = autoplayer ? autoplayer->tally().dailyRewardsClaimed : 0;
             row.boosterSeconds = summary.boosterSeconds();
+            row.offlineIncomeTaken = autoplayer ? autoplayer->tally().offlineIncomeTaken : 0;
+            row.offlineCoins = autoplayer ? autoplayer->tally().offlineCoins : 0.0;
             table.Add(row, stdout);
             ++minute;
         }

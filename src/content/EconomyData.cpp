@@ -64,6 +64,15 @@ EconomyData EconomyData::Read(ContentReader& reader)
     economy.DailyRewardGemValue = daily.Optional<int>("gems", 50, Range::Between(0, 1000000));
     daily.RejectUnknownKeys();
 
+    // The time away: every level number pays income_base coins a minute, from min_minutes
+    // away on, up to idle_hours (which bonuses raise). Left out, the shipped pace.
+    ContentReader offline = reader.Table("offline_income");
+    economy.OfflineIncomeBase = offline.Optional<float>("income_base", economy.OfflineIncomeBase, Range::Between(0, 1e6));
+    economy.OfflineMinMinutes =
+        offline.Optional<float>("min_minutes", economy.OfflineMinMinutes, Range::Between(1, 7 * 24 * 60));
+    economy.OfflineIdleHours = offline.Optional<float>("idle_hours", economy.OfflineIdleHours, Range::Between(0, 7 * 24));
+    offline.RejectUnknownKeys();
+
     std::vector<ContentReader> boosters = reader.Tables("booster", 0);
     for (std::size_t i = 0; i < boosters.size(); ++i)
         economy.Boosters.push_back(ReadBooster(boosters[i], i));

@@ -2,8 +2,8 @@
 // The economy's tuning as authored in content/economy.toml: how many completed levels fill
 // the prestige fragment bar and how much longer each gold makes it, how much each gold
 // raises every coin gain, the gems of a new player, the piggy bank's starting amount, cap
-// and gems per completed level, the daily reward's gems and the timed boosters. Read once at
-// start.
+// and gems per completed level, the daily reward's gems, the timed boosters and what the
+// time away pays. Read once at start.
 #include "content/BoosterData.h"
 
 #include <vector>
@@ -20,6 +20,9 @@ struct EconomyData {
     int PiggyBankGemsPerLevel = 3;                     // added by each completed level
     int DailyRewardGemValue = 50;                      // gems of the daily reward
     std::vector<BoosterData> Boosters;                 // ids 0, 1, ... in order
+    float OfflineIncomeBase = 50.0f;                   // coins per minute away per level number
+    float OfflineMinMinutes = 5.0f;                    // the shortest absence that pays
+    float OfflineIdleHours = 2.0f;                     // the counted absence's cap (before bonuses)
 
     static EconomyData Read(ContentReader& reader);
 };

@@ -306,6 +306,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"playfield.toml:13:12: obstacle 'left bumper': reaches outside the field (x in [-4.5, 4.5], y in [-8, 8])"}},
         BadContent{"TapRadiusOutOfRange", "playfield.toml", c_FieldStart + "[touch]\ndamage = 2\nradius = 0\n",
                    {"playfield.toml:11:10: touch: radius must be in [0.05, 5], found 0"}},
+        BadContent{"TimeAwayOfNoLengthOrPay", "economy.toml",
+                   "[prestige]\nfragments_base = 10\nfragments_per_gold = 2\nincome_bonus_percent_per_gold = 10\n"
+                   "[piggy_bank]\nstart_gems = 60\nmax_gems = 300\n"
+                   "[offline_income]\nincome_base = -1\nmin_minutes = 0\nidle_hours = \"two\"\nhours = 2\n",
+                   {"economy.toml:9:15: offline_income: income_base must be in [0, 1000000], found -1",
+                    "economy.toml:10:15: offline_income: min_minutes must be in [1, 10080], found 0",
+                    "economy.toml:11:14: offline_income: idle_hours must be a number, found \"two\"",
+                    "economy.toml:12:1: offline_income: unknown key 'hours'"}},
         BadContent{"EconomyWithoutItsPrestigeBar", "economy.toml", "[piggy_bank]\nstart_gems = 60\nmax_gems = 30\n",
                    {"economy.toml:1:1: prestige: missing required key 'fragments_base'",
                     "economy.toml:1:1: prestige: missing required key 'fragments_per_gold'",

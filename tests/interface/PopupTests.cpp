@@ -100,9 +100,9 @@ TEST_F(PopupScene, EveryPanelWaitsInactiveAtScaleZero)
 
 TEST_F(PopupScene, ShowPopupOpensEveryPopupOfTheTypeAndPlaysTheSoundEvenForNone)
 {
-    // No popup answers to Offline_Income: nothing opens, but the sound plays and the
+    // No popup answers to Achievements_Unlocked: nothing opens, but the sound plays and the
     // interface holds the player's attention.
-    ui->ShowPopup(static_cast<int>(Popup::PopupType::Offline_Income));
+    ui->ShowPopup(static_cast<int>(Popup::PopupType::Achievements_Unlocked));
     Run(0.2);
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{});
     EXPECT_TRUE(ui->IsUIActive);
