@@ -162,7 +162,7 @@ const KillHarness::Rows& Saved(int chain)
     static const KillHarness::Rows fresh = {{"MP", 3000.0f}};
     static const KillHarness::Rows midRun = {
         {"MP", 3000.0f}, {"MB", 50000.0f}, {"MT", 900000.0f}, {"MTR", 200000.0f}, {"MS", 3.0f},
-        {"MSS", 2.0f},   {"PL", 4.0f},     {"Level", 6},      {"LVLSTOTAL", 40},  {"T", 100},
+        {"MSS", 2.0f},   {"PL", 4.0f},     {"Level", 6},      {"LVLSTOTAL", 40},  {"T", 9},  
         {"BP", 3},       {"BU0", 1},       {"BU1", 1},        {"BU2", 1},         {"B1UO", 2},
         {"B2UO", 3},     {"B0SPWN", 4},    {"B1SPWN", 2},     {"B2SPWN", 2},      {"B0SPD", 3},
         {"B0DMG", 3},    {"B1DMG", 2},     {"CML0", 5},       {"CML1", 3},        {"CMUC", 8},
