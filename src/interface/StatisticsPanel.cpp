@@ -61,15 +61,14 @@ float StatisticsPanel::PrestigeCount() const
 
 float StatisticsPanel::CoinsPerMinute() const
 {
-    if (m_SampleCount == 0)
+    // Between the oldest sample kept and the newest, whole seconds apart (at most a minute).
+    if (m_SampleCount < 2)
         return 0.0f;
-    // The oldest sample kept, at most a minute old.
-    const int oldest = m_SampleCount < static_cast<int>(m_Samples.size()) ? 0 : m_NextSample;
-    const float age = static_cast<float>(m_SampleCount - 1) + m_SinceSample;
-    if (age < c_RefreshSeconds)
-        return 0.0f;
-    const float earned = m_StatisticsManager->LifetimeCoinsEarned - m_Samples[static_cast<std::size_t>(oldest)];
-    return std::max(0.0f, earned) * 60.0f / age;
+    const int size = static_cast<int>(m_Samples.size());
+    const int oldest = m_SampleCount < size ? 0 : m_NextSample;
+    const int newest = (m_NextSample + size - 1) % size;
+    const float earned = m_Samples[static_cast<std::size_t>(newest)] - m_Samples[static_cast<std::size_t>(oldest)];
+    return std::max(0.0f, earned) * 60.0f / static_cast<float>(m_SampleCount - 1);
 }
 
 std::string StatisticsPanel::Text(e_Figure figure) const
