@@ -113,7 +113,7 @@ Button& BuildPopup(Scene& scene, Transform& popups, UIManager& ui, Popup*& shown
           {0.0f, c_ButtonsTop});
 
     Button& cancel = RowButton(scene, panel, "CancelButton", "Cancel", UiKit::ButtonStyle::Secondary, false);
-    Button& confirm = RowButton(scene, panel, "ConfirmButton", "Delete and restart", UiKit::ButtonStyle::Danger, true);
+    Button& confirm = RowButton(scene, panel, "ConfirmButton", "Delete all", UiKit::ButtonStyle::Danger, true);
     // Cancel and the cross only close the popup: the options page stays open under it.
     Popup* target = &popup;
     UIManager* manager = &ui;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 using BinaryRun::Result;
@@ -21,6 +22,15 @@ const std::string c_OpenOptions = "press UI/BottomBar/ScreenButton4\nwait 0.3\n"
 const std::string c_OpenProfile = "press UI/BottomBar/ScreenButton4\nwait 0.3\n"
                                   "press UI/Screens/PlayerScreen/TabButtons/TabButton0\nwait 0.3\n";
 const std::string c_Restart = "press " + c_Options + "RestartGame/RestartButton\nwait 0.3\n";
+
+// The labels of the card, the popup and the statistics tiles keep inside their panels.
+std::string Inside(std::initializer_list<std::string> paths)
+{
+    std::string lines;
+    for (const std::string& path : paths)
+        lines += "expect-label-inside " + path + "\n";
+    return lines;
+}
 
 // What the game under way holds, checked as long as it stands.
 const std::string c_OldGame = "expect-pref MB 5000\nexpect-pref MP 420\nexpect-pref MS 3\n"
@@ -50,10 +60,15 @@ TEST(RestartGameJourney, CancelKeepsTheGameAndTheConfirmationStartsANewOne)
 
     r = RunScript(dir, "restart.script",
                   "frames 1\n" + c_OpenProfile + "expect-text " + c_Statistics + "LevelsCompleted/Value 40\n" +
+                      Inside({c_Statistics + "Title", c_Statistics + "TimePlayed/Caption", c_Statistics + "TimePlayed/Value",
+                              c_Statistics + "AchievementPoints/Caption", c_Statistics + "CoinsPerMinute/Caption"}) +
                       "press UI/Screens/PlayerScreen/TabButtons/TabButton1\nwait 0.3\n" +
                       // Asked, then cancelled: the popup goes and the game stays as it was.
                       c_Restart + "expect-active " + c_Popup + "\n" +
-                      "expect-text " + c_Popup + "/Title Restart the game?\n" + "press " + c_Popup +
+                      "expect-text " + c_Popup + "/Title Restart the game?\n" +
+                      Inside({c_Options + "RestartGame/Label", c_Options + "RestartGame/Hint",
+                              c_Options + "RestartGame/RestartButton/Text", c_Popup + "/Title", c_Popup + "/Text",
+                              c_Popup + "/Backup", c_Popup + "/ConfirmButton/Text"}) + "press " + c_Popup +
                       "/CancelButton\nwait 0.3\n" + "expect-inactive " + c_Popup + "\n" + "expect-active " +
                       c_Options + "RestartGame\n" + c_OldGame +
                       // The cross: the same.
