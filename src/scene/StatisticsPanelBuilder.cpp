@@ -95,7 +95,10 @@ Transform& PageOf(Scene& scene, GameObject& panel, float& top)
 StatisticsPanel& StatisticsPanelBuilder::Build(const GameSceneParts& parts)
 {
     Scene& scene = *parts.scene;
-    GameObject& object = scene.CreateObject("StatisticsPanel");
+    // On an object of its own under the interface's canvas, which stays active while the
+    // screens open and close.
+    GameObject* canvas = scene.Find("UI");
+    GameObject& object = scene.CreateObject("StatisticsPanel", canvas != nullptr ? &canvas->transform() : nullptr);
     auto& panel = object.AddComponent<StatisticsPanel>();
     panel.m_StatisticsManager = parts.resources->m_StatisticsManager;
     panel.m_LevelManager = parts.levels;

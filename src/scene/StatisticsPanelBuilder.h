@@ -3,7 +3,7 @@
 // card: UI/Screens/PlayerScreen/Content/Tabs/Tab0/Statistics, its title and one tile per
 // figure in two columns (TimePlayed, LevelsCompleted, CoinsEarned, CoinsPerMinute,
 // GemsEarned, BlocksDestroyed, Prestiges, AchievementPoints), each with its Caption and its
-// Value. The panel that fills the values stands at the scene's top ("StatisticsPanel").
+// Value. The panel that fills the values is UI/StatisticsPanel.
 // Static, no instances; called once by the scene builder, after the perks' builder.
 struct GameSceneParts;
 class StatisticsPanel;

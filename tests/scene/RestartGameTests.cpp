@@ -68,4 +68,16 @@ TEST_F(RestartGame, TheConfirmationStartsANewGame)
     EXPECT_FALSE(Shown(c_Popup));
     EXPECT_FALSE(Shown("UI/Screens/PlayerScreen"));
     EXPECT_FALSE(TestSupport::Find<Tutorial>(runtime, "Tutorial").TutorialIsCompleted);
+
+    // The store holds what a first start writes, and nothing of the old game.
+    const std::vector<std::string> restarted = Store().Keys();
+    std::vector<std::string> firstStart;
+    {
+        Engine::Runtime fresh(TestSupport::HeadlessOptions(15));
+        ASSERT_TRUE(TestSupport::StartNewPlayerGame(fresh));
+        for (int i = 0; i < 30; ++i)
+            fresh.Frame(1.0 / 60.0);
+        firstStart = fresh.prefs().Keys();
+    }
+    EXPECT_EQ(restarted, firstStart);
 }
