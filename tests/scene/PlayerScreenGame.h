@@ -39,28 +39,36 @@ protected:
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
-    Engine::GameObject& Object(const std::string& path)
+    // The object at `path`; a missing one fails the test (and reads as nothing below).
+    Engine::GameObject* Object(const std::string& path)
     {
         Engine::GameObject* found = runtime.scene().Find(path);
         EXPECT_NE(found, nullptr) << path;
-        return *found;
+        return found;
     }
     bool Shown(const std::string& path)
     {
         Engine::GameObject* found = runtime.scene().Find(path);
         return found != nullptr && found->activeInHierarchy();
     }
-    std::string Text(const std::string& path) { return Object(path).GetComponent<Engine::TextLabel>()->text(); }
+    std::string Text(const std::string& path)
+    {
+        Engine::GameObject* object = Object(path);
+        const Engine::TextLabel* label = object != nullptr ? object->GetComponent<Engine::TextLabel>() : nullptr;
+        return label != nullptr ? label->text() : "(no label at " + path + ")";
+    }
     // A statistics tile's figure.
     std::string Figure(const std::string& tile) { return Text(c_Statistics + tile + "/Value"); }
     // A press of a finger on the button at `path`, then a frame.
     void Press(const std::string& path)
     {
-        Engine::Button& button = *Object(path).GetComponent<Engine::Button>();
-        ASSERT_TRUE(button.IsInteractable()) << path;
-        button.NotifyPointerDown();
-        button.NotifyPointerUp();
-        button.NotifyClick();
+        Engine::GameObject* object = Object(path);
+        Engine::Button* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(button->IsInteractable()) << path;
+        button->NotifyPointerDown();
+        button->NotifyPointerUp();
+        button->NotifyClick();
         Frames(1);
     }
     // The player screen from the bottom bar, on its profile page or its options page.
