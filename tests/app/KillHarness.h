@@ -1,9 +1,10 @@
 #pragma once
 // Killing the player's game at chosen moments, for the tests that a purchase or a reset is
-// all or nothing on disk: a store prepared before the game starts, the game run on a script
-// with its stdout on a terminal (so each line a script prints arrives at once, timed from a
-// start line the script prints just before the moments that matter), killed with SIGKILL
-// that many seconds later, and the store read back afterwards without writing anything.
+// all or nothing on disk and that a long play survives its kills: a store prepared before
+// the game starts, the game run on a script (or any command line, such as a simulation)
+// with its stdout on a terminal (so each line it prints arrives at once, timed from a start
+// line printed just before the moments that matter), killed with SIGKILL that many seconds
+// later, and the store read back afterwards without writing anything.
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -26,6 +27,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -63,6 +65,13 @@ inline std::map<std::string, Value> ReadStore(const fs::path& dataDir)
 {
     Engine::Log log;
     log.SetEchoErrors(false);
+    // Everything the store says as it opens is about damage: a row skipped, a key index
+    // rebuilt, a file moved aside.
+    std::vector<std::string> said;
+    log.AddSink([&said](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error)
+            said.emplace_back(line);
+    });
     std::string error;
     auto store = Engine::PrefStore::OpenFile((dataDir / Engine::DataDirectory::StoreFileName).string(), log, &error);
     std::map<std::string, Value> rows;
@@ -71,6 +80,8 @@ inline std::map<std::string, Value> ReadStore(const fs::path& dataDir)
         return rows;
     }
     EXPECT_TRUE(store->MovedAsidePath().empty()) << "the store was damaged: " << store->MovedAsidePath();
+    for (const std::string& line : said)
+        ADD_FAILURE() << "opening the store said: " << line;
     for (const std::string& key : store->Keys())
         rows.emplace(key, *store->Get(key));
     return rows;
@@ -84,13 +95,28 @@ struct Timed {
 struct KilledRun {
     std::vector<Timed> lines;
     int status = 0;
+    double startedAfter = -1; // seconds from the game's start to its start line; -1: never printed
 };
 
-// Runs the player's game on the script in `dataDir` with stdout on a terminal. With
-// `killAfter` it is killed that many seconds after the line `startLine` (or as soon as it
-// ends on its own).
-inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::optional<double> killAfter,
-                         const std::string& startLine)
+// When a run's kill clock starts: at the line `line` (the whole line, or its beginning with
+// `prefix`), or, with no line, as the game is started. With `stderrToo` the game's stderr
+// shares the terminal, and a carriage return ends a line as well: a simulation's progress
+// bar, redrawn in place, then shows as a line at every redraw.
+struct StartAt {
+    std::string line;
+    bool prefix = false;
+    bool stderrToo = false;
+
+    bool Matches(const std::string& printed) const
+    {
+        return prefix ? printed.rfind(line, 0) == 0 : printed == line;
+    }
+};
+
+// Runs the player's game with the command line `args` (what follows the program's name)
+// and stdout on a terminal. With `killAfter` it is killed that many seconds after the
+// start (or as soon as it ends on its own).
+inline KilledRun RunPlayer(const std::vector<std::string>& args, std::optional<double> killAfter, const StartAt& startAt)
 {
     KilledRun run;
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -108,13 +134,18 @@ inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = SHATTERFIELD_PLAYER_BINARY, command = "script", file = scriptPath.string(), seedFlag = "--seed",
-                seed = "1", dataFlag = "--data-dir", dir = dataDir.string();
-    char* argv[] = {program.data(), command.data(), file.data(),    seedFlag.data(),
-                    seed.data(),    dataFlag.data(), dir.data(), nullptr};
+    if (startAt.stderrToo)
+        posix_spawn_file_actions_adddup2(&actions, slave, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = SHATTERFIELD_PLAYER_BINARY;
+    std::vector<std::string> words = args;
+    std::vector<char*> argv = {program.data()};
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(slave);
     if (rc != 0) {
@@ -124,7 +155,12 @@ inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, st
     }
 
     const auto giveUp = Clock::now() + std::chrono::seconds(120);
+    const Clock::time_point spawned = Clock::now();
     std::optional<Clock::time_point> start;
+    if (startAt.line.empty()) {
+        start = spawned;
+        run.startedAfter = 0;
+    }
     std::string pending;
     bool open = true;
     while (open && Clock::now() < giveUp) {
@@ -146,12 +182,15 @@ inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, st
         }
         const auto now = Clock::now();
         pending.append(buffer, static_cast<std::size_t>(n));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        const char* lineEnds = startAt.stderrToo ? "\n\r" : "\n";
+        for (std::size_t end; (end = pending.find_first_of(lineEnds)) != std::string::npos; pending.erase(0, end + 1)) {
             std::string line = pending.substr(0, end);
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            if (!start && line == startLine)
+            if (!start && startAt.Matches(line)) {
                 start = now;
+                run.startedAfter = std::chrono::duration<double>(now - spawned).count();
+            }
             run.lines.push_back({line, start ? std::chrono::duration<double>(now - *start).count() : -1.0});
         }
     }
@@ -161,6 +200,19 @@ inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, st
     close(master);
     return run;
 }
+
+// Runs the player's game on the script in `dataDir` with stdout on a terminal. With
+// `killAfter` it is killed that many seconds after the line `startLine` (or as soon as it
+// ends on its own).
+inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::optional<double> killAfter,
+                         const std::string& startLine)
+{
+    return RunPlayer({"script", scriptPath.string(), "--seed", "1", "--data-dir", dataDir.string()}, killAfter,
+                     StartAt{startLine});
+}
+
+// Whether a run ended by the kill (and not on its own).
+inline bool Killed(const KilledRun& run) { return WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL; }
 
 // When (after the start line) the run printed the first line beginning with `prefix`.
 inline double LineTime(const KilledRun& run, const std::string& prefix)
@@ -229,7 +281,7 @@ int KillAtRandomMoments(const fs::path& dir, const fs::path& scriptPath, const R
             SCOPED_TRACE("run " + std::to_string(index) + ", killed " + std::to_string(delays[static_cast<std::size_t>(i)]) +
                          " s after the start");
             const KilledRun& run = results[static_cast<std::size_t>(i)];
-            const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
+            const bool killed = Killed(run);
             EXPECT_TRUE(killed || (WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)) << "status " << run.status;
             if (!killed)
                 ++ranToTheEnd;
