@@ -3,6 +3,7 @@
 #include "app/CommandLimits.h"
 #include "app/NumberWord.h"
 #include "app/PlayCommand.h"
+#include "app/SaveCommand.h"
 #include "app/ScriptCommand.h"
 #include "content/ContentLoader.h"
 #include "app/SimulateCommand.h"
@@ -145,6 +146,35 @@ int RunCommandLine(int argc, char** argv)
     std::string contentDir;
     CLI::App* validate = app.add_subcommand("validate-content", "Check the authored content files and list every problem");
     validate->add_option("dir", contentDir, "The content folder (default: the game's own)")->type_name("DIR");
+
+    SaveOptions save;
+    CLI::App* saved = app.add_subcommand(
+        "save", "The saved game's backups, and the saved game written to or read from a text file");
+    saved->require_subcommand(1, 1);
+    auto savedAction = [&](const char* name, const char* what, SaveOptions::e_Action action) {
+        CLI::App* sub = saved->add_subcommand(name, what);
+        sub->add_option("--data-dir", save.dataDir, "The data folder of the saved game (default: the usual one)")
+            ->type_name("D");
+        sub->parse_complete_callback([&save, action] { save.action = action; });
+        return sub;
+    };
+    savedAction("list", "List the backups of the saved game, newest first", SaveOptions::e_Action::List);
+    savedAction("restore", "Bring back backup N of the list (the current saved game is kept as a backup first)",
+                SaveOptions::e_Action::Restore)
+        ->add_option("N", save.number, "The backup's number in `save list`")
+        ->required()
+        ->check(CLI::Range(1, 1000000))
+        ->type_name("N");
+    savedAction("export", "Write the whole saved game to a text file", SaveOptions::e_Action::Export)
+        ->add_option("FILE", save.file, "The text file to write")
+        ->required()
+        ->type_name("FILE");
+    savedAction("import", "Check a text file written by `save export` and make it the saved game "
+                          "(the current saved game is kept as a backup first)",
+                SaveOptions::e_Action::Import)
+        ->add_option("FILE", save.file, "The exported saved game")
+        ->required()
+        ->type_name("FILE");
     app.require_subcommand(0, 1);
 
     try {
@@ -172,6 +202,11 @@ int RunCommandLine(int argc, char** argv)
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;
         return RunSimulate(simulate);
+    }
+    if (*saved) {
+        if (!save.dataDir && play.dataDir)
+            save.dataDir = play.dataDir;
+        return RunSave(save);
     }
     if (*validate)
         return ContentLoader::Validate(contentDir.empty() ? ContentLoader::DefaultDirectory() : contentDir, std::cout);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -168,7 +169,116 @@ bool MoveAside(const std::string& path, std::string* target, std::string* proble
     return true;
 }
 
+// Copies the database `source` into a new file at `target` through the online backup: the
+// pages go to "<target>.part", which takes a rollback journal (a whole file on its own) and
+// is renamed to `target` once complete.
+bool BackupDatabase(sqlite3* source, const std::string& target, std::string* problem)
+{
+    const std::string part = target + ".part";
+    std::remove(part.c_str());
+    std::remove((part + "-journal").c_str());
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(part.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto failed = [&](const std::string& what) {
+        *problem = what;
+        sqlite3_close_v2(copy);
+        std::remove(part.c_str());
+        std::remove((part + "-journal").c_str());
+        return false;
+    };
+    if (rc != SQLITE_OK)
+        return failed("cannot create '" + part + "': " + ErrorText(copy));
+    sqlite3_busy_timeout(copy, 2000);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (backup == nullptr)
+        return failed("cannot start the copy: " + ErrorText(copy));
+    rc = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE || finished != SQLITE_OK)
+        return failed("copying into '" + part + "': " + ErrorText(copy));
+    // The pages carry the live store's write-ahead mode; the copy is a single file.
+    if (sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed("finishing '" + part + "': " + ErrorText(copy));
+    rc = sqlite3_close(copy);
+    copy = nullptr;
+    if (rc != SQLITE_OK)
+        return failed("closing '" + part + "': " + sqlite3_errstr(rc));
+    if (std::rename(part.c_str(), target.c_str()) != 0)
+        return failed("renaming '" + part + "' to '" + target + "': " + std::strerror(errno));
+    return true;
+}
+
 } // namespace
+
+bool PrefStore::BackupTo(const std::string& path, std::string* problem) const
+{
+    if (m_Db == nullptr) {
+        *problem = "the store lives in memory";
+        return false;
+    }
+    return BackupDatabase(m_Db, path, problem);
+}
+
+bool PrefStore::CopyFile(const std::string& from, const std::string& to, std::string* problem)
+{
+    sqlite3* source = nullptr;
+    const int rc = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        *problem = "cannot open '" + from + "': " + ErrorText(source);
+        sqlite3_close_v2(source);
+        return false;
+    }
+    const bool copied = BackupDatabase(source, to, problem);
+    sqlite3_close_v2(source);
+    return copied;
+}
+
+std::unique_ptr<PrefStore> PrefStore::ReadWhole(const std::string& path, std::string* problem)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        *problem = std::strerror(errno);
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *problem = "it is not a regular file";
+        return nullptr;
+    }
+    // Skipped rows are counted, not reported: the refusal says it for them.
+    Log quiet;
+    quiet.SetEchoErrors(false);
+    quiet.SetEchoInfo(false);
+    std::unique_ptr<PrefStore> store(new PrefStore());
+    store->m_Path = path;
+    store->m_Log = &quiet;
+    store->m_ReadOnly = true; // nothing is repaired in a file that is only read
+    auto refuse = [&](const std::string& why) -> std::unique_ptr<PrefStore> {
+        *problem = why;
+        store->CloseDatabase();
+        return nullptr;
+    };
+    int rc = sqlite3_open_v2(path.c_str(), &store->m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        return refuse(ErrorText(store->m_Db));
+    sqlite3_extended_result_codes(store->m_Db, 1);
+    sqlite3_db_config(store->m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool isNew = false;
+    std::string why;
+    if (store->CheckSchema(&isNew, &why) != OpenResult::Ready)
+        return refuse(why);
+    if (isNew)
+        return refuse("it holds no saved game");
+    if (store->LoadAll(&why) != OpenResult::Ready)
+        return refuse(why);
+    if (store->m_SkippedRows > 0)
+        return refuse(std::to_string(store->m_SkippedRows) +
+                      (store->m_SkippedRows == 1 ? " saved value does not read" : " saved values do not read"));
+    store->CloseDatabase();
+    store->m_Log = nullptr;
+    store->m_ReadOnly = false;
+    return store;
+}
 
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory()
 {
@@ -423,6 +533,7 @@ PrefStore::OpenResult PrefStore::LoadAll(std::string* problem)
         std::optional<Value> value = keyIsBlob ? PrefRowCodec::Decode(stored, &refusal) : std::nullopt;
         if (!value) {
             // One row that does not read costs that value, not the save.
+            ++m_SkippedRows;
             m_Log->Error("Skipped the saved value " + OneLine(keyIsBlob ? "'" + key + "'" : "of a row") + " in '" +
                          m_Path + "': " + refusal + ".");
             continue;

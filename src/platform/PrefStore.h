@@ -49,6 +49,15 @@ public:
     // and starts empty. Returns null (with *error set) only when no store can be created
     // at that path at all (for example an unwritable directory).
     static std::unique_ptr<PrefStore> OpenFile(const std::string& path, Log& log, std::string* error);
+    // Reads a whole store file (a backup) without writing to it or to anything beside it:
+    // an in-memory store holding its values. Null (with *problem set) when the file is not
+    // a store of ours that reads in full: missing, another program's, empty, a damaged page,
+    // or a single row that does not decode.
+    static std::unique_ptr<PrefStore> ReadWhole(const std::string& path, std::string* problem);
+    // Copies the store file `from` (opened for reading only) to `to` through SQLite's online
+    // backup, into "<to>.part" first and renamed into place, so `to` is always a whole store
+    // or untouched. The copy keeps a rollback journal, a single file with nothing beside it.
+    static bool CopyFile(const std::string& from, const std::string& to, std::string* problem);
 
     // Writes what is still pending, then closes the file.
     ~PrefStore();
@@ -67,6 +76,15 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Writes a copy of the store to `path` with SQLite's online backup of the live
+    // connection (the file itself is never copied), into "<path>.part" first and renamed
+    // into place: `path` is a complete store that OpenFile opens, or is not there at all.
+    // The copy holds what the file holds: every frame up to the last one flushed. The writes
+    // of the frame under way are not sent early, so that a frame still reaches the file in
+    // one transaction. False with *problem set when the store lives in memory or the copy
+    // could not be written (a full disk, an unwritable folder).
+    bool BackupTo(const std::string& path, std::string* problem) const;
 
     // Sends the writes made since the last flush to the file in one transaction.
     // Does nothing when nothing changed or the store lives in memory.
@@ -170,6 +188,8 @@ private:
     int m_LastErrno = 0;
     int m_InjectedFailure = 0;
     int m_ReadOnlyFlushes = 0;
+    // Rows that did not decode while the file was loaded (ReadWhole refuses a file with any).
+    int m_SkippedRows = 0;
 
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Upsert = nullptr;      // one row
