@@ -12,8 +12,9 @@
 //   being written, and that frame came after the last read-back, so every such value is at
 //   least what the previous kill left;
 // - the game plays on from it: every round that reached its frames ends killed (never on
-//   its own, never refused), and over the rounds the lifetime figures rise well above the
-//   start.
+//   its own, never refused); after the last kill each game plays one more round to its end
+//   in game time, which must add to its lifetime figures and levels (a round cut short in
+//   wall time may end before the first block breaks on a loaded machine).
 //
 // Most kills fall among the frames (0.2 to 1.5 s after the progress bar first shows); one
 // round in four is killed while the game starts (its store opened, the saved game loaded,
@@ -181,6 +182,7 @@ const KillHarness::StartAt c_Spawned{"", false, true};
 constexpr int c_Chains = 5; // saved games played side by side, each killed in turn
 constexpr double c_EarliestKill = 0.2; // seconds after the progress bar first shows
 constexpr double c_LatestKill = 1.5;
+constexpr int c_FinalRoundSeconds = 60; // game seconds of the last round, played to its end
 
 struct Chain {
     fs::path data;
@@ -297,27 +299,46 @@ TEST(SaveKill, AGameKilledAtRandomMomentsOfALongPlayReopensWholeKeepsWhatOnlyGro
             break;
     }
 
-    // The games played on through their kills: most rounds went on from the store the last
-    // kill left and added to it (a kill soon after the first frames may come before the
-    // first block breaks), and every game ends well above where it began.
-    int played = 0, grew = 0, levelsBefore = 0, levelsAfter = 0;
-    for (const Chain& chain : chains) {
-        played += chain.playedRounds;
-        grew += chain.grewRounds;
-        levelsBefore += IntAt(chain.start, "LVLSTOTAL").value_or(0);
-        levelsAfter += IntAt(chain.last, "LVLSTOTAL").value_or(0);
-    }
-    EXPECT_GE(grew * 2, played) << "rounds that added to the lifetime figures";
-    EXPECT_GT(levelsAfter, levelsBefore) << "the levels completed";
-    for (const Chain& chain : chains) {
-        SCOPED_TRACE(chain.data.filename().string() + ":" + Summary(chain.last));
-        EXPECT_GT(FloatAt(chain.last, "MT").value_or(0.0f), FloatAt(chain.start, "MT").value_or(0.0f))
-            << "the lifetime coins";
-        EXPECT_GT(FloatAt(chain.last, "LFTM_BD").value_or(0.0f), FloatAt(chain.start, "LFTM_BD").value_or(0.0f))
+    if (::testing::Test::HasFailure())
+        return;
+
+    // The games play on from the store the last kill left: one more round of each, this time
+    // played to its end in game time (a kill measured in wall time may land before the first
+    // block breaks on a loaded machine, so the rounds above prove nothing of progress), which
+    // must start cleanly and add to the lifetime figures and the levels.
+    std::vector<KilledRun> finals(c_Chains);
+    std::vector<std::thread> games;
+    for (int c = 0; c < c_Chains; ++c)
+        games.emplace_back([&finals, &chains, c] {
+            const Chain& chain = chains[static_cast<std::size_t>(c)];
+            finals[static_cast<std::size_t>(c)] = KillHarness::RunPlayer(
+                {"simulate", "--seconds", std::to_string(c_FinalRoundSeconds), "--seed", "1", "--data-dir",
+                 chain.data.string()},
+                std::nullopt, c_Frames);
+        });
+    for (std::thread& game : games)
+        game.join();
+    for (int c = 0; c < c_Chains; ++c) {
+        const Chain& chain = chains[static_cast<std::size_t>(c)];
+        const KilledRun& run = finals[static_cast<std::size_t>(c)];
+        const std::map<std::string, Value> after = KillHarness::ReadStore(chain.data);
+        SCOPED_TRACE(chain.data.filename().string() + ":" + Summary(chain.last) + "\n  after the last round:" +
+                     Summary(after));
+        EXPECT_EQ(run.status, 0) << "the last round did not end well";
+        for (const std::string& problem : DamageIn(chain.data))
+            ADD_FAILURE() << problem;
+        for (const std::string& problem : WentBack(chain.last, after))
+            ADD_FAILURE() << problem;
+        EXPECT_GT(FloatAt(after, "MT").value_or(0.0f), FloatAt(chain.last, "MT").value_or(0.0f)) << "the lifetime coins";
+        EXPECT_GT(FloatAt(after, "LFTM_BD").value_or(0.0f), FloatAt(chain.last, "LFTM_BD").value_or(0.0f))
             << "the blocks broken";
-        std::printf("save kills, %s: %d of %d rounds among the frames added to it; from%s\n  to  %s\n",
+        EXPECT_GT(IntAt(after, "LVLSTOTAL").value_or(0), IntAt(chain.start, "LVLSTOTAL").value_or(0))
+            << "the levels completed";
+        std::printf("save kills, %s: %d of %d killed rounds among the frames added to it; from%s\n  to  %s\n"
+                    "  and after %d game seconds more:%s\n",
                     chain.data.filename().string().c_str(), chain.grewRounds, chain.playedRounds,
-                    Summary(chain.start).c_str(), Summary(chain.last).c_str());
+                    Summary(chain.start).c_str(), Summary(chain.last).c_str(), c_FinalRoundSeconds,
+                    Summary(after).c_str());
     }
     std::printf("save kills: %d kills (%d while the game started), %d games ended on their own, seed %u\n", kills,
                 duringStartup, endedAlone, seed);
