@@ -1,6 +1,7 @@
 #include "save/SaveExport.h"
 
 #include "foundation/SavedKeys.h"
+#include "save/SavedRanges.h"
 #include "save/Sha256.h"
 
 #include <charconv>
@@ -288,6 +289,13 @@ std::optional<SaveExport::Entries> SaveExport::Read(std::string_view text, Probl
         if (const SavedKey* row = SavedKeys::Find(key)) {
             if (std::string refusal = row->Refusal(value); !refusal.empty())
                 return refuse(number, Quote(key) + ": " + refusal);
+            if (!std::holds_alternative<std::string>(value)) {
+                const double amount = std::holds_alternative<float>(value)
+                                          ? static_cast<double>(std::get<float>(value))
+                                          : static_cast<double>(std::get<std::int32_t>(value));
+                if (std::string refusal = SavedRanges::Refusal(*row, amount); !refusal.empty())
+                    return refuse(number, Quote(key) + ": " + refusal);
+            }
         }
         firstLine.emplace(key, number);
         entries.emplace(std::move(key), std::move(value));

@@ -83,3 +83,15 @@ double SavedRanges::Sane(const SavedKey& row, const std::string& key, double val
                                 Shown(range->Lowest) + " to " + Shown(highest) + "); it loads as " + Shown(kept) + ".");
     return kept;
 }
+
+std::string SavedRanges::Refusal(const SavedKey& row, double value)
+{
+    const Range* range = For(row);
+    if (range == nullptr)
+        return {};
+    if (value < range->Lowest)
+        return "out of the range the game accepts: below " + Shown(range->Lowest);
+    if (range->Upper == Bound::None && value > range->Highest)
+        return "out of the range the game accepts: above " + Shown(range->Highest);
+    return {};
+}

@@ -45,4 +45,9 @@ public:
     // `value`, read under `key` (a key of `row`), brought into the row's range; `bound` is
     // the value of the row's content limit. Logs one line when the value had to be moved.
     static double Sane(const SavedKey& row, const std::string& key, double value, double bound = 0.0);
+    // What is wrong with a number from outside the game (an imported save) under a key of
+    // `row`, or empty when it stands within the row's range. Without the content at hand, a
+    // row whose top comes with the content is checked against its lowest value only; the
+    // loader still brings such a value under its top when the game starts.
+    static std::string Refusal(const SavedKey& row, double value);
 };
