@@ -175,7 +175,9 @@ const KillHarness::Rows& Saved(int chain)
 
 // The first frame starts every part of the scene (and paints what they show), which takes a
 // while; the progress bar is first drawn once it is over and the frames run at full speed.
-const KillHarness::StartAt c_Frames{"[", true, true};
+// The bar opens with "[." (no game second is a whole cell of it yet), which no log line on
+// stderr does ("[error] ...", "[warning] ..."): such a line must not start the kill clock.
+const KillHarness::StartAt c_Frames{"[.", true, true};
 // From the start of the program, its stderr on the terminal too.
 const KillHarness::StartAt c_Spawned{"", false, true};
 
