@@ -1,5 +1,7 @@
 #include "ContentReader.h"
 
+#include "platform/HexDigit.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -67,17 +69,6 @@ std::string Plural(std::size_t count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // "#RRGGBB" or "#RRGGBBAA"
 std::optional<Engine::Color> ParseHexColor(std::string_view text)
 {
@@ -85,8 +76,8 @@ std::optional<Engine::Color> ParseHexColor(std::string_view text)
         return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
+        const int high = Engine::HexDigit(text[i]);
+        const int low = Engine::HexDigit(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         channels[c] = static_cast<float>(high * 16 + low) / 255.0f;

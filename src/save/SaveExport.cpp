@@ -1,6 +1,7 @@
 #include "save/SaveExport.h"
 
 #include "foundation/SavedKeys.h"
+#include "platform/HexDigit.h"
 #include "save/SavedRanges.h"
 #include "save/Sha256.h"
 
@@ -22,17 +23,6 @@ std::string FloatText(float value)
     char text[64];
     const auto written = std::to_chars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Reads one line of an entry, from `at` on; each step leaves `at` past what it read.
@@ -62,9 +52,9 @@ public:
             const char escape = m_Text[m_At++];
             if (escape == '"' || escape == '\\') {
                 out->push_back(escape);
-            } else if (escape == 'x' && m_At + 2 <= m_Text.size() && HexDigit(m_Text[m_At]) >= 0 &&
-                       HexDigit(m_Text[m_At + 1]) >= 0) {
-                out->push_back(static_cast<char>(HexDigit(m_Text[m_At]) * 16 + HexDigit(m_Text[m_At + 1])));
+            } else if (escape == 'x' && m_At + 2 <= m_Text.size() && Engine::HexDigit(m_Text[m_At]) >= 0 &&
+                       Engine::HexDigit(m_Text[m_At + 1]) >= 0) {
+                out->push_back(static_cast<char>(Engine::HexDigit(m_Text[m_At]) * 16 + Engine::HexDigit(m_Text[m_At + 1])));
                 m_At += 2;
             } else {
                 *problem = "an unknown escape \\" + std::string(1, escape) + " in a quoted text";

@@ -1,5 +1,7 @@
 #include "Markup.h"
 
+#include "../HexDigit.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -21,16 +23,6 @@ std::string_view Unquote(std::string_view v)
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.substr(1, v.size() - 2);
     return v;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 struct NamedColor {
@@ -174,12 +166,12 @@ std::optional<Color> Markup::ParseColor(std::string_view value)
         for (std::size_t ch = 0; ch < channels; ++ch) {
             int v = 0;
             if (shortForm) {
-                const int d = HexDigit(hex[ch]);
+                const int d = Engine::HexDigit(hex[ch]);
                 if (d < 0)
                     return std::nullopt;
                 v = d * 17;
             } else {
-                const int hi = HexDigit(hex[ch * 2]), lo = HexDigit(hex[ch * 2 + 1]);
+                const int hi = Engine::HexDigit(hex[ch * 2]), lo = Engine::HexDigit(hex[ch * 2 + 1]);
                 if (hi < 0 || lo < 0)
                     return std::nullopt;
                 v = hi * 16 + lo;
