@@ -154,6 +154,8 @@ int AutoPlayer::Decide(Engine::Scene& scene, double gameSeconds)
     if (runSeconds < c_FirstDecision)
         return 0;
     TakeOfflineIncome(scene);
+    ShootDrones(scene);
+    TakeAdOffer(scene);
     if (game.levels != nullptr)
         m_Prestige.Note(runSeconds, game.levels->Level);
     if (m_Options.prestige && game.players != nullptr) {

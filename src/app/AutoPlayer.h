@@ -126,6 +126,9 @@ public:
         double gemsClaimed = 0.0; // the gems the achievements and daily rewards paid
         int offlineIncomeTaken = 0;  // offers of the time away taken
         double offlineCoins = 0.0;   // the coins they paid
+        int dronesShot = 0;          // drones tapped down
+        int adOffersTaken = 0;       // ad offers whose video was asked for
+        int adOffersPaid = 0;        // of those, the ones the watched video paid
         double coinsSpent = 0.0;
         double gemsSpent = 0.0;
         int total() const
@@ -215,6 +218,11 @@ private:
     int BuyWithGems(Engine::Scene& scene, const Reach& reach);
     // Takes the coins for the time away while their popup offers them (AutoPlayerOffline.cpp).
     void TakeOfflineIncome(Engine::Scene& scene);
+    // Taps every drone within reach of the field (AutoPlayerDrones.cpp).
+    void ShootDrones(Engine::Scene& scene);
+    // Opens an offer on show and asks for its video (AutoPlayerAdOffers.cpp); never buys
+    // anything with real money.
+    void TakeAdOffer(Engine::Scene& scene);
     // Claims the daily reward and the claimable achievements through their screens.
     void ClaimRewards(Engine::Scene& scene);
     void ClaimDailyReward(Engine::Scene& scene);

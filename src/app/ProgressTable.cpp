@@ -120,9 +120,9 @@ double ProgressTable::CoinsPerMinute(const Row& row) const
 
 void ProgressTable::PrintHeader(std::FILE* out) const
 {
-    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %5s %8s %6s %5s %14s %7s %8s %8s %5s %7s %7s\n", "time",
+    std::fprintf(out, "%8s %6s %14s %6s %6s %13s %9s %7s %8s %7s %5s %8s %6s %5s %14s %7s %8s %8s %5s %7s %7s %6s %6s\n", "time",
                  "level", "coins", "balls", "kinds", "gold storage", "prestiges", "gold", "coin-mod", "gem-mod", "cards",
-                 "equipped", "skills", "perks", "coins/min", "gems", "tutorial", "trophies", "daily", "booster", "offline");
+                 "equipped", "skills", "perks", "coins/min", "gems", "tutorial", "trophies", "daily", "booster", "offline", "drones", "offers");
     std::fflush(out);
 }
 
@@ -130,21 +130,23 @@ void ProgressTable::Add(const Row& row, std::FILE* out)
 {
     const double perMinute = CoinsPerMinute(row);
     const std::string phase = row.tutorialPhase < 0 ? "done" : std::to_string(row.tutorialPhase);
-    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %5d %8d %6d %5d %14s %7s %8s %8d %5d %7.0f %7d\n",
+    std::fprintf(out, "%8s %6d %14s %6d %6d %13s %9d %7s %8d %7d %5d %8d %6d %5d %14s %7s %8s %8d %5d %7.0f %7d %6d %6d\n",
                  Clock(row.seconds).c_str(), row.level, TerminalAmount(row.coins).c_str(), row.balls, row.kinds,
                  TerminalAmount(row.goldStorage).c_str(), row.prestiges, TerminalAmount(row.gold).c_str(),
                  row.coinModules, row.gemModules, row.cardsOwned, row.cardsEquipped, row.skillsFired, row.perksPicked,
                  TerminalAmount(static_cast<float>(perMinute)).c_str(), TerminalAmount(row.gems).c_str(), phase.c_str(),
-                 row.achievementsClaimed, row.dailyRewardsClaimed, row.boosterSeconds, row.offlineIncomeTaken);
+                 row.achievementsClaimed, row.dailyRewardsClaimed, row.boosterSeconds, row.offlineIncomeTaken,
+                 row.dronesShot, row.adOffersTaken);
     std::fflush(out);
     if (m_Csv != nullptr) {
         char line[384];
-        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%d,%d,%d,%d,%.9g,%.9g,%d,%d,%d,%.0f,%d,%.9g",
+        std::snprintf(line, sizeof line, "%.0f,%d,%.9g,%d,%d,%.9g,%d,%.9g,%d,%d,%d,%d,%d,%d,%.9g,%.9g,%d,%d,%d,%.0f,%d,%.9g,%d,%d",
                       row.seconds, row.level, static_cast<double>(row.coins), row.balls, row.kinds,
                       static_cast<double>(row.goldStorage), row.prestiges, static_cast<double>(row.gold), row.coinModules,
                       row.gemModules, row.cardsOwned, row.cardsEquipped, row.skillsFired, row.perksPicked, perMinute,
                       static_cast<double>(row.gems), row.tutorialPhase, row.achievementsClaimed, row.dailyRewardsClaimed,
-                      row.boosterSeconds, row.offlineIncomeTaken, row.offlineCoins);
+                      row.boosterSeconds, row.offlineIncomeTaken, row.offlineCoins, row.dronesShot,
+                      row.adOffersTaken);
         WriteCsv(line);
     }
     m_LastSeconds = row.seconds;

@@ -49,13 +49,15 @@ public:
         double boosterSeconds = 0.0;   // filled by the caller, who watches the boosters
         int offlineIncomeTaken = 0;    // filled by the caller, who plays: offers of the time away
         double offlineCoins = 0.0;     // the coins they paid
+        int dronesShot = 0;            // filled by the caller, who plays: over all runs
+        int adOffersTaken = 0;         // filled by the caller, who plays: videos asked for
     };
 
     static constexpr const char* c_CsvHeader = "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,"
                                                "prestiges,gold,coin_modules,gem_modules,cards_owned,cards_equipped,"
                                                "skills_fired,perks_picked,coins_per_min,gems,tutorial_phase,"
                                                "achievements_claimed,daily_rewards,booster_s,offline_taken,"
-                                               "offline_coins";
+                                               "offline_coins,drones_shot,ad_offers_taken";
 
     ProgressTable() = default;
     ProgressTable(const ProgressTable&) = delete;

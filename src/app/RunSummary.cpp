@@ -130,6 +130,8 @@ void RunSummary::Print(std::FILE* out, const Engine::Scene& scene, const Engine:
     std::fprintf(out, "  daily rewards %d claimed\n", t.dailyRewardsClaimed);
     std::fprintf(out, "  gems claimed  %.0f\n", t.gemsClaimed);
     std::fprintf(out, "  offline       %d taken, %.0f coins\n", t.offlineIncomeTaken, t.offlineCoins);
+    std::fprintf(out, "  drones        %d shot\n", t.dronesShot);
+    std::fprintf(out, "  ad offers     %d taken, %d paid\n", t.adOffersTaken, t.adOffersPaid);
 }
 
 void RunSummary::PrintTutorial(std::FILE* out, bool fromStart, std::optional<double> completedAt, const Engine::Scene& scene)

@@ -103,6 +103,8 @@ int RunSimulate(const SimulateOptions& options)
             row.boosterSeconds = summary.boosterSeconds();
             row.offlineIncomeTaken = autoplayer ? autoplayer->tally().offlineIncomeTaken : 0;
             row.offlineCoins = autoplayer ? autoplayer->tally().offlineCoins : 0.0;
+            row.dronesShot = autoplayer ? autoplayer->tally().dronesShot : 0;
+            row.adOffersTaken = autoplayer ? autoplayer->tally().adOffersTaken : 0;
             table.Add(row, stdout);
             ++minute;
         }

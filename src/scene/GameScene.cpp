@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "content/GameContent.h"
+#include "economy/OfflineIncomeManager.h"
 #include "economy/PlayerManager.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
@@ -11,7 +12,9 @@
 #include "interface/Options.h"
 #include "interface/UIManager.h"
 #include "modules/ModuleManager.h"
+#include "monetization/AdOfferManager.h"
 #include "monetization/IAPStoreManager.h"
+#include "monetization/VideoAdManager.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
@@ -24,6 +27,7 @@
 #include "services/GoogleLeaderboards.h"
 #include "roster/BallManager.h"
 #include "scene/AchievementsScreenBuilder.h"
+#include "scene/AdOffersBuilder.h"
 #include "scene/AudioBuilder.h"
 #include "scene/BallPopupsBuilder.h"
 #include "scene/BallScreenBuilder.h"
@@ -32,12 +36,14 @@
 #include "scene/CardsScreenBuilder.h"
 #include "scene/CoinModulesBuilder.h"
 #include "scene/DisplayOptionsBuilder.h"
+#include "scene/DronesBuilder.h"
 #include "scene/GameSceneParts.h"
 #include "scene/GemModulesBuilder.h"
 #include "scene/PerksBuilder.h"
 #include "scene/PrestigeBuilder.h"
 #include "scene/RestartGameBuilder.h"
 #include "scene/SavedGameBuilder.h"
+#include "scene/ServicesBuilder.h"
 #include "scene/StatisticsPanelBuilder.h"
 #include "scene/SkillBarBuilder.h"
 #include "scene/InterfaceBuilder.h"
@@ -48,7 +54,9 @@
 #include "scene/SummonDebugCommand.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopScreenBuilder.h"
+#include "scene/StoreBuilder.h"
 #include "scene/TutorialBuilder.h"
+#include "scene/VideoAdsBuilder.h"
 #include "scene/PopupsBuilder.h"
 #include "playfield/BlockManager.h"
 #include "playfield/FX_Block_Spawn.h"
@@ -272,9 +280,19 @@ void Build(Scene& scene, const GameContent& content)
     parts.dailyReward = &ShopScreenBuilder::Build(parts);
     parts.boosters = &BoostersBuilder::Build(parts);
     AchievementsScreenBuilder::Build(parts);
-    OfflineIncomeBuilder::Build(parts);
+    parts.offlineIncome = &OfflineIncomeBuilder::Build(parts);
+    if (GameObject* offers = scene.Find("AdOfferManager")) {
+        parts.adOffers = offers->GetComponent<AdOfferManager>();
+        parts.videos = offers->GetComponent<VideoAdManager>();
+    }
+    parts.store = resources.m_IAPStoreManager;
+    VideoAdsBuilder::Build(parts);
+    AdOffersBuilder::Build(parts);
+    StoreBuilder::Build(parts);
+    DronesBuilder::Build(parts);
     StatisticsPanelBuilder::Build(parts);
     const RestartGameBuilder::Result restart = RestartGameBuilder::Build(parts);
+    ServicesBuilder::Build(parts);
     SummonDebugCommand::AddTo(*scene.Find("PlayField"), content.Cards, &audio, balls, resources, *ui.ui);
 
     if (Application::isDevelopmentBuild())

@@ -17,6 +17,13 @@ class PerkManager;
 class PiggyBank;
 class DailyRewardManager;
 class BoosterManager;
+class OfflineIncomeManager;
+class VideoAdManager;
+class AdOfferManager;
+class EventManager;
+namespace Vantor::Core::Monetization {
+class IAPStoreManager;
+}
 struct GameContent;
 namespace Engine {
 class Scene;
@@ -52,4 +59,11 @@ struct GameSceneParts {
     PiggyBank* piggyBank = nullptr;
     DailyRewardManager* dailyReward = nullptr;
     BoosterManager* boosters = nullptr;
+    // The monetization and the drones, filled by their builders in this order: the offline
+    // income (with the video manager), the videos, the ad offers, the store, the drones.
+    OfflineIncomeManager* offlineIncome = nullptr;
+    VideoAdManager* videos = nullptr;
+    AdOfferManager* adOffers = nullptr;
+    Vantor::Core::Monetization::IAPStoreManager* store = nullptr;
+    EventManager* events = nullptr;
 };

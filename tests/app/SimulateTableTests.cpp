@@ -111,11 +111,11 @@ TEST(SimulateTable, OneRowEveryGameMinuteAndTheSummaryOfTheRun)
     EXPECT_EQ(Words(table[0]), (std::vector<std::string>{"time", "level", "coins", "balls", "kinds", "gold", "storage",
                                                          "prestiges", "gold", "coin-mod", "gem-mod", "cards", "equipped",
                                                          "skills", "perks", "coins/min", "gems", "tutorial",
-                                                         "trophies", "daily", "booster", "offline"}));
+                                                         "trophies", "daily", "booster", "offline", "drones", "offers"}));
     const char* times[] = {"1:00", "2:00", "3:00"};
     for (int i = 0; i < 3; ++i) {
         const std::vector<std::string> row = Words(table[static_cast<std::size_t>(i) + 1]);
-        ASSERT_EQ(row.size(), 21u) << table[static_cast<std::size_t>(i) + 1];
+        ASSERT_EQ(row.size(), 23u) << table[static_cast<std::size_t>(i) + 1];
         EXPECT_EQ(row[0], times[i]);
     }
     EXPECT_EQ(SummaryNumber(r.out, "frames"), 10800);
@@ -140,7 +140,7 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 2u) << r.out;
     const std::vector<std::string> row = Words(table[1]);
-    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row.size(), 23u);
     EXPECT_GT(std::stoi(row[3]), 0) << "balls in play";
     EXPECT_GE(std::stod(row[2]), 0.0) << "never more than the coins held";
     EXPECT_GT(SummaryNumber(r.out, "purchases"), 0) << r.out;
@@ -152,7 +152,7 @@ TEST(SimulateTable, TheAutoplayerSpendsTheCoinsOfASavedGameAndIdleDoesNot)
     ASSERT_EQ(still.exitCode, 0) << still.err;
     EXPECT_EQ(Words(TableOf(still.out).at(1)),
               (std::vector<std::string>{"1:00", "1", "1000", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                                        "10", "done", "0", "0", "0", "0"}));
+                                        "10", "done", "0", "0", "0", "0", "0", "0"}));
     EXPECT_NE(still.out.find("  purchases     none (idle run)\n"), std::string::npos) << still.out;
 }
 
@@ -172,7 +172,7 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
     std::vector<double> coinModules;
     EXPECT_EQ(lines[0], "time_s,level,coins,balls_in_play,kinds_unlocked,gold_storage,prestiges,gold,coin_modules,"
                         "gem_modules,cards_owned,cards_equipped,skills_fired,perks_picked,coins_per_min,gems,"
-                        "tutorial_phase,achievements_claimed,daily_rewards,booster_s,offline_taken,offline_coins");
+                        "tutorial_phase,achievements_claimed,daily_rewards,booster_s,offline_taken,offline_coins,drones_shot,ad_offers_taken");
     const std::vector<std::string> table = TableOf(r.out);
     ASSERT_EQ(table.size(), 4u) << r.out;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -184,7 +184,7 @@ TEST(SimulateTable, TheCsvHasTheHeaderAndARowOfNumbersEveryMinute)
             EXPECT_TRUE(ParsesAsNumber(field, &value)) << field;
             fields.push_back(value);
         }
-        ASSERT_EQ(fields.size(), 22u);
+        ASSERT_EQ(fields.size(), 24u);
         EXPECT_EQ(fields[0], 60.0 * static_cast<double>(i));
         // The same level, balls, kinds, prestiges, module levels as the terminal's row.
         const std::vector<std::string> shown = Words(table[i]);
@@ -269,7 +269,7 @@ TEST(SimulateTable, APrestigeThatPaysStartsTheNextRunAndTheLeftModulesStayUnboug
     const Result left = BinaryRun::Run("simulate --seconds 120 --no-modules --no-prestige --data-dir " + Quoted(bare.path), sturdy);
     ASSERT_EQ(left.exitCode, 0) << left.err;
     const std::vector<std::string> row = Words(TableOf(left.out).at(2));
-    ASSERT_EQ(row.size(), 21u);
+    ASSERT_EQ(row.size(), 23u);
     EXPECT_EQ(row[8], "0") << "coin modules";
     EXPECT_EQ(row[9], "0") << "gem modules";
     EXPECT_EQ(SummaryNumber(left.out, "prestiges"), 0);
@@ -304,7 +304,7 @@ TEST(SimulateTable, SavedGemsBuyCardsWhoseSkillsFireUnlessTheOptionsSayNo)
         SCOPED_TRACE(c.options);
         const Result r = run(c.options);
         const std::vector<std::string> row = Words(TableOf(r.out).at(1));
-        ASSERT_EQ(row.size(), 21u);
+        ASSERT_EQ(row.size(), 23u);
         EXPECT_EQ(row[10], c.cards) << "cards owned";
         EXPECT_EQ(row[11], c.equipped) << "cards equipped";
         EXPECT_EQ(row[12] != "0", c.fires) << "skills fired: " << row[12];
@@ -333,7 +333,7 @@ TEST(SimulateTable, AFreshGameFollowsTheTutorialToItsEndAndClaimsTheDaysRewardUn
         std::stringstream row(lines[i]);
         for (std::string field; std::getline(row, field, ',');)
             fields.push_back(field);
-        ASSERT_EQ(fields.size(), 22u) << lines[i];
+        ASSERT_EQ(fields.size(), 24u) << lines[i];
         phases.push_back(std::stoi(fields[16]));
         EXPECT_EQ(fields[18], "1") << "the day's reward, claimed by " << lines[i];
     }

@@ -1,0 +1,5 @@
+#include "scene/StoreBuilder.h"
+
+#include "scene/GameSceneParts.h"
+
+void StoreBuilder::Build(GameSceneParts& parts) { (void)parts; }
