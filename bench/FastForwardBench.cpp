@@ -4,7 +4,7 @@
 //   Nothing is drawn: as in the simulator, the headless backend tells the runtime so, and
 //   the balls' trails keep no points.
 // One iteration is one game second (60 frames). Counters: "game_x_real", game seconds per
-// wall second (the simulator's ratio; the target is 500 or more); "per_ball_step", wall
+// wall second (the simulator's ratio; the target is 1,000 or more); "per_ball_step", wall
 // seconds per ball per frame, the whole frame's cost shared out over the balls.
 #include "ShippedGame.h"
 
@@ -62,3 +62,7 @@ void BM_FastForward_Game500Balls(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FastForward_Game500Balls)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The same game for a fixed 20 game seconds after the same warm-up, always the same frames:
+// the run to count instructions in (under callgrind), which the timed run above cannot be,
+// since the number of frames it measures depends on the machine's speed.
+BENCHMARK(BM_FastForward_Game500Balls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

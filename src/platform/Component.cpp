@@ -20,12 +20,13 @@ void Component::SetEnabled(bool enabled)
         return;
     if (enabled && !m_EnableCalled) {
         m_EnableCalled = true;
-        scene().MayTick(this);
+        scene().Retick(this);
         OnEnable();
         if (!m_Started)
             scene().QueueStart(this);
     } else if (!enabled && m_EnableCalled) {
         m_EnableCalled = false;
+        scene().Retick(this);
         OnDisable();
     }
 }

@@ -9,7 +9,8 @@
 // Routines started by a component end when its object is deactivated or destroyed.
 // The base Update and FixedUpdate do nothing and take the component off that tick when
 // they run, so the many components without a tick cost nothing per frame; an override
-// never needs to call them.
+// never needs to call them. The scene keeps a list of the components each tick calls,
+// updated whenever one starts, is enabled or disabled, or its object is destroyed.
 #include "Routine.h"
 
 #include <cstddef>
@@ -92,6 +93,8 @@ private:
     bool m_StartQueued = false;
     bool m_TicksUpdate = true;      // cleared by the base Update
     bool m_TicksFixedUpdate = true; // cleared by the base FixedUpdate
+    bool m_OnUpdateList = false;    // on the scene's list of the frame tick
+    bool m_OnFixedList = false;     // on the scene's list of the physics step
     std::uint8_t m_Kinds = 0;
 };
 

@@ -43,6 +43,8 @@ void GameObject::Destroy()
         static void Mark(GameObject& o)
         {
             o.m_Destroyed = true;
+            for (const auto& c : o.m_Components)
+                o.m_Scene->Retick(c.get()); // off the ticks at once
             for (Transform* child : o.m_Transform.children())
                 Mark(child->gameObject());
         }

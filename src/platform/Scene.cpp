@@ -64,11 +64,6 @@ void Scene::OnComponentAttached(Component* component)
 {
     component->m_SceneIndex = m_Components.size();
     m_Components.push_back(component);
-    const std::size_t slot = component->m_SceneIndex;
-    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
-        bits->Fit(slot + 1);
-        bits->Set(slot);
-    }
     if (m_ConstructionDepth > 0) {
         component->m_InBatch = true;
         m_Batch.push_back(component);
@@ -87,18 +82,37 @@ void Scene::WakeAndEnable(Component* c)
     }
     if (c->m_Enabled && !c->m_EnableCalled && c->m_GameObject->activeInHierarchy()) {
         c->m_EnableCalled = true;
-        MayTick(c);
+        Retick(c);
         c->OnEnable();
     }
     if (c->m_EnableCalled)
         QueueStart(c);
 }
 
-void Scene::MayTick(const Component* c)
+void Scene::Retick(Component* c)
 {
-    const std::size_t slot = c->m_SceneIndex;
-    if (slot < m_Components.size() && m_Components[slot] == c)
-        m_MayTick.Set(slot);
+    const bool live = c->m_Started && c->m_EnableCalled && !c->m_Destroyed && !c->m_GameObject->m_Destroyed &&
+                      !m_TearingDown;
+    m_Updates.Keep(c, live && c->m_TicksUpdate, c->m_OnUpdateList);
+    m_Fixed.Keep(c, live && c->m_TicksFixedUpdate, c->m_OnFixedList);
+}
+
+void Scene::TickList::Keep(Component* c, bool on, bool& member)
+{
+    if (on == member)
+        return;
+    // Creation order is scene index order, and compaction keeps it.
+    const auto at = std::lower_bound(entries.begin(), entries.end(), c->m_SceneIndex,
+                                     [](const Component* e, std::size_t index) { return e->m_SceneIndex < index; });
+    if (on) {
+        entries.insert(at, c);
+    } else {
+        if (at == entries.end() || *at != c)
+            return; // not listed after all (the lists were emptied while it was on them)
+        entries.erase(at);
+    }
+    member = on;
+    ++edits;
 }
 
 void Scene::QueueStart(Component* c)
@@ -132,6 +146,7 @@ void Scene::Deactivate(GameObject& object)
         routines.StopAll(c);
         if (c->m_EnableCalled) {
             c->m_EnableCalled = false;
+            Retick(c);
             c->OnDisable();
         }
     }
@@ -140,11 +155,6 @@ void Scene::Deactivate(GameObject& object)
         if (child.m_ActiveSelf)
             Deactivate(child);
     }
-}
-
-bool Scene::Ticks(const Component* c) const
-{
-    return c != nullptr && c->m_Started && c->m_EnableCalled && !c->m_Destroyed && !c->m_GameObject->m_Destroyed;
 }
 
 void Scene::RunPendingStarts()
@@ -159,46 +169,41 @@ void Scene::RunPendingStarts()
         if (!c->m_EnableCalled)
             continue;
         c->m_Started = true;
-        MayTick(c);
+        Retick(c);
         c->Start();
     }
 }
 
-std::size_t Scene::NextDue(const SlotBits& hook, std::size_t i, std::size_t count) const
-{
-    if (i >= count)
-        return count;
-    std::size_t w = i >> 6;
-    std::uint64_t due = hook.words[w] & m_MayTick.words[w] & (~std::uint64_t{0} << (i & 63));
-    const std::size_t last = (count - 1) >> 6;
-    while (due == 0) {
-        if (++w > last)
-            return count;
-        due = hook.words[w] & m_MayTick.words[w];
-    }
-    const std::size_t slot = (w << 6) + static_cast<std::size_t>(__builtin_ctzll(due));
-    return slot < count ? slot : count;
-}
-
 template <class Call>
-void Scene::TickAll(SlotBits& hook, Call call)
+void Scene::TickAll(TickList& list, Call call)
 {
-    // Components created during this pass wait for the next one. After every call the bits
-    // are read afresh, since the call may enable or disable the components after it.
     const std::size_t count = m_Components.size();
-    for (std::size_t i = NextDue(hook, 0, count); i < count; i = NextDue(hook, i + 1, count)) {
-        Component* c = m_Components[i];
-        if (!Ticks(c))
-            m_MayTick.Clear(i);
-        else if (!call(c))
-            hook.Clear(i);
+    const std::vector<Component*>& entries = list.entries;
+    std::size_t k = 0;
+    while (k < entries.size()) {
+        Component* c = entries[k];
+        const std::size_t done = c->m_SceneIndex;
+        if (done >= count)
+            break; // created during this pass
+        const std::uint64_t edits = list.edits;
+        if (!call(c))
+            Retick(c);
+        if (list.edits == edits) [[likely]] {
+            ++k;
+            continue;
+        }
+        // The call (or the hook's end) added or removed components: go on after this one.
+        k = static_cast<std::size_t>(
+            std::upper_bound(entries.begin(), entries.end(), done,
+                             [](std::size_t index, const Component* e) { return index < e->m_SceneIndex; }) -
+            entries.begin());
     }
 }
 
 void Scene::FixedUpdate()
 {
     RunPendingStarts();
-    TickAll(m_HasFixed, [](Component* c) {
+    TickAll(m_Fixed, [](Component* c) {
         c->FixedUpdate();
         return c->m_TicksFixedUpdate;
     });
@@ -207,7 +212,7 @@ void Scene::FixedUpdate()
 void Scene::Update()
 {
     RunPendingStarts();
-    TickAll(m_HasUpdate, [](Component* c) {
+    TickAll(m_Updates, [](Component* c) {
         c->Update();
         return c->m_TicksUpdate;
     });
@@ -215,10 +220,16 @@ void Scene::Update()
 
 void Scene::ResumeUpdates()
 {
-    for (std::size_t i = 0; i < m_Components.size(); ++i)
-        if (Component* c = m_Components[i]) {
+    // Rebuilt in one go, in creation order, rather than by one insertion per component.
+    m_Updates.entries.clear();
+    ++m_Updates.edits;
+    for (Component* c : m_Components)
+        if (c != nullptr) {
             c->m_TicksUpdate = true;
-            m_HasUpdate.Set(i);
+            c->m_OnUpdateList = c->m_Started && c->m_EnableCalled && !c->m_Destroyed && !c->m_GameObject->m_Destroyed &&
+                                !m_TearingDown;
+            if (c->m_OnUpdateList)
+                m_Updates.entries.push_back(c);
         }
 }
 
@@ -234,6 +245,7 @@ void Scene::DestroyNow(GameObject& root)
         for (auto& c : object->m_Components)
             if (c->m_EnableCalled) {
                 c->m_EnableCalled = false;
+                Retick(c.get());
                 c->OnDisable();
             }
     for (GameObject* object : subtree)
@@ -242,9 +254,8 @@ void Scene::DestroyNow(GameObject& root)
             if (c->m_Awoken && !c->m_Destroyed)
                 c->OnDestroy();
             c->m_Destroyed = true;
+            Retick(c.get());
             m_Components[c->m_SceneIndex] = nullptr;
-            for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
-                bits->Clear(c->m_SceneIndex);
         }
 
     auto gone = [&](Component* c) { return c != nullptr && c->m_Destroyed; };
@@ -283,17 +294,10 @@ void Scene::ProcessDestroyed()
         for (std::size_t i = 0; i < m_Components.size(); ++i)
             if (m_Components[i] != nullptr) {
                 m_Components[kept] = m_Components[i];
-                for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
-                    bits->Assign(kept, bits->Test(i));
-                m_Components[kept]->m_SceneIndex = kept;
+                m_Components[kept]->m_SceneIndex = kept; // in the same order: the tick lists stay sorted
                 ++kept;
             }
         m_Components.resize(kept);
-        for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick}) {
-            bits->Fit(kept);
-            if (kept % 64 != 0) // the slots past the end stay clear
-                bits->words.back() &= (std::uint64_t{1} << (kept % 64)) - 1;
-        }
     }
 }
 
@@ -348,6 +352,13 @@ void Scene::TearDown()
     if (m_TearingDown)
         return;
     m_TearingDown = true;
+    // Nothing ticks any more.
+    for (TickList* list : {&m_Updates, &m_Fixed}) {
+        for (Component* c : list->entries)
+            c->m_OnUpdateList = c->m_OnFixedList = false;
+        list->entries.clear();
+        ++list->edits;
+    }
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
         if (c != nullptr && c->m_EnableCalled) {
@@ -367,8 +378,6 @@ void Scene::TearDown()
     m_Batch.clear();
     m_DestroyQueue.clear();
     m_Components.clear();
-    for (SlotBits* bits : {&m_HasUpdate, &m_HasFixed, &m_MayTick})
-        bits->words.clear();
     // Free children before parents do not matter: links are plain pointers, owned here.
     m_Objects.clear();
     m_LiveObjects = 0;

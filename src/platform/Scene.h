@@ -81,38 +81,34 @@ private:
     void WakeAndEnable(Component* component);
     void QueueStart(Component* component);
     void DestroyNow(GameObject& object);
-    bool Ticks(const Component* component) const;
-    // The component may have become able to tick (it started or was enabled).
-    void MayTick(const Component* component);
+    // Puts the component on the tick lists it belongs on now, or takes it off them: on the
+    // frame tick while it has started, is enabled in the scene, its object is not destroyed
+    // and its Update has not taken it off; on the physics step alike with its FixedUpdate.
+    // Called wherever one of these changes.
+    void Retick(Component* component);
 
-    // One bit per slot of m_Components, 64 to a word.
-    struct SlotBits {
-        std::vector<std::uint64_t> words;
-        bool Test(std::size_t i) const { return (words[i >> 6] >> (i & 63)) & 1u; }
-        void Set(std::size_t i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
-        void Clear(std::size_t i) { words[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
-        void Assign(std::size_t i, bool on) { on ? Set(i) : Clear(i); }
-        // Room for `slots` slots; new ones are clear.
-        void Fit(std::size_t slots) { words.resize((slots + 63) / 64, 0u); }
+    // The components one hook calls, in creation order (by scene index), kept as they come
+    // and go so that a frame calls them without looking at any other component.
+    struct TickList {
+        std::vector<Component*> entries;
+        // Counts every change, so that a pass under way finds its place again after one.
+        std::uint64_t edits = 0;
+        // Adds or removes the component; `member` is its own note of whether it is listed.
+        void Keep(Component* component, bool on, bool& member);
     };
-    // The first slot from i on, below count, whose component may run the hook (its bit in
-    // `hook` and in m_MayTick), or count.
-    std::size_t NextDue(const SlotBits& hook, std::size_t i, std::size_t count) const;
+    // Calls `call` on the list's components in order; it returns whether the component
+    // stays on the tick. Components created during the pass wait for the next one; the
+    // list is read afresh after every call, since the call may enable or disable the
+    // components after it (and those before it wait for the next pass).
     template <class Call>
-    void TickAll(SlotBits& hook, Call call);
+    void TickAll(TickList& list, Call call);
 
     Runtime* m_Runtime;
     std::string m_Name;
     std::vector<std::unique_ptr<GameObject>> m_Objects; // creation order; null = freed
     std::vector<Component*> m_Components;               // creation order; null = freed
-    // Per slot of m_Components: whether it may have an Update, a FixedUpdate, and whether
-    // it may be able to tick at all (set whenever it starts or is enabled, cleared when a
-    // tick finds it cannot). Kept beside the list so that the ticks skip, unread and 64 at
-    // a time, the many components without a tick and those of inactive objects (pools,
-    // hidden screens).
-    SlotBits m_HasUpdate;
-    SlotBits m_HasFixed;
-    SlotBits m_MayTick;
+    TickList m_Updates;
+    TickList m_Fixed;
     std::vector<Component*> m_Batch;
     std::vector<Component*> m_PendingStart;
     std::vector<std::pair<std::size_t, GameObject*>> m_DestroyQueue; // slot, object

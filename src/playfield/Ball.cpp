@@ -87,7 +87,15 @@ void Ball::Update()
     t.SetPosition(p0 + m_MoveDirection);
     // The distance moved: the heading is unit length, so no square root is needed.
     const float distance = std::fabs(step);
-    const RaycastHit2D hit = Physics2D::CircleCast({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask, m_Path);
+    // Most steps fly on along their clear path: they end here, with no cast set up.
+    if (Physics2D::StaysOnPath({p0.x, p0.y}, m_CollisionRadius, h, distance, m_CollisionMask, m_Path))
+        return;
+    CastStep({p0.x, p0.y}, h, distance);
+}
+
+void Ball::CastStep(Vector2 origin, Vector2 direction, float distance)
+{
+    const RaycastHit2D hit = Physics2D::CircleCast(origin, m_CollisionRadius, direction, distance, m_CollisionMask, m_Path);
     if (!hit)
         return;
     switch (hit.gameObject->layer()) {

@@ -98,6 +98,8 @@ protected:
 
 private:
     float CalculateCriticalStrikeChance();
+    // The step's cast and its contact, for a step that leaves its clear path.
+    [[gnu::noinline]] void CastStep(Engine::Vector2 origin, Engine::Vector2 direction, float distance);
     float m_SavedRadius = 0.38f;
     int m_Resets = 0; // resets under way; the radius comes back when the last one ends
 };

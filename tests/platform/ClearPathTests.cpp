@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,7 @@ TEST(ClearPath, StepsGiveThePlainCastsAnswerAsTheFieldAndTheBallsChange)
     }
 
     const float dt = 1.0f / 60.0f;
-    int steps = 0, hits = 0, onPath = 0, mismatches = 0;
+    int steps = 0, hits = 0, onPath = 0, staying = 0, mismatches = 0;
     for (int frame = 0; frame < 600; ++frame) {
         // What changes in the field between frames, every eighth frame (paths are laid in
         // a field that has been still for a few) and, for a stretch, a block moving every
@@ -161,8 +162,19 @@ TEST(ClearPath, StepsGiveThePlainCastsAnswerAsTheFieldAndTheBallsChange)
             const Vector2 p0 = f.position;
             const float d = f.speed * dt;
             const RaycastHit2D plain = world.CircleCast(p0, f.radius, f.heading, d, f.mask);
+            // The quick check a ball makes first, which skips the cast: a step it lets
+            // through must touch nothing, and the cast would have left the path as it was.
+            const bool stays = world.StaysOnPath(p0, f.radius, f.heading, d, f.mask, f.path);
+            const ClearPath before = f.path;
             const RaycastHit2D stepped = world.CircleCast(p0, f.radius, f.heading, d, f.mask, f.path);
             ++steps;
+            if (stays) {
+                ++staying;
+                if ((plain || std::memcmp(&before, &f.path, sizeof before) != 0) && ++mismatches <= 5)
+                    ADD_FAILURE() << "frame " << frame << ": from (" << p0.x << ", " << p0.y
+                                  << ") the quick check let a step through that "
+                                  << (plain ? "hits " + plain.gameObject->name() : std::string("changes its path"));
+            }
             const float along = (p0 - f.path.start).x * f.heading.x + (p0 - f.path.start).y * f.heading.y;
             onPath += (along + d <= f.path.length) ? 1 : 0;
             if (!Same(plain, stepped) && ++mismatches <= 5)
@@ -180,6 +192,7 @@ TEST(ClearPath, StepsGiveThePlainCastsAnswerAsTheFieldAndTheBallsChange)
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(hits, 3000);        // the balls kept bouncing
     EXPECT_GT(onPath, steps / 2); // and most steps ended on their paths
+    EXPECT_GT(staying, steps / 4); // many of them at the quick check, before any cast
 }
 
 } // namespace

@@ -36,6 +36,13 @@ public:
         return runtime != nullptr ? runtime->physics().CircleCast(origin, radius, direction, distance, layerMask, path)
                                   : RaycastHit2D{};
     }
+    // Whether that step stays on its clear path and touches nothing (see PhysicsWorld).
+    static bool StaysOnPath(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                            const ClearPath& path)
+    {
+        Runtime* runtime = Runtime::Current();
+        return runtime != nullptr && runtime->physics().StaysOnPath(origin, radius, direction, distance, layerMask, path);
+    }
     static std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                    float distance = Infinity, std::uint32_t layerMask = AllLayers);
     // Every collider within the radius of the point, in the order of CircleCastAll.

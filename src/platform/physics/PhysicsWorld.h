@@ -79,6 +79,11 @@ public:
     // frame): a step that stays on the path ends at once; one that leaves it lays a new one.
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
                             ClearPath& path);
+    // Whether that step stays on the caller's clear path, where it touches nothing: the
+    // cast with the path would then report no hit and leave the path as it is. The caller
+    // makes the cast only when this says no, so that most steps in open play end here.
+    bool StaysOnPath(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                     const ClearPath& path);
     // Every collider touched along the path, once each, first touch first (the order of
     // CircleCast). With distance 0, every collider within the radius of the origin.
     void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
@@ -169,6 +174,9 @@ private:
     // The cast of a caller that left its clear path: lays a new one, then casts if need be.
     [[gnu::noinline]] RaycastHit2D CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
                                                        std::uint32_t layerMask, ClearPath& path);
+    // How far a circle flies along the unit heading, up to `length`, before it touches a
+    // piece in the mask: the distance of the general lane's first hit, or `length`.
+    float FreeAhead(Vector2 origin, float radius, Vector2 direction, float length, std::uint32_t layerMask);
     [[gnu::noinline]] RaycastHit2D CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask, Search search);
     bool MakeRay(Vector2 origin, float radius, Vector2 direction, float distance, SweepRay& ray, float& length) const;
@@ -225,6 +233,23 @@ inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vecto
         }
     }
     return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
+}
+
+inline bool PhysicsWorld::StaysOnPath(Vector2 origin, float radius, Vector2 direction, float distance,
+                                      std::uint32_t layerMask, const ClearPath& path)
+{
+    Refresh();
+    // The same tests as the cast's below, in the same order, for its first answer only.
+    if ((path.placements == m_Placed) & (std::bit_cast<std::uint64_t>(path.heading) == std::bit_cast<std::uint64_t>(direction)) &
+        (std::bit_cast<std::uint32_t>(path.radius) == std::bit_cast<std::uint32_t>(radius)) & (path.mask == layerMask)) {
+        const float rx = origin.x - path.start.x;
+        const float ry = origin.y - path.start.y;
+        const float along = rx * direction.x + ry * direction.y;
+        const float side = std::fabs(rx * direction.y - ry * direction.x);
+        return (side <= c_PathDrift) & (along >= -c_PathDrift) & (along <= path.length) & (distance >= 0.0f) &
+               (along + distance <= path.length);
+    }
+    return false;
 }
 
 inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,

@@ -144,9 +144,7 @@ RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vec
         // Wider than the caller's circle by twice the drift its centre may take off the
         // line and by the slack that covers the sweeps' rounding, and shorter by the slack.
         const float slack = Slack(origin);
-        const RaycastHit2D first = CircleCastSlow(origin, radius + 2.0f * c_PathDrift + slack, direction, c_PathAhead,
-                                                  layerMask, Search::Broadphase);
-        const float free = first ? first.distance : c_PathAhead;
+        const float free = FreeAhead(origin, radius + 2.0f * c_PathDrift + slack, direction, c_PathAhead, layerMask);
         path.start = origin;
         path.heading = direction;
         path.length = free - slack;
@@ -163,6 +161,23 @@ RaycastHit2D PhysicsWorld::CircleCastOnNewPath(Vector2 origin, float radius, Vec
             return {};
     }
     return CircleCast(origin, radius, direction, distance, layerMask);
+}
+
+float PhysicsWorld::FreeAhead(Vector2 origin, float radius, Vector2 direction, float length, std::uint32_t layerMask)
+{
+    // The general lane's search for a unit heading from a finite place, keeping only the
+    // distance: the first touch is the nearest, whichever piece the ranking of equal ones
+    // would then pick.
+    SweepRay ray{origin, direction, radius};
+    const float reach = radius + Slack(origin);
+    float limit = length;
+    m_Grid.Query(QueryBox(ray, length, reach), origin, direction, length, reach, layerMask,
+                 [&](const Aabb& box, std::uint32_t id) {
+                     SweepContact contact;
+                     if (PathCrosses(box, ray, reach, limit) && SweepCircle(m_Pieces[id].shape, ray, limit, contact))
+                         limit = contact.distance;
+                 });
+    return limit;
 }
 
 RaycastHit2D PhysicsWorld::CircleCastSlow(Vector2 origin, float radius, Vector2 direction, float distance,
