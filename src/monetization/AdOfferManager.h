@@ -98,7 +98,7 @@ public:
     void DismissAdOffer() override;
     // Pays the offer whose video was watched to its end (called by the video manager);
     // anything but the offer last asked for pays nothing, and an offer pays once.
-    void ClaimReward(RewardedVideoType offerType);
+    void ClaimReward(RewardedVideoType offerType) override;
     void ResetAdOfferTimer() { m_OfferTimer = 0.0f; }
     // The timer from zero, ready for the next offer; no control of the game calls it.
     void EnableAdOffers();
