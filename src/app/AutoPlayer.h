@@ -250,6 +250,10 @@ private:
     double m_RunStart = 0.0;      // game seconds at which the current run's scene was found
     bool m_AwaitingRun = false;   // a reset is under way: the next scene starts a run
     bool m_ScreenOpened = false;  // the autoplayer opened the upgrade screen
+    // The ad offer whose video it asked for last, until that pays: its manager and how many
+    // offers that manager had paid before (AutoPlayerAdOffers.cpp).
+    const void* m_AdOfferWatchedAt = nullptr;
+    int m_AdOffersPaidBefore = 0;
 };
 
 } // namespace App

@@ -24,8 +24,10 @@ struct FloatingTextStyle {
         NoEquipSlot = 8,   // "No equip slots available"
         ItemDiscovered = 9, // "New Item Discovered!" of a card drawn for the first time
         ItemLevelUp = 10,  // "Item Level Increased!" of a card drawn again
+        AdOfferCoins = 11, // the coins a watched ad offer pays
+        AdOfferGems = 12,  // the gems a watched ad offer pays
     };
-    static constexpr int c_StyleCount = 11;
+    static constexpr int c_StyleCount = 13;
     using Table = std::array<FloatingTextStyle, c_StyleCount>;
 
     // Indices of GUIFloatingText::e_TextColor and e_Icon; an icon past Info shows none.

@@ -2,6 +2,7 @@
 // Every authored record the game reads at start, as one value: filled by ContentLoader and
 // then shared read-only by the scene for as long as the game runs.
 #include "content/AchievementsData.h"
+#include "content/AdOffersData.h"
 #include "content/BallData.h"
 #include "content/BlockData.h"
 #include "content/BlockSupplyData.h"
@@ -31,6 +32,7 @@ struct GameContent {
     std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml
+    AdOffersData AdOffers;            // economy.toml, its [ad_offers]
     ModulesData Modules;              // modules.toml
     CardsData Cards;                  // cards.toml: cards, skills, summoned balls
     PerksData Perks;                  // perks.toml

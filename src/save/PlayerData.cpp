@@ -14,6 +14,7 @@
 #include "items/CardManager.h"
 #include "items/PerkManager.h"
 #include "modules/ModuleManager.h"
+#include "monetization/AdOfferManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -323,8 +324,13 @@ void PlayerData::InitializeOptions()
     }
 }
 
-// The gem ad offers are not in the game yet: nothing counts the gem ads claimed today.
-void PlayerData::InitializeAdOffers() {}
+// The gem offers claimed on the day of the last claim; the ad offers zero it at their
+// start on a new day, without storing the zero.
+void PlayerData::InitializeAdOffers()
+{
+    if (m_AdOfferManager != nullptr)
+        m_AdOfferManager->GemAdsClaimedToday = Load(SavedKeys::GemAdsClaimedToday);
+}
 
 void PlayerData::InitializePiggyBank()
 {

@@ -58,6 +58,7 @@ std::span<const SavedRanges::Range> SavedRanges::Table()
         {&SavedKeys::LifetimeCoinsEarned.row(), 0, c_MostFloat},
         {&SavedKeys::LifetimeGemsEarned.row(), 0, c_MostFloat},
         {&SavedKeys::LifetimeBlocksDestroyed.row(), 0, c_MostFloat},
+        {&SavedKeys::GemAdsClaimedToday.row(), 0, c_MostInt},
         {&SavedKeys::PiggyBankBalance.row(), 0, c_MostFloat},
     };
     return rows;

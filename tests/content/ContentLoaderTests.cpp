@@ -314,6 +314,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "economy.toml:10:15: offline_income: min_minutes must be in [1, 10080], found 0",
                     "economy.toml:11:14: offline_income: idle_hours must be a number, found \"two\"",
                     "economy.toml:12:1: offline_income: unknown key 'hours'"}},
+        BadContent{"AdOffersOutOfShape", "economy.toml",
+                   "[prestige]\nfragments_base = 10\nfragments_per_gold = 2\nincome_bonus_percent_per_gold = 10\n"
+                   "[piggy_bank]\nstart_gems = 60\nmax_gems = 300\n"
+                   "[ad_offers]\ninterval_minutes = 0\nmultiplier_min = 2\nmultiplier_max = 1\nroll_weights = [0, 0]\n"
+                   "gem_amounts = []\ngems = 5\n",
+                   {"economy.toml:9:20: ad_offers: interval_minutes must be > 0 and <= 1440, found 0",
+                    "economy.toml:11:18: ad_offers: multiplier_max must be at least multiplier_min",
+                    "economy.toml:12:16: ad_offers: roll_weights must give some weight above 0",
+                    "economy.toml:13:15: ad_offers: gem_amounts must have at least 1 entry, found 0",
+                    "economy.toml:14:1: ad_offers: unknown key 'gems'"}},
         BadContent{"EconomyWithoutItsPrestigeBar", "economy.toml", "[piggy_bank]\nstart_gems = 60\nmax_gems = 30\n",
                    {"economy.toml:1:1: prestige: missing required key 'fragments_base'",
                     "economy.toml:1:1: prestige: missing required key 'fragments_per_gold'",

@@ -16,6 +16,7 @@
 #include "items/CardManager.h"
 #include "items/PerkManager.h"
 #include "modules/ModuleManager.h"
+#include "monetization/AdOfferManager.h"
 #include "platform/PrefStore.h"
 #include "platform/Runtime.h"
 #include "platform/Time.h"
@@ -129,6 +130,8 @@ const std::vector<LoadedKey>& LoadedKeys()
         {"LFTM_GE", Float, [](Runtime& r) { return Statistics(r).LifetimeGemsEarned; }, 0, c_Most},
         {"LFTM_BD", Float, [](Runtime& r) { return Statistics(r).LifetimeBlocksDestroyed; }, 0, c_Most},
         {"PB", Float, [](Runtime& r) { return Find<PiggyBank>(r, "PiggyBank").Balance; }, 0, c_Most},
+        {"GOCT", Int, [](Runtime& r) { return Find<AdOfferManager>(r, "AdOfferManager").GemAdsClaimedToday; }, 0,
+         INT_MAX},
         // Flags: only 1 (or 0) means anything; every value loads as one of the two.
         {"BU0", Int, [](Runtime& r) { return Roster(r).IsUnlocked[0] ? 1.0 : 0.0; }, 1, 1},
         {"BU1", Int, [](Runtime& r) { return Roster(r).IsUnlocked[1] ? 1.0 : 0.0; }, 0, 1},
@@ -266,7 +269,6 @@ TEST(SavedGameLoader, EveryRowOfTheKeyTableIsLoadedOrNamedAsReadElsewhere)
         "PRSTG", // the prestige hint, when the popup opens
         "PKOO", "PKO0", // the perk offers, at the perk manager's wake
         "FPS60", // the options, at their start
-        "GOCT",  // the gem ad offers, still to come
         "BD0",   // a booster, at its start
         "DRR",   // never read back
         "DRD",   // the daily reward, at its start
