@@ -8,3 +8,14 @@ void AdOfferManager::DismissAdOffer()
     OfferIsReady = true;
     ++OffersDismissed;
 }
+
+// No offer is rolled yet, so there is no amount to pay: the claim is counted and, as after
+// any offer, the wait for the next one starts again.
+void AdOfferManager::ClaimReward(IVideoAdManager::RewardedVideoType offerType)
+{
+    if (offerType != IVideoAdManager::RewardedVideoType::AdMoney && offerType != IVideoAdManager::RewardedVideoType::AdGem)
+        return;
+    ++RewardsClaimed;
+    m_OfferTimer = 0.0f;
+    OfferIsReady = true;
+}

@@ -17,5 +17,9 @@ public:
     // How often the current scene dismissed an offer.
     int OffersDismissed = 0;
 
+    // How many watched offer videos the current scene paid.
+    int RewardsClaimed = 0;
+
     void DismissAdOffer() override;
+    void ClaimReward(IVideoAdManager::RewardedVideoType offerType) override;
 };
