@@ -30,6 +30,7 @@ void VideoAdManager::Awake()
 
 void VideoAdManager::OnDestroy()
 {
+    // It listens with three faces; the network forgets the answers owed to any of them.
     if (m_Network != nullptr)
         m_Network->Forget(static_cast<const void*>(this));
 }
@@ -42,7 +43,6 @@ void VideoAdManager::InitializeAds()
     m_Network->Initialize(_gameId, _testMode, _enablePerPlacementMode, this);
 }
 
-// The network's listeners are its own base classes; Forget is told the same address.
 void VideoAdManager::OnInitializationComplete()
 {
     Debug::Log("Ad network initialization complete.");

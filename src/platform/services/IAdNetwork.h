@@ -58,7 +58,8 @@ public:
                             IAdInitializationListener* listener) = 0;
     virtual void Load(const std::string& adUnitId, IAdLoadListener* listener) = 0;
     virtual void Show(const std::string& adUnitId, IAdShowListener* listener) = 0;
-    // Drops every answer still owed to `listener` (it is going away).
+    // Drops every answer still owed to `listener`, the listening object itself (its address
+    // as its own class, whichever faces it listens with), which is going away.
     virtual void Forget(const void* listener) = 0;
 
 protected:

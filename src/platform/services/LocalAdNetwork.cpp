@@ -26,6 +26,14 @@ void LocalAdNetwork::Answer(double delay, const void* listener, std::function<vo
     m_Answers.push_back({m_Clock + delay, Time::frameCount(), listener, std::move(call)});
 }
 
+// The object a listener's face belongs to: what its owner names when it asks to be forgotten,
+// whichever of its faces the answer was for.
+template <class Listener>
+const void* LocalAdNetwork::Identity(const Listener* listener)
+{
+    return dynamic_cast<const void*>(listener);
+}
+
 bool LocalAdNetwork::Chance(float chance) { return m_Random.Value() < chance; }
 
 void LocalAdNetwork::Initialize(const std::string& gameId, bool /*testMode*/, bool /*enablePerPlacementLoad*/,
@@ -34,17 +42,17 @@ void LocalAdNetwork::Initialize(const std::string& gameId, bool /*testMode*/, bo
     if (listener == nullptr)
         return;
     if (gameId.empty()) {
-        Answer(0.0, listener, [listener] {
+        Answer(0.0, Identity(listener), [listener] {
             listener->OnInitializationFailed(AdInitializationError::InvalidArgument, "the game identifier is empty");
         });
         return;
     }
     if (m_Initialized) {
-        Answer(0.0, listener, [listener] { listener->OnInitializationComplete(); });
+        Answer(0.0, Identity(listener), [listener] { listener->OnInitializationComplete(); });
         return;
     }
     m_Initializing = true;
-    Answer(c_InitializeSeconds, listener, [this, listener] {
+    Answer(c_InitializeSeconds, Identity(listener), [this, listener] {
         m_Initializing = false;
         m_Initialized = true;
         listener->OnInitializationComplete();
@@ -56,7 +64,7 @@ void LocalAdNetwork::Load(const std::string& adUnitId, IAdLoadListener* listener
     if (listener == nullptr)
         return;
     auto fail = [this, listener, adUnitId](double delay, AdLoadError error, std::string message) {
-        Answer(delay, listener, [listener, adUnitId, error, message = std::move(message)] {
+        Answer(delay, Identity(listener), [listener, adUnitId, error, message = std::move(message)] {
             listener->OnAdFailedToLoad(adUnitId, error, message);
         });
     };
@@ -80,7 +88,7 @@ void LocalAdNetwork::Load(const std::string& adUnitId, IAdLoadListener* listener
             fail(c_LoadSeconds, AdLoadError::Timeout, "the ad took too long to arrive");
         return;
     }
-    Answer(c_LoadSeconds, listener, [this, listener, adUnitId] {
+    Answer(c_LoadSeconds, Identity(listener), [this, listener, adUnitId] {
         m_Loaded.insert(adUnitId);
         listener->OnAdLoaded(adUnitId);
     });
@@ -91,7 +99,7 @@ void LocalAdNetwork::Show(const std::string& adUnitId, IAdShowListener* listener
     if (listener == nullptr)
         return;
     auto fail = [this, listener, adUnitId](AdShowError error, std::string message) {
-        Answer(0.0, listener, [listener, adUnitId, error, message = std::move(message)] {
+        Answer(0.0, Identity(listener), [listener, adUnitId, error, message = std::move(message)] {
             listener->OnShowFailure(adUnitId, error, message);
         });
     };
@@ -133,7 +141,7 @@ void LocalAdNetwork::Show(const std::string& adUnitId, IAdShowListener* listener
     case AdBehaviour::Mode::FailLoad:
         break;
     }
-    Answer(0.0, listener, [listener, adUnitId] { listener->OnShowStart(adUnitId); });
+    Answer(0.0, Identity(listener), [listener, adUnitId] { listener->OnShowStart(adUnitId); });
     if (m_Video != nullptr)
         m_Video->Open(m_Show.playerSkips, reducedMotion && reducedMotion());
 }
@@ -149,7 +157,7 @@ void LocalAdNetwork::Click()
     if (!isShowing())
         return;
     IAdShowListener* listener = m_Show.listener;
-    Answer(0.0, listener, [listener, id = m_Show.adUnitId] { listener->OnShowClick(id); });
+    Answer(0.0, Identity(listener), [listener, id = m_Show.adUnitId] { listener->OnShowClick(id); });
 }
 
 void LocalAdNetwork::EndShow(AdShowCompletionState state)
@@ -159,13 +167,13 @@ void LocalAdNetwork::EndShow(AdShowCompletionState state)
     m_Show = ShowUnderWay{};
     if (m_Video != nullptr)
         m_Video->Close();
-    Answer(0.0, listener, [listener, id = std::move(id), state] { listener->OnShowComplete(id, state); });
+    Answer(0.0, Identity(listener), [listener, id = std::move(id), state] { listener->OnShowComplete(id, state); });
 }
 
 void LocalAdNetwork::Forget(const void* listener)
 {
     std::erase_if(m_Answers, [listener](const Owed& a) { return a.listener == listener; });
-    if (isShowing() && static_cast<const void*>(m_Show.listener) == listener) {
+    if (isShowing() && Identity(m_Show.listener) == listener) {
         m_Show = ShowUnderWay{};
         if (m_Video != nullptr)
             m_Video->Close();

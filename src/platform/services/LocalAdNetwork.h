@@ -88,6 +88,8 @@ private:
         bool started = false;
     };
 
+    template <class Listener>
+    static const void* Identity(const Listener* listener);
     void Answer(double delay, const void* listener, std::function<void()> call);
     void EndShow(AdShowCompletionState state);
     bool Chance(float chance);
