@@ -83,8 +83,7 @@ LocalAdVideo& LocalAdVideo::Build(Scene& scene, Transform& parent, LocalAdNetwor
     // The backdrop: the whole window, taking every press that misses the skip button.
     GameObject& backdrop = scene.CreateObject("Backdrop", &root.transform());
     UIRect::Of(backdrop).Stretch(-4000.0f, -4000.0f, -4000.0f, -4000.0f); // past a letterbox's bars too
-    auto& ground = backdrop.AddComponent<Image>();
-    ground.SetColor(c_Backdrop);
+    backdrop.AddComponent<Image>().SetColor(c_Backdrop);
     backdrop.AddComponent<Button>().AddListener([owner] { owner->Click(); });
 
     Transform& layer = root.transform();
@@ -104,6 +103,12 @@ LocalAdVideo& LocalAdVideo::Build(Scene& scene, Transform& parent, LocalAdNetwor
     TextLabel& coins = Text(coinsAt, "0", 44.0f, ArtKit::kGold, HorizontalAlignment::Left);
     video.m_Animation.Build(scene, arena.transform(), c_ArenaSize, coins);
 
+    // The bar of the time played, over its dim track.
+    GameObject& track = Pinned(scene, arena.transform(), "Track", {0.0f, 0.0f}, {c_ArenaSize.x, c_BarHeight},
+                               {0.0f, -c_BarHeight - 12.0f});
+    auto& ground = track.AddComponent<Image>();
+    ground.SetColor(c_Arena);
+    ground.SetRaycastTarget(false);
     GameObject& bar = Pinned(scene, arena.transform(), "Played", {0.0f, 0.0f}, {c_ArenaSize.x, c_BarHeight},
                              {0.0f, -c_BarHeight - 12.0f});
     auto& progress = bar.AddComponent<Image>();
