@@ -100,6 +100,9 @@ void VideoAdManager::ShowAd(RewardedVideoType AdType)
     m_AdLoaded = false;
     m_Network->Show(_androidAdUnitId, this);
     m_UIManager->HideAllPopups();
+    // The video covers the game; the field takes no tap until it ends, wherever the window
+    // shows more of the field than the video's canvas covers.
+    m_UIManager->IsUIActive = true;
     rewardedVideoType = AdType;
 }
 
@@ -110,12 +113,14 @@ void VideoAdManager::OnShowClick(const std::string& /*adUnitId*/) {}
 void VideoAdManager::OnShowFailure(const std::string& adUnitId, AdShowError error, const std::string& message)
 {
     Debug::Log("Error showing Ad Unit " + adUnitId + ": " + std::string(NameOf(error)) + " - " + message);
+    m_UIManager->IsUIActive = false;
     NotWatched();
 }
 
 void VideoAdManager::OnShowComplete(const std::string& adUnitId, AdShowCompletionState state)
 {
     Debug::LogError("adUnitId=" + adUnitId + ", showCompletionState=" + std::string(NameOf(state)));
+    m_UIManager->IsUIActive = false;
     if (state != AdShowCompletionState::Completed) {
         NotWatched();
         return;

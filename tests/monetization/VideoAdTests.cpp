@@ -340,7 +340,10 @@ TEST_F(Videos, TheDoubleButtonPlaysTheVideoOverTheGameAndPaysTheOfflineIncomeTwi
     Engine::GameObject* hit = ui.Raycast(field, screen);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->name(), "Backdrop");
+    UIManager& manager = TestSupport::Find<UIManager>(runtime, "UIManager");
+    EXPECT_TRUE(manager.IsUIActive); // the field takes no tap, even beside the video's canvas
     ASSERT_TRUE(UntilTheVideoEnds());
+    EXPECT_FALSE(manager.IsUIActive);
     EXPECT_EQ(resources().MoneyValue, before);
     EXPECT_FALSE(offline().IsReady);
     Seconds(1.1);
