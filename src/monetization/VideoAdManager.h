@@ -50,7 +50,8 @@ public:
     BoosterManager* m_BoosterManager = nullptr;
     Engine::IAdNetwork* m_Network = nullptr;
 
-    // The game's identifiers and rewarded unit at the network, per platform.
+    // The game's identifiers and rewarded unit at the network, per platform (authored in the
+    // economy's content; the videos' builder sets them).
     std::string _androidGameId = "5316000";
     std::string _iOsGameId = "5316001";
     bool _testMode = true;

@@ -1,5 +1,6 @@
 #include "scene/VideoAdsBuilder.h"
 
+#include "content/GameContent.h"
 #include "economy/OfflineIncomeManager.h"
 #include "interface/DisplaySettings.h"
 #include "interface/UIManager.h"
@@ -81,6 +82,12 @@ void VideoAdsBuilder::Build(GameSceneParts& parts)
     videos.m_AdOfferManager = parts.adOffers;
     videos.m_OfflineIncomeManager = parts.offlineIncome;
     videos.m_BoosterManager = parts.boosters;
+    const EconomyData& names = parts.content->Economy;
+    videos._androidGameId = names.VideoAndroidGameId;
+    videos._iOsGameId = names.VideoIOsGameId;
+    videos._androidAdUnitId = names.VideoAndroidAdUnitId;
+    videos._iOsAdUnitId = names.VideoIOsAdUnitId;
+    videos._testMode = names.VideoTestMode;
 
     if (GameObject* twice = scene.Find("UI/Popups/OfflineIncomePopup/DoubleButton"))
         KeepInStep(*twice, videos, scene.Find("UI/Popups/OfflineIncomePopup/DoubleNote"));

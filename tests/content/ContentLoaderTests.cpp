@@ -314,6 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "economy.toml:10:15: offline_income: min_minutes must be in [1, 10080], found 0",
                     "economy.toml:11:14: offline_income: idle_hours must be a number, found \"two\"",
                     "economy.toml:12:1: offline_income: unknown key 'hours'"}},
+        BadContent{"VideoNamesEmptyOrUnknown", "economy.toml",
+                   "[prestige]\nfragments_base = 10\nfragments_per_gold = 2\nincome_bonus_percent_per_gold = 10\n"
+                   "[piggy_bank]\nstart_gems = 60\nmax_gems = 300\n"
+                   "[rewarded_videos]\nandroid_game_id = \"\"\ntest_mode = 1\nplacement = \"x\"\n",
+                   {"economy.toml:9:19: rewarded_videos: android_game_id may not be empty",
+                    "economy.toml:10:13: rewarded_videos: test_mode must be true or false, found 1",
+                    "economy.toml:11:1: rewarded_videos: unknown key 'placement'"}},
         BadContent{"EconomyWithoutItsPrestigeBar", "economy.toml", "[piggy_bank]\nstart_gems = 60\nmax_gems = 30\n",
                    {"economy.toml:1:1: prestige: missing required key 'fragments_base'",
                     "economy.toml:1:1: prestige: missing required key 'fragments_per_gold'",

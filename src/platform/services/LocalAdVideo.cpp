@@ -80,9 +80,9 @@ LocalAdVideo& LocalAdVideo::Build(Scene& scene, Transform& parent, LocalAdNetwor
     auto& video = root.AddComponent<LocalAdVideo>();
     LocalAdNetwork* owner = &network;
 
-    // The backdrop: the whole window, taking every press that misses the skip button.
+    // The backdrop: the whole canvas, taking every press on it that misses the skip button.
     GameObject& backdrop = scene.CreateObject("Backdrop", &root.transform());
-    UIRect::Of(backdrop).Stretch(-4000.0f, -4000.0f, -4000.0f, -4000.0f); // past a letterbox's bars too
+    UIRect::Of(backdrop).Stretch();
     backdrop.AddComponent<Image>().SetColor(c_Backdrop);
     backdrop.AddComponent<Button>().AddListener([owner] { owner->Click(); });
 
