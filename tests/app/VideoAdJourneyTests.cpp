@@ -45,7 +45,8 @@ const std::string c_UntilTheAdLoads = "frames 2\nexpect-active " + c_Popup + "\n
 } // namespace
 
 // 50 coins a minute per level, two hours counted: 30 000 offered, 60 000 with the video.
-TEST(VideoAdJourney, TheDoubleButtonsVideoPlaysInItsOverlayAndPaysTheOfflineIncomeTwice)
+// A window test (its run opens a window of the offscreen driver): a "Window" suite.
+TEST(WindowVideoAd, TheDoubleButtonsVideoPlaysInItsOverlayAndPaysTheOfflineIncomeTwice)
 {
     BinaryRun::TempDir dir;
     SaveAtLevelFive(dir);
