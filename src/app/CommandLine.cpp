@@ -10,6 +10,7 @@
 #include "app/UtcTime.h"
 #include "app/WordQuote.h"
 #include "platform/Application.h"
+#include "platform/services/AdBehaviour.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,6 +63,18 @@ std::optional<Engine::WallClock::TimePoint> ClockStartOf(const std::string& word
     return at;
 }
 
+// The ad network's behaviours (AdBehaviour).
+CLI::Validator AdBehaviours()
+{
+    return CLI::Validator(
+        [](std::string& word) {
+            if (!Engine::AdBehaviour::Parse(word, 1))
+                return std::string("expected ") + Engine::AdBehaviour::Words() + ", found " + WordQuote::Quote(word);
+            return std::string();
+        },
+        "MODE");
+}
+
 CLI::Validator Seeds()
 {
     return CLI::Validator(
@@ -96,6 +109,10 @@ int RunCommandLine(int argc, char** argv)
         ->check(CLI::IsMember(qualities))
         ->type_name("LEVEL");
 
+    const std::string adsHelp = std::string("How the local ad network behaves: ") + Engine::AdBehaviour::Words();
+    CLI::Option* playAds =
+        app.add_option("--ads", play.ads, adsHelp + " (development builds; default watch)")->check(AdBehaviours())->type_name("MODE");
+
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand(
         "simulate", "Run the game headless as fast as possible with an autoplayer buying balls and upgrades; print a "
@@ -123,6 +140,9 @@ int RunCommandLine(int argc, char** argv)
     sim->add_flag("--no-skills", noSkills, "The autoplayer never fires a skill (to compare a run without them)");
     bool noTutorial = false;
     sim->add_flag("--no-tutorial", noTutorial, "A new game starts past the tutorial (to compare a run without it)");
+    sim->add_option("--ads", simulate.ads, adsHelp + " (default random with the run's seed)")
+        ->check(AdBehaviours())
+        ->type_name("MODE");
     sim->add_option("--csv", simulate.csv, "Also write the minute table to FILE as CSV")->type_name("FILE");
     std::string simulateClock;
     sim->add_option("--clock-start", simulateClock, "Start the game's clock at this UTC time (default: now)")
@@ -139,6 +159,7 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--quality", script.quality, "Detail of trails, particles and glows: low, medium, high or auto")
         ->check(CLI::IsMember(qualities))
         ->type_name("LEVEL");
+    scr->add_option("--ads", script.ads, adsHelp + " (default watch)")->check(AdBehaviours())->type_name("MODE");
     std::string scriptClock;
     scr->add_option("--clock-start", scriptClock, "Start the game's clock at this UTC time (default: now)")
         ->check(ClockStart())
@@ -201,6 +222,8 @@ int RunCommandLine(int argc, char** argv)
         simulate.clockStart = ClockStartOf(simulateClock);
         if (!simulate.dataDir && play.dataDir)
             simulate.dataDir = play.dataDir;
+        if (simulate.ads.empty())
+            simulate.ads = play.ads;
         return RunSimulate(simulate);
     }
     if (*saved) {
@@ -213,10 +236,17 @@ int RunCommandLine(int argc, char** argv)
     if (*scr) {
         if (!script.dataDir && play.dataDir)
             script.dataDir = play.dataDir;
+        if (script.ads.empty())
+            script.ads = play.ads;
         if (script.quality == "auto" && play.quality != "auto")
             script.quality = play.quality;
         script.clockStart = ClockStartOf(scriptClock);
         return RunScript(script);
+    }
+    // A player's game shows the videos as they come: only a developer chooses otherwise.
+    if (*playAds && !Engine::Application::isDevelopmentBuild()) {
+        std::cerr << "shatterfield: --ads is for development builds; scripts and the simulator take it too\n";
+        return 2;
     }
     return RunPlay(play);
 }

@@ -14,6 +14,7 @@ struct PlayOptions {
     std::optional<std::string> screenshot; // render, save this PNG and quit
     double screenshotAfter = 1.0;          // game seconds before the screenshot
     std::string quality = "auto";          // low, medium, high or auto (see VisualQuality)
+    std::string ads;                       // the ad network's behaviour (empty: watch)
 };
 
 struct SimulateOptions {
@@ -30,6 +31,7 @@ struct SimulateOptions {
     bool tutorial = true;              // --no-tutorial: a new game starts past the tutorial
     std::optional<std::string> csv;    // the minute table, also written to this file
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
+    std::string ads; // the ad network's behaviour (empty: random with the run's seed)
 };
 
 // Parses and runs; returns the process exit code.

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/DataDirectory.h"
 #include "platform/Runtime.h"
+#include "platform/services/AdBehaviour.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scene/GameScene.h"
 
@@ -34,6 +35,8 @@ int RunPlay(const PlayOptions& options)
     Engine::Runtime runtime(runtimeOptions);
     if (const auto mode = Engine::VisualQuality::Parse(options.quality))
         runtime.quality().SetMode(*mode);
+    if (const auto ads = Engine::AdBehaviour::Parse(options.ads.empty() ? "watch" : options.ads, runtimeOptions.seed))
+        Engine::AdBehaviour::Current() = *ads;
     std::string error;
     if (!runtime.Open(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());

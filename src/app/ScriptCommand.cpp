@@ -11,6 +11,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "platform/services/AdBehaviour.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
@@ -255,6 +256,8 @@ int RunScript(const ScriptOptions& options)
     Engine::Runtime runtime(runtimeOptions);
     if (const auto mode = Engine::VisualQuality::Parse(options.quality))
         runtime.quality().SetMode(*mode);
+    if (const auto ads = Engine::AdBehaviour::Parse(options.ads.empty() ? "watch" : options.ads, options.seed))
+        Engine::AdBehaviour::Current() = *ads;
     std::string error;
     if (!runtime.Open(&error)) {
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());

@@ -16,6 +16,7 @@ struct ScriptOptions {
     std::uint64_t seed = 1;
     std::string quality = "auto"; // low, medium, high or auto (see VisualQuality)
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
+    std::string ads; // the ad network's behaviour (empty: watch)
 };
 
 int RunScript(const ScriptOptions& options);

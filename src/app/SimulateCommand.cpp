@@ -10,6 +10,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "platform/WallClock.h"
+#include "platform/services/AdBehaviour.h"
 #include "scene/GameScene.h"
 
 #include <algorithm>
@@ -56,6 +57,10 @@ int RunSimulate(const SimulateOptions& options)
         std::fprintf(stderr, "shatterfield: %s\n", error.c_str());
         return 1;
     }
+    // The autoplayer watches the offers' videos on a network that fails now and then, drawn
+    // from the run's seed unless told otherwise.
+    if (const auto ads = Engine::AdBehaviour::Parse(options.ads.empty() ? "random" : options.ads, options.seed))
+        Engine::AdBehaviour::Current() = *ads;
     // Past the tutorial on request: a game that never saved its phase starts after the last.
     if (!options.tutorial && !runtime.prefs().HasKey("T"))
         runtime.prefs().SetInt("T", static_cast<std::int32_t>(content->Tutorial.Steps.size()));

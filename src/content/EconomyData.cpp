@@ -73,6 +73,24 @@ EconomyData EconomyData::Read(ContentReader& reader)
     economy.OfflineIdleHours = offline.Optional<float>("idle_hours", economy.OfflineIdleHours, Range::Between(0, 7 * 24));
     offline.RejectUnknownKeys();
 
+    // The names of the game at the video network; left out, the shipped ones. A name may
+    // not be empty: the network refuses it and no video would ever play.
+    ContentReader videos = reader.Table("rewarded_videos");
+    auto name = [&videos](const char* key, const std::string& fallback) {
+        std::string value = videos.Optional<std::string>(key, fallback);
+        if (value.empty()) {
+            videos.Error(key, std::string(key) + " may not be empty");
+            return fallback;
+        }
+        return value;
+    };
+    economy.VideoAndroidGameId = name("android_game_id", economy.VideoAndroidGameId);
+    economy.VideoIOsGameId = name("ios_game_id", economy.VideoIOsGameId);
+    economy.VideoAndroidAdUnitId = name("android_ad_unit", economy.VideoAndroidAdUnitId);
+    economy.VideoIOsAdUnitId = name("ios_ad_unit", economy.VideoIOsAdUnitId);
+    economy.VideoTestMode = videos.Optional<bool>("test_mode", economy.VideoTestMode);
+    videos.RejectUnknownKeys();
+
     std::vector<ContentReader> boosters = reader.Tables("booster", 0);
     for (std::size_t i = 0; i < boosters.size(); ++i)
         economy.Boosters.push_back(ReadBooster(boosters[i], i));

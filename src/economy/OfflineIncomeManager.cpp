@@ -119,3 +119,14 @@ void OfflineIncomeManager::ShowVideoAd()
         return;
     m_VideoAdManager->ShowAd(IVideoAdManager::RewardedVideoType::OfflineIncome);
 }
+
+void OfflineIncomeManager::OfferAgain()
+{
+    // Left closed, the offer would stay open but out of reach until the game restarts, and
+    // the coins of the absence would be lost.
+    if (IsReady || m_Popup_OfflineIncome == nullptr)
+        return;
+    m_Popup_OfflineIncome->ShowAbsence(m_MinutesAway, m_MinutesSinceLastLogin);
+    m_Popup_OfflineIncome->OfferDouble(m_VideoAdManager->IsVideoAvailable());
+    m_Popup_OfflineIncome->ShowOfflineIncome(CalculateOfflineIncome());
+}

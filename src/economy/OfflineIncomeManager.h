@@ -62,6 +62,9 @@ public:
     void ClaimOfflineIncome(bool doubled);
     // The double button: asks the video manager for the video of the offline income.
     void ShowVideoAd();
+    // The double button's video was skipped or failed: the popup, hidden for the video,
+    // opens again on the same offer, so its coins can still be taken. Nothing without one.
+    void OfferAgain();
 
     // The cap on the counted absence, in minutes (the idle-hours stat; 0 when it is not a
     // sane number of hours).

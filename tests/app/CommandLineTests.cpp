@@ -157,6 +157,10 @@ TEST(CommandLine, EveryNumberIsCheckedAndABadOneIsNamedBriefly)
         {"script x.script --seed -5", "--seed: expected a whole number from 0 to 18446744073709551615, found \"-5\""},
         {"--screenshot x.png --after nan", "--after: expected game seconds from 0 to 259200, found \"nan\""},
         {"--screenshot x.png --after 1e30", "--after: expected game seconds from 0 to 259200, found \"1e30\""},
+        {"simulate --seconds 1 --ads random:x",
+         "--ads: expected watch, complete, fail-load, skip, random or random:SEED, found \"random:x\""},
+        {"script x.script --ads never",
+         "--ads: expected watch, complete, fail-load, skip, random or random:SEED, found \"never\""},
         {"simulate --seconds 1 " + longWord,
          "The following argument was not expected: " + std::string(40, 'x') + "..."},
     };
@@ -210,4 +214,13 @@ TEST(WindowScreenshot, AWriteThatFailsIsAnErrorAndNotASuccess)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(FirstLine(r.err), c.message) << r.err;
     }
+}
+
+// The player's game shows the videos as they come; only scripts and the simulator (and a
+// developer's game) choose the ad network's behaviour.
+TEST(CommandLine, ThePlayersProgramChoosesNoAdBehaviourForPlay)
+{
+    const BinaryRun::Result r = BinaryRun::RunPlayer("--ads complete", c_Guard);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(FirstLine(r.err), "shatterfield: --ads is for development builds; scripts and the simulator take it too");
 }

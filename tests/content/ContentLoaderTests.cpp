@@ -324,6 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "economy.toml:12:16: ad_offers: roll_weights must give some weight above 0",
                     "economy.toml:13:15: ad_offers: gem_amounts must have at least 1 entry, found 0",
                     "economy.toml:14:1: ad_offers: unknown key 'gems'"}},
+        BadContent{"VideoNamesEmptyOrUnknown", "economy.toml",
+                   "[prestige]\nfragments_base = 10\nfragments_per_gold = 2\nincome_bonus_percent_per_gold = 10\n"
+                   "[piggy_bank]\nstart_gems = 60\nmax_gems = 300\n"
+                   "[rewarded_videos]\nandroid_game_id = \"\"\ntest_mode = 1\nplacement = \"x\"\n",
+                   {"economy.toml:9:19: rewarded_videos: android_game_id may not be empty",
+                    "economy.toml:10:13: rewarded_videos: test_mode must be true or false, found 1",
+                    "economy.toml:11:1: rewarded_videos: unknown key 'placement'"}},
         BadContent{"EconomyWithoutItsPrestigeBar", "economy.toml", "[piggy_bank]\nstart_gems = 60\nmax_gems = 30\n",
                    {"economy.toml:1:1: prestige: missing required key 'fragments_base'",
                     "economy.toml:1:1: prestige: missing required key 'fragments_per_gold'",

@@ -85,9 +85,10 @@ std::uint64_t RunAndDigest(std::uint64_t seed, Engine::VisualQuality::Mode quali
             digest.Text(*s);
     }
     // The interface is left out: how the screens are laid out is not how the game plays,
-    // and it differs between development and player builds (the developer panel).
+    // and it differs between development and player builds (the developer panel). So is
+    // the ad network with its video overlay, which plays no part in the game's own play.
     for (const Engine::GameObject* root : scene.RootObjects())
-        if (root->name() != "UI")
+        if (root->name() != "UI" && root->name() != "AdNetwork")
             DigestObject(digest, *root);
     return digest.value();
 }
