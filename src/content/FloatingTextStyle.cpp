@@ -9,7 +9,7 @@ namespace {
 const std::vector<std::string_view> c_ColorNames = {"white", "red", "yellow", "purple", "light_blue", "green"};
 const std::vector<std::string_view> c_IconNames = {"coin", "gem", "critical_strike", "info", "none"};
 
-constexpr int c_Red = 1, c_Yellow = 2, c_Green = 5;
+constexpr int c_White = 0, c_Red = 1, c_Yellow = 2, c_Green = 5;
 constexpr int c_Coin = 0, c_Gem = 1, c_CriticalStrike = 2, c_Info = 3;
 
 FloatingTextStyle Style(int color, int icon, float fontSize, float duration, float moveY, bool isUI)
@@ -30,7 +30,8 @@ const std::array<std::string_view, FloatingTextStyle::c_StyleCount>& FloatingTex
     static const std::array<std::string_view, c_StyleCount> names = {"coin_gain", "money_block_gain", "critical", "refusal",
                                                                      "level_complete", "gem_refusal",
                                                                      "item_notice", "item_refusal", "no_equip_slot",
-                                                                     "item_discovered", "item_level_up"};
+                                                                     "item_discovered", "item_level_up",
+                                                                     "drone_gems", "drone_coins"};
     return names;
 }
 
@@ -48,6 +49,8 @@ const FloatingTextStyle::Table& FloatingTextStyle::Defaults()
         Style(c_Yellow, c_Info, 60.0f, 0.5f, 0.0f, true),           // no_equip_slot
         Style(c_Green, c_Info, 40.0f, 0.5f, 0.0f, true),            // item_discovered
         Style(c_Yellow, c_Info, 40.0f, 0.5f, 0.0f, true),           // item_level_up
+        Style(c_Green, c_Gem, 60.0f, 0.75f, 5.0f, false),           // drone_gems
+        Style(c_White, c_Coin, 60.0f, 0.75f, 5.0f, false),          // drone_coins
     };
     return defaults;
 }

@@ -24,8 +24,10 @@ struct FloatingTextStyle {
         NoEquipSlot = 8,   // "No equip slots available"
         ItemDiscovered = 9, // "New Item Discovered!" of a card drawn for the first time
         ItemLevelUp = 10,  // "Item Level Increased!" of a card drawn again
+        DroneGems = 11,    // the gems of a drone shot down, where it was
+        DroneCoins = 12,   // the coins of a drone shot down, where it was
     };
-    static constexpr int c_StyleCount = 11;
+    static constexpr int c_StyleCount = 13;
     using Table = std::array<FloatingTextStyle, c_StyleCount>;
 
     // Indices of GUIFloatingText::e_TextColor and e_Icon; an icon past Info shows none.

@@ -269,6 +269,12 @@ void Block::ReturnToPool()
 {
     m_BlockLife = MaxLife = CalculateLifeCount();
     m_IsDestroyed = false;
+    // A tween still under way on the picture (a hit's shudder, a transmute wave's bounce)
+    // would go on scaling it in the pool, and show the block of the next layout that the
+    // pool hands out again before the spawn wave reaches it. The next placement resets the
+    // picture's scale.
+    if (m_SpriteRenderer != nullptr)
+        Tweens::Service().Kill(m_SpriteRenderer->gameObject());
     gameObject().SetActive(false);
     if (m_ReturnToPoolAction)
         m_ReturnToPoolAction(*this);
