@@ -338,8 +338,10 @@ void Block::StopFrozen()
 
 void Block::HitAnimation()
 {
-    // No shudder at every hit with reduced motion: the number going down says enough.
-    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr || DisplaySettings::Current().ReducedMotion)
+    // No shudder at every hit with reduced motion: the number going down says enough. Nor
+    // on a block still hidden until the spawn wave reaches it (one that burns from its
+    // placement): the shudder would show it before its time.
+    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr || DisplaySettings::Current().ReducedMotion || IsSpawnFXReady)
         return;
     m_IsAnimationPlaying = true;
     Tweens::Service()

@@ -5,7 +5,7 @@
 #include "foundation/RollTableData.h"
 #include "foundation/Wiring.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/Runtime.h"
 #include "platform/Time.h"
 #include "playfield/Drone.h"
 #include "playfield/LevelManager.h"
@@ -20,6 +20,25 @@ constexpr int c_Coins = 0;
 constexpr int c_Gems = 1;
 constexpr int c_Transmute = 2;
 } // namespace
+
+namespace {
+// How many event managers this run has woken (one per load of the scene), so that each load
+// after a prestige sees drones of its own.
+struct DroneStreams {
+    std::uint64_t woken = 0;
+};
+} // namespace
+
+void EventManager::Awake()
+{
+    const std::uint64_t load = ++scene().runtime().services().Get<DroneStreams>().woken;
+    m_Random.Seed((scene().runtime().options().seed ^ 0xD20E0E5EEDull) + load * 0x9E3779B97F4A7C15ull);
+}
+
+std::function<float(float)> EventManager::RandomSource()
+{
+    return [this](float totalWeight) { return m_Random.Range(0.0f, totalWeight); };
+}
 
 void EventManager::Start() { m_TimeToNextEvent = RollRandomTimer(); }
 
@@ -39,7 +58,7 @@ float EventManager::RollRandomTimer()
     const std::vector<float>& timers = m_RollTableData->EventTimers;
     if (timers.empty())
         return 0.0f;
-    return timers[static_cast<std::size_t>(Random::Range(0, static_cast<int>(timers.size())))];
+    return timers[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(timers.size())))];
 }
 
 Drone* EventManager::RandomEvent()
@@ -71,7 +90,7 @@ Drone* EventManager::Clone()
 {
     if (m_SpawnLocations.empty() || !m_Drone)
         return nullptr;
-    const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_SpawnLocations.size())));
+    const auto pick = static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_SpawnLocations.size())));
     return scene().Instantiate(m_Drone, m_SpawnLocations[pick]).GetComponent<Drone>();
 }
 
@@ -90,7 +109,7 @@ void EventManager::Load(Drone& drone, int cargo, int valueIndex)
 
 float EventManager::CalculateCoinCargo()
 {
-    const float factor = Random::Range(m_MultiplierMin, m_MultiplierMax);
+    const float factor = m_Random.Range(m_MultiplierMin, m_MultiplierMax);
     CargoCoinValue = std::max(m_BaseValue * static_cast<float>(m_LevelManager->Level) * factor, m_MinValue);
     return CargoCoinValue;
 }

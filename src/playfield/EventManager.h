@@ -5,12 +5,20 @@
 // or a transmute charge). Launches never wait for the drones already in the field. One per
 // scene.
 //
+// Its draws (the waits, the spawn location, the cargo rolls, the coin factor) come from a
+// generator of its own, seeded from the run's seed: a seeded run repeats its drones exactly,
+// and the drones take no draw from the one generator that the blocks, balls and perks share,
+// so a seeded field plays the same with drones as it did before them.
+//
 // Lifecycle: the scene builder sets the references, the templates, the spawn locations and
-// the authored constants; at start the countdown is drawn; every frame tick it runs down.
+// the authored constants; at wake the generator is seeded; at start the countdown is drawn;
+// every frame tick it runs down.
 #include "foundation/IWired.h"
 #include "platform/Component.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 
+#include <functional>
 #include <vector>
 
 class ResourceManager;
@@ -47,7 +55,7 @@ public:
     std::vector<Engine::Transform*> m_SpawnLocations; // a drone starts as a child of one, heading its way
     Engine::Transform* TransmuteParentObject = nullptr;
     const RollTableData* m_RollTableData = nullptr; // EventTimers, DroneCargoType, DroneCargoValue
-    RollTable* m_RollTable = nullptr;
+    RollTable* m_RollTable = nullptr; // give it RandomSource() to draw from the drones' generator
     const CargoData* m_CargoData = nullptr;
 
     float m_TimeToNextEvent = 0.0f; // seconds
@@ -65,14 +73,20 @@ public:
     // m_MinValue; kept in CargoCoinValue.
     float CalculateCoinCargo();
 
+    // A source for the drones' roller: a float in [0, totalWeight] from the drones' generator.
+    std::function<float(float)> RandomSource();
+
     // The tutorial phase above which drones are launched.
     static constexpr int c_FirstDronePhase = 5;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    Engine::Rng m_Random;
+
     // The drone template cloned under a random spawn location (null without one).
     Drone* Clone();
     // Loads `drone` with cargo kind `cargo`: nothing for a transmute charge, the gems of

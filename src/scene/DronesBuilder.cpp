@@ -41,7 +41,7 @@ EventManager& DronesBuilder::Build(GameSceneParts& parts)
     manager.m_MultiplierMin = data.CoinMultiplierMin;
     manager.m_MultiplierMax = data.CoinMultiplierMax;
     manager.m_RollTableData = &rolls;
-    manager.m_RollTable = &object.AddComponent<RollTable>();
+    manager.m_RollTable = &object.AddComponent<RollTable>(manager.RandomSource());
     manager.m_CargoData = &data.Cargo;
     manager.m_Drone = DroneTemplates::Drone(data);
 

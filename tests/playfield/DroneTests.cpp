@@ -311,9 +311,9 @@ TEST_F(DroneGame, AWaveAcrossALevelUpShowsNoBlockOfTheNextLayoutBeforeTheSpawnWa
     ASSERT_EQ(TestSupport::Find<LevelManager>(runtime, "LevelManager").Level, 2);
     for (int frame = 0; frame < 30; ++frame) {
         Frames(1);
-        // (A burning block's own hits shudder its picture: not the wave's doing.)
+        // Nor does a block that burns from its placement shudder into sight at its hits.
         for (const Block* block : Standing()) {
-            if (block->IsSpawnFXReady && !block->IsBurning()) {
+            if (block->IsSpawnFXReady) {
                 ASSERT_EQ(block->m_SpriteRenderer->transform().localScale().x, 0.0f)
                     << block->gameObject().name() << " shows before the spawn wave reaches it, frame " << frame;
             }
