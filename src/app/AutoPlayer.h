@@ -51,6 +51,10 @@
 // the standing block with the least life left, through the field's own tap attack. A new
 // game starts with no coins and no ball, so its first coins come from these taps.
 //
+// The drones (AutoPlayerDrones.cpp): every tick it taps each drone that flies over the open
+// field (inside the outer wall, clear of the status bar and the bottom buttons), at the
+// drone's place, through the field's own tap attack, and counts each drone brought down.
+//
 // The rewards and the tutorial (AutoPlayerRewards.cpp, AutoPlayerTutorial.cpp): every tick,
 // before buying, it claims the daily reward while its claim button is pressable and every
 // achievement whose row shows its claim button, each through the screen's bottom-bar button

@@ -32,6 +32,10 @@
 //   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
 //     BoosterSeconds, each answering the first booster's seconds left.
 //   The tutorial: DebugSkipTutorial (as the developer panel skips it).
+//   Drones: LaunchDrone KIND (coins, gems or transmute, or 0 to 2) launches one at once from
+//     a random spawn location and answers its cargo value; ShootDrones taps the field's tap
+//     attack at every drone (wherever it is) and answers how many came down; DroneCount
+//     counts those in the field that can still be shot down.
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -82,6 +86,7 @@ private:
     void AddDailyReward();
     void AddBoosters();
     void AddTutorial();
+    void AddDrones();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

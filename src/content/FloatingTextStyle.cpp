@@ -31,7 +31,8 @@ const std::array<std::string_view, FloatingTextStyle::c_StyleCount>& FloatingTex
                                                                      "level_complete", "gem_refusal",
                                                                      "item_notice", "item_refusal", "no_equip_slot",
                                                                      "item_discovered", "item_level_up",
-                                                                     "ad_offer_coins", "ad_offer_gems"};
+                                                                     "ad_offer_coins", "ad_offer_gems",
+                                                                     "drone_gems", "drone_coins"};
     return names;
 }
 
@@ -51,6 +52,8 @@ const FloatingTextStyle::Table& FloatingTextStyle::Defaults()
         Style(c_Yellow, c_Info, 40.0f, 0.5f, 0.0f, true),           // item_level_up
         Style(c_Yellow, c_Coin, 60.0f, 0.75f, 5.0f, true),          // ad_offer_coins
         Style(c_White, c_Gem, 60.0f, 0.75f, 5.0f, true),            // ad_offer_gems
+        Style(c_Green, c_Gem, 60.0f, 0.75f, 5.0f, false),           // drone_gems
+        Style(c_White, c_Coin, 60.0f, 0.75f, 5.0f, false),          // drone_coins
     };
     return defaults;
 }

@@ -26,8 +26,10 @@ struct FloatingTextStyle {
         ItemLevelUp = 10,  // "Item Level Increased!" of a card drawn again
         AdOfferCoins = 11, // the coins a watched ad offer pays
         AdOfferGems = 12,  // the gems a watched ad offer pays
+        DroneGems = 13,    // the gems of a drone shot down, where it was
+        DroneCoins = 14,   // the coins of a drone shot down, where it was
     };
-    static constexpr int c_StyleCount = 13;
+    static constexpr int c_StyleCount = 15;
     using Table = std::array<FloatingTextStyle, c_StyleCount>;
 
     // Indices of GUIFloatingText::e_TextColor and e_Icon; an icon past Info shows none.

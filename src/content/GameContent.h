@@ -8,6 +8,7 @@
 #include "content/BlockSupplyData.h"
 #include "content/CardsData.h"
 #include "content/ColorData.h"
+#include "content/DronesData.h"
 #include "content/EconomyData.h"
 #include "content/FloatingTextData.h"
 #include "content/LayoutData.h"
@@ -38,4 +39,5 @@ struct GameContent {
     PerksData Perks;                  // perks.toml
     AchievementsData Achievements;    // achievements.toml
     TutorialData Tutorial;            // tutorial.toml: the phases and their hints
+    DronesData Drones;                // drones.toml
 };

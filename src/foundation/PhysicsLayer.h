@@ -2,7 +2,8 @@
 // The layers of the play field's colliders. A ball's sweep and the tap attack test the
 // layers of their mask, and a ball tells what it hit by the hit object's layer: walls and
 // obstacles reflect it, blocks take its damage, and another ball matters only to the kinds
-// of ball that say so. Everything else
+// of ball that say so. Drones stand on a layer of their own that no ball's mask names: only
+// the tap attack meets them. Everything else
 // (the interface, effects, texts) stays on the default layer, which no mask of the game
 // tests. The numbers are the ones the ball kinds' content names in its collision masks.
 #include <concepts>
@@ -13,6 +14,7 @@ enum class PhysicsLayer : int {
     Blocks = 3,
     Balls = 6,
     Obstacles = 7, // the play field's walls and fixed obstacles
+    Drones = 8,    // the crafts that cross the field; taps shoot them down
 };
 
 // The layer's number, as a scene object keeps it.

@@ -269,6 +269,12 @@ void Block::ReturnToPool()
 {
     m_BlockLife = MaxLife = CalculateLifeCount();
     m_IsDestroyed = false;
+    // A tween still under way on the picture (a hit's shudder, a transmute wave's bounce)
+    // would go on scaling it in the pool, and show the block of the next layout that the
+    // pool hands out again before the spawn wave reaches it. The next placement resets the
+    // picture's scale.
+    if (m_SpriteRenderer != nullptr)
+        Tweens::Service().Kill(m_SpriteRenderer->gameObject());
     gameObject().SetActive(false);
     if (m_ReturnToPoolAction)
         m_ReturnToPoolAction(*this);
@@ -332,8 +338,10 @@ void Block::StopFrozen()
 
 void Block::HitAnimation()
 {
-    // No shudder at every hit with reduced motion: the number going down says enough.
-    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr || DisplaySettings::Current().ReducedMotion)
+    // No shudder at every hit with reduced motion: the number going down says enough. Nor
+    // on a block still hidden until the spawn wave reaches it (one that burns from its
+    // placement): the shudder would show it before its time.
+    if (m_IsAnimationPlaying || m_SpriteRenderer == nullptr || DisplaySettings::Current().ReducedMotion || IsSpawnFXReady)
         return;
     m_IsAnimationPlaying = true;
     Tweens::Service()

@@ -13,6 +13,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UISystem.h"
 #include "playfield/Block.h"
+#include "playfield/Drone.h"
 
 #include <optional>
 
@@ -67,19 +68,23 @@ int TouchDamage::SpawnDamageToPosition(Vector3 touchPosition)
     const Vector2 at{touchPosition.x, touchPosition.y};
     int struck = 0;
     for (Collider2D* collider : Physics2D::OverlapCircleAll(at, radius, m_CollMask)) {
-        Block* block = collider->gameObject().GetComponent<Block>();
-        if (block == nullptr)
-            continue;
-        block->BlockHit(m_TouchDamage.CalculatedValue);
-        IsBlockHit = true;
-        ++struck;
-        // Each block struck sounds its own impact, over the others, unless effects are off
-        // (the pick is drawn either way, so the switch never changes how the game plays).
-        if (!BasicBlockImpact.empty()) {
-            const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())));
-            if (m_AudioManager == nullptr || m_AudioManager->EffectsEnabled())
-                m_AudioSource->PlayOneShot(BasicBlockImpact[pick], 1.0f);
+        GameObject& struckObject = collider->gameObject();
+        if (Block* block = struckObject.GetComponent<Block>()) {
+            block->BlockHit(m_TouchDamage.CalculatedValue);
+            IsBlockHit = true;
+            ++struck;
+            // Each block struck sounds its own impact, over the others, unless effects are
+            // off (the pick is drawn either way, so the switch never changes how the game
+            // plays).
+            if (!BasicBlockImpact.empty()) {
+                const auto pick = static_cast<std::size_t>(Random::Range(0, static_cast<int>(BasicBlockImpact.size())));
+                if (m_AudioManager == nullptr || m_AudioManager->EffectsEnabled())
+                    m_AudioSource->PlayOneShot(BasicBlockImpact[pick], 1.0f);
+            }
         }
+        // One object may be both a block and a drone.
+        if (Drone* drone = struckObject.GetComponent<Drone>())
+            drone->Hit();
     }
     const Vector3 point{touchPosition.x, touchPosition.y, 0.0f};
     if (IsBlockHit) {

@@ -10,8 +10,9 @@
 //
 // Lifecycle: the scene builder sets the mask, the effects, the sound and the base values; in
 // its enable phase it publishes the two stats for the ModifierManager, at start it
-// calculates both; every frame tick it looks at the touches. Drones, which a touch also
-// shoots down, come with the drone events.
+// calculates both; every frame tick it looks at the touches. A touch also shoots down every
+// drone it covers (its mask names the drones' layer); one that covers only drones shows the
+// puff of a touch that struck nothing.
 #include "foundation/PublishedStat.h"
 #include "foundation/Stat.h"
 #include "foundation/IWired.h"
@@ -53,7 +54,8 @@ public:
     void SetTouchDamageBase(float value) { m_TouchDamage.BaseValue = value; }
     void SetTouchRadiusBase(float value) { m_TouchRadius.BaseValue = value; }
 
-    // Strikes at a world point; returns the number of blocks struck.
+    // Strikes at a world point, shooting down the drones it covers; returns the number of
+    // blocks struck.
     int SpawnDamageToPosition(Engine::Vector3 touchPosition);
 
 protected:

@@ -192,13 +192,14 @@ Template TapEffect(const TapEffectData& look)
     };
 }
 
-// The tap attack over the blocks' layer; its splash is scaled to the tap radius.
+// The tap attack over the blocks' and the drones' layers; its splash is scaled to the tap
+// radius.
 void BuildTouch(Scene& scene, const GameContent& content, UIManager& ui, AudioManager& audio)
 {
     GameObject& object = scene.CreateObject("TouchDamage");
     auto& touch = object.AddComponent<TouchDamage>();
     touch.m_UIManager = &ui;
-    touch.m_CollMask = LayerMask(PhysicsLayer::Blocks);
+    touch.m_CollMask = LayerMask(PhysicsLayer::Blocks, PhysicsLayer::Drones);
     touch.SetTouchDamageBase(content.PlayField.TouchDamage);
     touch.SetTouchRadiusBase(content.PlayField.TouchRadius);
     touch.m_SplashAnimation = TapEffect(content.PlayField.StrikeEffect);

@@ -107,7 +107,7 @@ TEST(Determinism, TheSeededShippedGamePlaysTheSameSixHundredFrames)
     const std::uint64_t first = RunAndDigest(7);
     EXPECT_EQ(first, RunAndDigest(7)) << "two runs of one seed differ";
     EXPECT_NE(first, RunAndDigest(8)) << "the seed does not reach the game";
-    EXPECT_EQ(Hex(first), "0x2d9fc96c9fe73f96")
+    EXPECT_EQ(Hex(first), "0x87cd97a7c14a1dde")
         << "the game now plays differently; pin the new value only if that was meant";
 }
 

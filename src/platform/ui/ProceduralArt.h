@@ -149,6 +149,14 @@ public:
     static RgbaImage CoinBoosterIcon(int size = 128);
     static Sprite EnsureCoinBoosterIcon(TextureRegistry& registry);
 
+    // The drone events' pictures (ProceduralArtDrones.cpp): "craft" (the flying saucer that
+    // carries a cargo), "transmute" (the glyph of a transmute charge: a violet medal with two
+    // arrows round a coin) and "ring" (the transmute wave's rim); an unknown name paints the
+    // craft. EnsureDronePicture registers "art/drone_<name>" the first time it is asked for.
+    static const std::vector<std::string_view>& DroneArtNames();
+    static RgbaImage DronePicture(std::string_view name, int size = 128);
+    static Sprite EnsureDronePicture(TextureRegistry& registry, std::string_view name);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
