@@ -32,6 +32,9 @@
 //   Boosters: ActivateBooster (one more period, as the tutorial's completion grants) and
 //     BoosterSeconds, each answering the first booster's seconds left.
 //   The tutorial: DebugSkipTutorial (as the developer panel skips it).
+//   The game services: SignInAnswer accept|decline (what the player answers when asked to
+//     sign in from now on, kept in the local profile), SignedIn (yes or no) and
+//     LeaderboardBest (the player's best on the levels leaderboard).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -82,6 +85,7 @@ private:
     void AddDailyReward();
     void AddBoosters();
     void AddTutorial();
+    void AddServices();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

@@ -107,6 +107,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
     count(ReadFile(source, path(c_TutorialFile), errors, [&](ContentReader& r) { content.Tutorial = TutorialData::Read(r); }));
     count(ReadFile(source, path(c_AchievementsFile), errors,
                    [&](ContentReader& r) { content.Achievements = AchievementsData::Read(r); }));
+    count(ReadFile(source, path(c_ServicesFile), errors, [&](ContentReader& r) { content.Services = ServicesData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

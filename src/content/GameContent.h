@@ -15,6 +15,7 @@
 #include "content/PerksData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
+#include "content/ServicesData.h"
 #include "content/TutorialData.h"
 
 #include <vector>
@@ -36,4 +37,5 @@ struct GameContent {
     PerksData Perks;                  // perks.toml
     AchievementsData Achievements;    // achievements.toml
     TutorialData Tutorial;            // tutorial.toml: the phases and their hints
+    ServicesData Services;            // services.toml: profile, rivals, links
 };

@@ -17,7 +17,7 @@ TEST(RunIsolation, TheSecondGameStartsWithNoneOfTheFirstGamesServices)
     {
         Engine::Runtime first(TestSupport::HeadlessOptions(3));
         ASSERT_TRUE(TestSupport::StartShippedGame(first));
-        GameServices::Shared().SignIn({});
+        GameServices::Shared().SignIn(SignInInteractivity::CanPromptAlways, {});
         GameServices::Shared().ReportScore(40, board, {});
         AnalyticsService::Shared().RecordEvent({"leftBehind", {}});
         ASSERT_EQ(GameServices::Shared().BestScore(board), 40);
