@@ -33,7 +33,10 @@ void Popup_Leaderboard::ShowStandings(const std::string& title, const std::vecto
         slot.background->SetColor(row.IsPlayer ? UiKit::Palette::Selected : UiKit::Palette::PanelRaised);
         slot.score->SetColor(row.IsPlayer ? UiKit::Palette::Text : UiKit::Palette::Accent);
     }
-    m_Note->SetText(signedIn ? "" : c_SignedOutNote);
+    bool onBoard = false;
+    for (const LeaderboardRow& row : rows)
+        onBoard = onBoard || row.IsPlayer;
+    m_Note->SetText(!signedIn ? c_SignedOutNote : onBoard ? "" : c_NoScoreNote);
     ShowPopup(true);
 }
 

@@ -113,9 +113,11 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     spawn.transform().SetPosition(data.BallSpawnPoint);
     result.spawnPoint = &spawn.transform();
 
-    // The marker the camera keeps on screen, and the camera's fit to the window's shape.
+    // The marker the camera keeps on screen, and the camera's fit to the window's shape. The
+    // marker only lends its position, so it stays switched off like any bare marker.
     GameObject& boundary = scene.CreateObject("GameplayBoundary", result.field);
     boundary.transform().SetPosition(data.BoundaryMarker);
+    boundary.SetActive(false);
     auto& fit = cameraObject.AddComponent<CameraManager>();
     fit.m_MainCamera = &camera;
     fit.m_GameplayBoundary = &boundary.transform();

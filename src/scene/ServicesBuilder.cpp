@@ -128,13 +128,18 @@ void ServicesBuilder::Build(GameSceneParts& parts)
     Scene& scene = *parts.scene;
     const ServicesData& authored = parts.content->Services;
     GameServices::Shared().Open(Application::dataPath(), authored);
-    scene.CreateObject("AnalyticsBootstrap").AddComponent<AnalyticsBootstrap>().ProjectId = authored.AnalyticsProject;
-    auto& signIn = scene.CreateObject("GooglePlayServices").AddComponent<GooglePlayServices>();
-
+    // The bootstrap stands with the analytics manager and the sign-in with the leaderboards,
+    // on the objects the scene already has for them.
+    GameObject* analytics = scene.Find("AnalyticsManager");
+    (analytics != nullptr ? *analytics : scene.CreateObject("AnalyticsManager"))
+        .AddComponent<AnalyticsBootstrap>()
+        .ProjectId = authored.AnalyticsProject;
     GameObject* boardObject = scene.Find("GoogleLeaderboards");
-    GoogleLeaderboards* leaderboards = boardObject != nullptr ? boardObject->GetComponent<GoogleLeaderboards>() : nullptr;
+    GameObject& services = boardObject != nullptr ? *boardObject : scene.CreateObject("GoogleLeaderboards");
+    GoogleLeaderboards* leaderboards = services.GetComponent<GoogleLeaderboards>();
     if (leaderboards == nullptr)
-        leaderboards = &scene.CreateObject("GoogleLeaderboards").AddComponent<GoogleLeaderboards>();
+        leaderboards = &services.AddComponent<GoogleLeaderboards>();
+    auto& signIn = services.AddComponent<GooglePlayServices>();
     if (parts.popups != nullptr && parts.ui != nullptr)
         leaderboards->m_Screen = &BuildPopup(scene, *parts.popups, *parts.ui);
     BuildButtons(scene, signIn, *leaderboards, authored);
