@@ -1,6 +1,5 @@
 #include "services/SecondAnalyticsService.h"
 
-#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 SecondAnalyticsService& SecondAnalyticsService::Shared()
@@ -14,5 +13,4 @@ void SecondAnalyticsService::Initialize(const std::string& projectId)
         return;
     m_Initialized = true;
     m_ProjectId = projectId;
-    Engine::Debug::Log("analytics: second service started for " + projectId);
 }
