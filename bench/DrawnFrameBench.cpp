@@ -43,8 +43,6 @@ namespace {
 using namespace Engine;
 using namespace BenchGame;
 
-constexpr int c_Width = 540;
-constexpr int c_Height = 960;
 constexpr int c_FloatingTexts = 200;
 constexpr float c_TextDuration = 0.5f;             // and 0.75 s more before it goes back
 constexpr int c_TextFrames = 75;                   // (0.5 + 0.75) s at 60 frames a second
@@ -176,7 +174,6 @@ void DrawnFrame(benchmark::State& state)
     if (!game.Open(state, "drawnframe"))
         return;
     Renderer renderer;
-    auto& clock = game.clock;
     SdlFont& font = game.font;
     const GameContent& content = game.content;
     Runtime& runtime = *game.runtime;
@@ -188,7 +185,6 @@ void DrawnFrame(benchmark::State& state)
     std::uint32_t serial = 0;
     long long frame = 0;
     auto step = [&] {
-        clock->AdvanceSeconds(c_FrameDelta);
         // 200 texts alive: as many new ones every frame as go back to the pool.
         if (!blockPlaces.empty())
             FloatTexts(ui, blockPlaces, static_cast<int>((frame + 1) * c_FloatingTexts / c_TextFrames - frame * c_FloatingTexts / c_TextFrames),
@@ -196,23 +192,14 @@ void DrawnFrame(benchmark::State& state)
         if (frame % c_ExplosionEvery == 0)
             Explode(blocks, serial, ui);
         ++frame;
-        runtime.Frame(c_FrameDelta);
-        UISystem::Of(scene).BuildDrawList(list, {static_cast<float>(c_Width), static_cast<float>(c_Height)});
-        renderer.Draw(list);
+        game.Frame(renderer, list);
     };
 
     step(); // the starts
     for (auto* block : scene.Find("PlayField")->GetComponentsInChildren<Vantor::Gameplay::Balls::Block>())
         blockPlaces.push_back(&block->transform());
-    auto& roster = Roster(runtime);
-    for (int i = 0; i < c_Balls; ++i)
-        roster.SpawnBall(0, false);
-    for (int i = 0; i < static_cast<int>(c_WarmUpSeconds / c_FrameDelta); ++i)
-        step();
-    if (roster.BallCount() != c_Balls) {
-        state.SkipWithError("the balls did not all stay in play");
+    if (!game.SpawnBalls(state, step))
         return;
-    }
 
     const std::size_t sizesBefore = font.sizesOpened();
     const std::size_t pagesBefore = font.atlas().pagesCleared();

@@ -22,7 +22,6 @@
 #include "DrawnGame.h"
 
 #include "interface/UIManager.h"
-#include "platform/ui/UISystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +35,6 @@ namespace {
 using namespace Engine;
 using namespace BenchGame;
 
-constexpr int c_Width = 540;
-constexpr int c_Height = 960;
 constexpr int c_BallScreen = 0;
 // Frames; not a divisor or multiple of the game's half-second tasks, which would fall on
 // the same frames and be counted as the screen's.
@@ -67,33 +64,19 @@ void ScreenFrame(benchmark::State& state, Screen screen)
     if (!game.Open(state, "screenframe"))
         return;
     NullRenderer renderer;
-    auto& clock = game.clock;
     Runtime& runtime = *game.runtime;
-    Scene& scene = runtime.scene();
-    UIManager& ui = *scene.Find("UIManager")->GetComponent<UIManager>();
+    UIManager& ui = *runtime.scene().Find("UIManager")->GetComponent<UIManager>();
     DrawList list;
-    auto step = [&] {
-        clock->AdvanceSeconds(c_FrameDelta);
-        runtime.Frame(c_FrameDelta);
-        UISystem::Of(scene).BuildDrawList(list, {static_cast<float>(c_Width), static_cast<float>(c_Height)});
-        renderer.Draw(list);
-    };
+    auto step = [&] { game.Frame(renderer, list); };
 
     step(); // the starts
-    auto& roster = Roster(runtime);
-    for (int i = 0; i < c_Balls; ++i)
-        roster.SpawnBall(0, false);
     if (screen == Screen::Open)
         ui.FocusToScreen(c_BallScreen);
     if (screen == Screen::UpgradeOpen)
         ui.FocusToScreen(c_UpgradeScreen);
     // Longer than any screen's transition: the open screen is measured at rest.
-    for (int i = 0; i < static_cast<int>(c_WarmUpSeconds / c_FrameDelta); ++i)
-        step();
-    if (roster.BallCount() != c_Balls) {
-        state.SkipWithError("the balls did not all stay in play");
+    if (!game.SpawnBalls(state, step))
         return;
-    }
 
     std::vector<double> frameMs;
     double worstToggle = 0.0; // of the frames in which the screen opened or closed, after the first

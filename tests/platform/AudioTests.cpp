@@ -24,14 +24,34 @@ TEST(SoundSynth, EveryClipIsShortAudibleAndNeverClips)
         EXPECT_GT(clip->Length(), 0.05);
         EXPECT_LE(clip->Length(), name == "music" ? 10.0 : 1.2);
         float peak = 0.0f;
-        for (float v : clip->samples)
+        for (float v : clip->Ready())
             peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.1f);
         EXPECT_LE(peak, 0.96f);
         // The same name always makes the same sound.
-        EXPECT_EQ(SoundSynth::Make(name)->samples, clip->samples);
+        EXPECT_EQ(SoundSynth::Make(name)->Ready(), clip->Ready());
     }
     EXPECT_EQ(SoundSynth::Make("no such sound"), nullptr);
+}
+
+// Without a sound device (a headless run) a clip is not made when it is asked for: it knows
+// its length, and its samples are made the first time they are read, the same as those of
+// a clip made at once.
+TEST(SoundSynth, WithoutASoundDeviceClipsAreMadeWhenFirstRead)
+{
+    std::vector<AudioClipPtr> madeAtOnce;
+    for (std::string_view name : SoundSynth::Names())
+        madeAtOnce.push_back(SoundSynth::Make(name)); // no runtime: made at once
+    EngineFixture game([](Scene&) {});
+    for (std::size_t i = 0; i < madeAtOnce.size(); ++i) {
+        SCOPED_TRACE(madeAtOnce[i]->name);
+        AudioClipPtr clip = SoundSynth::Make(madeAtOnce[i]->name);
+        EXPECT_TRUE(madeAtOnce[i]->Made());
+        EXPECT_FALSE(clip->Made());
+        EXPECT_EQ(clip->Length(), madeAtOnce[i]->Length());
+        EXPECT_EQ(clip->Ready(), madeAtOnce[i]->samples);
+        EXPECT_TRUE(clip->Made());
+    }
 }
 
 // The clips of the game's audio library: every effect is short, stays clear of full scale
@@ -57,7 +77,7 @@ TEST(SoundSynth, ARuntimeMakesEachClipOnceForAllTheScenesItBuilds)
     EngineFixture next(build);
     ASSERT_EQ(built.size(), 3u);
     EXPECT_NE(built[2], first);
-    EXPECT_EQ(built[2]->samples, first->samples);
+    EXPECT_EQ(built[2]->Ready(), first->Ready());
 }
 
 TEST(SoundSynth, TheLibraryEffectsAreShortSoftAndCentred)
@@ -72,15 +92,15 @@ TEST(SoundSynth, TheLibraryEffectsAreShortSoftAndCentred)
         EXPECT_LT(clip->Length(), 0.6);
         double sum = 0.0;
         float peak = 0.0f;
-        for (float v : clip->samples) {
+        for (float v : clip->Ready()) {
             sum += v;
             peak = std::max(peak, std::fabs(v));
         }
         EXPECT_LT(peak, 0.8f) << "soft, far from full scale";
         EXPECT_GT(peak, 0.1f) << "but audible";
-        EXPECT_LT(std::fabs(sum / static_cast<double>(clip->samples.size())), 0.01 * peak) << "an offset from silence";
-        EXPECT_LT(std::fabs(clip->samples.front()), 0.01f) << "starts at rest";
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.01f) << "ends at rest";
+        EXPECT_LT(std::fabs(sum / static_cast<double>(clip->Ready().size())), 0.01 * peak) << "an offset from silence";
+        EXPECT_LT(std::fabs(clip->Ready().front()), 0.01f) << "starts at rest";
+        EXPECT_LT(std::fabs(clip->Ready().back()), 0.01f) << "ends at rest";
     }
 }
 
@@ -90,7 +110,7 @@ TEST(SoundSynth, TheMusicLoopsWithoutAClick)
 {
     AudioClipPtr music = SoundSynth::Make("music");
     ASSERT_NE(music, nullptr);
-    const std::vector<float>& s = music->samples;
+    const std::vector<float>& s = music->Ready();
     constexpr int samplesPerBeat = SoundSynth::SampleRate * 60 / SoundSynth::MusicBeatsPerMinute;
     EXPECT_EQ(s.size() % samplesPerBeat, 0u);
     EXPECT_EQ(s.size() / samplesPerBeat, static_cast<std::size_t>(SoundSynth::MusicBeats));

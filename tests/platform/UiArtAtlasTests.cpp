@@ -249,4 +249,56 @@ TEST(UiArtAtlas, ArtRegisteredAgainKeepsItsPlacesOnThePage)
     EXPECT_EQ(uploads.counts().wholeAgain, 0u);
 }
 
+// Pictures given a painter instead of their pixels: known at once by size, sprite and place
+// on the page, painted only when their pixels or their page are first read, and then the
+// same as pictures given their pixels, on the page too.
+TEST(UiArtAtlas, PicturesGivenAPainterArePaintedWhenTheirPixelsAreFirstRead)
+{
+    TestSupport::UiFixture ui;
+    TextureRegistry& registry = TextureRegistry::Shared();
+    TextureRegistry eager; // the same pictures given their pixels
+    int paints = 0;
+    auto add = [&](const char* name, int width, int height, int seed) {
+        eager.Add(name, width, height, Pattern(width, height, seed));
+        return registry.AddPainted(name, width, height, [&paints, width, height, seed] {
+            ++paints;
+            return Pattern(width, height, seed);
+        });
+    };
+    const TextureId a = add("art/a", 30, 20, 1);
+    const TextureId b = add("art/b", 17, 40, 2);
+    const TextureId loose = add("loose", 8, 8, 3); // not art: drawn by itself
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(registry.waitingToBePainted(), 3u);
+    EXPECT_EQ(registry.Peek(a)->width, 30);
+    EXPECT_TRUE(registry.Peek(a)->rgba.empty());
+    EXPECT_EQ(registry.MakeSprite(b).width, 17.0f);
+    EXPECT_EQ(registry.PlacementOf(a).page, registry.PageId(0));
+    EXPECT_EQ(registry.VersionFor(a, 10.0f), a);
+    EXPECT_EQ(paints, 0) << "nothing above reads pixels";
+
+    EXPECT_EQ(registry.Get(loose)->rgba, Pattern(8, 8, 3));
+    EXPECT_EQ(registry.Get(loose)->rgba, Pattern(8, 8, 3));
+    EXPECT_EQ(paints, 1) << "painted once";
+    TextureUploads uploads;
+    EXPECT_EQ(uploads.Check(registry, registry.PageId(0)), TextureUploads::Need::Whole);
+    EXPECT_EQ(paints, 3) << "reading the page paints every picture on it";
+    EXPECT_EQ(registry.Get(registry.PageId(0))->rgba, eager.Get(eager.PageId(0))->rgba);
+    EXPECT_EQ(registry.Get(a)->rgba, Pattern(30, 20, 1));
+
+    // A picture added to a page a backend holds goes up as its rectangle, painted.
+    add("art/c", 12, 12, 4);
+    EXPECT_EQ(uploads.Check(registry, registry.PageId(0)), TextureUploads::Need::Regions);
+    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(registry.Get(registry.PageId(0))->rgba, eager.Get(eager.PageId(0))->rgba);
+
+    // Replaced before it was painted: its painter never runs.
+    const TextureId d = registry.AddPainted("art/d", 10, 10, [&paints] { return ++paints, Pattern(10, 10, 5); });
+    registry.Add("art/d", 10, 10, Pattern(10, 10, 6));
+    EXPECT_EQ(registry.Get(d)->rgba, Pattern(10, 10, 6));
+    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(registry.waitingToBePainted(), 0u);
+    EXPECT_EQ(registry.paintedOnReading(), 4u);
+}
+
 } // namespace

@@ -20,7 +20,7 @@ double HeadlessAudioDevice::Now()
 
 int HeadlessAudioDevice::Play(const AudioClipPtr& clip, float /*volume*/, bool loop)
 {
-    if (clip == nullptr || clip->samples.empty())
+    if (clip == nullptr || clip->Frames() == 0)
         return 0;
     const int id = m_Next++;
     m_Voices[id] = Voice{clip, loop, false, Now(), 0.0};

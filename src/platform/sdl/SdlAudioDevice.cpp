@@ -65,7 +65,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip)
 
 int SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop)
 {
-    if (!m_Open || clip == nullptr || clip->samples.empty())
+    if (!m_Open || clip == nullptr || clip->Ready().empty())
         return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (chunk == nullptr)

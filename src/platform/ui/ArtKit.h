@@ -17,10 +17,12 @@ class TextureRegistry;
 
 namespace Engine::ArtKit {
 
-// The texture registered under `key`: painted by `paint` at `size` pixels the first time it
-// is asked for, and again when the key holds an outside picture or one of another size.
+// The texture registered under `key`: registered the first time it is asked for (and again
+// when the key holds an outside picture or one of another size), `size` pixels high and
+// `width` wide (0: square), and painted by `paint` at `size` when its pixels are first read
+// (see TextureRegistry::AddPainted).
 TextureId EnsurePainted(TextureRegistry& registry, const std::string& key, int size,
-                        const std::function<RgbaImage(int)>& paint);
+                        const std::function<RgbaImage(int)>& paint, int width = 0);
 
 // The names of a painter's table of looks (anything with a `name`), in the table's order: the
 // names a content file may ask for.

@@ -91,11 +91,15 @@ Canvas* Canvas::Root(const GameObject& object)
     return root;
 }
 
-Affine2D Canvas::LocalToCanvas(const Transform& object) const
+Affine2D Canvas::LocalToCanvas(const Transform& object) const { return WorldToCanvas() * WorldOf(object); }
+
+Affine2D Canvas::WorldToCanvas() const
 {
     const Rect root = rectTransform().rect();
-    return Affine2D::Translation({-root.x, -root.y}) * WorldOf(transform()).Inverse() * WorldOf(object);
+    return Affine2D::Translation({-root.x, -root.y}) * Engine::WorldOf(transform()).Inverse();
 }
+
+Affine2D Canvas::WorldOf(const Transform& object) { return Engine::WorldOf(object); }
 
 void Canvas::Refresh(Vector2 screen)
 {

@@ -59,6 +59,10 @@ public:
 
     // Maps points of `object`'s local space (its UIRect's rect space) to canvas units.
     Affine2D LocalToCanvas(const Transform& object) const;
+    // The same in two steps, for many objects at once: the map from the world to canvas
+    // units (worked out once), then LocalToCanvas(object) == WorldToCanvas() * WorldOf(object).
+    Affine2D WorldToCanvas() const;
+    static Affine2D WorldOf(const Transform& object);
 
     // True when no canvas sits above this one.
     bool isRootCanvas() const;

@@ -14,6 +14,7 @@ CanvasItems::CanvasItems(Canvas& canvas) : m_Canvas(&canvas)
     GameObject& root = canvas.gameObject();
     if (!root.activeInHierarchy() || !canvas.enabled())
         return;
+    m_WorldToCanvas = canvas.WorldToCanvas();
     GroupFade::Effect above;
     if (const Transform* parent = root.transform().parent())
         above = GroupFade::Above(parent->gameObject());
@@ -25,15 +26,18 @@ void CanvasItems::Visit(GameObject& object, GroupFade::Effect effect)
     if (!object.activeSelf() || object.IsDestroyed())
         return;
     Button* button = nullptr;
-    std::vector<Graphic*> graphics;
+    // An object has a graphic or two; more than this many are left out.
+    constexpr std::size_t MostGraphics = 8;
+    Graphic* graphics[MostGraphics];
+    std::size_t graphicCount = 0;
     for (const auto& component : object.components()) {
         Component* c = component.get();
         if (c->Is(Component::Kind::Canvas) && !c->enabled())
             return; // a hidden part of the interface
         if (c->Is(Component::Kind::GroupFade))
             effect = static_cast<GroupFade*>(c)->Combine(effect);
-        else if (c->Is(Component::Kind::Graphic) && c->enabled())
-            graphics.push_back(static_cast<Graphic*>(c));
+        else if (c->Is(Component::Kind::Graphic) && c->enabled() && graphicCount < MostGraphics)
+            graphics[graphicCount++] = static_cast<Graphic*>(c);
         else if (c->Is(Component::Kind::Button) && c->enabled() && button == nullptr)
             button = static_cast<Button*>(c);
     }
@@ -42,18 +46,19 @@ void CanvasItems::Visit(GameObject& object, GroupFade::Effect effect)
         if (const Image* target = button->targetImage())
             m_Tints.push_back({target, button->CurrentTint()});
     const bool buttonHit = button != nullptr && button->raycastTarget();
-    if (!graphics.empty() || buttonHit) {
+    if (graphicCount > 0 || buttonHit) {
         Item base;
         base.object = &object;
-        base.localToCanvas = m_Canvas->LocalToCanvas(object.transform());
+        base.localToCanvas = m_WorldToCanvas * Canvas::WorldOf(object.transform());
         base.effect = effect;
         if (const UIRect* rect = object.ComponentOfKind<UIRect>())
             base.rect = rect->rect();
-        if (graphics.empty()) {
+        if (graphicCount == 0) {
             base.hitTarget = true;
             m_Items.push_back(base);
         }
-        for (Graphic* g : graphics) {
+        for (std::size_t i = 0; i < graphicCount; ++i) {
+            Graphic* g = graphics[i];
             Item item = base;
             item.graphic = g;
             item.hitTarget = g->raycastTarget() || buttonHit;

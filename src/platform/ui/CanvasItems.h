@@ -40,6 +40,7 @@ private:
     void Visit(GameObject& object, GroupFade::Effect effect);
 
     Canvas* m_Canvas;
+    Affine2D m_WorldToCanvas;
     std::vector<Item> m_Items;
     std::vector<std::pair<const Graphic*, Color>> m_Tints; // images tinted by a button above
 };

@@ -83,8 +83,11 @@ void DrawList::AddTriangles(TextureId texture, const ClipRect& clip, std::span<c
         for (auto v = m_Vertices.begin() + base; v != m_Vertices.end(); ++v)
             v->uv = {placement.u0 + v->uv.x * placement.du, placement.v0 + v->uv.y * placement.dv};
     const std::size_t count = indices.size() - indices.size() % 3;
+    const std::size_t first = batch.indices.size();
+    batch.indices.resize(first + count);
+    int* out = batch.indices.data() + first;
     for (std::size_t i = 0; i < count; ++i)
-        batch.indices.push_back(base + indices[i]);
+        out[i] = base + indices[i];
     m_IndexCount += count;
 
     batch.bounds = Union(batch.bounds, box);

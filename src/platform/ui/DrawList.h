@@ -65,6 +65,9 @@ public:
                       std::span<const int> indices);
     // Appends a quad from four corners given in order around it (two triangles 0-1-2, 0-2-3).
     void AddQuad(TextureId texture, const ClipRect& clip, const DrawVertex (&corners)[4]);
+    // A buffer the painters of a frame share for the vertices they are about to add (one
+    // buffer for the whole list instead of one per painter); its contents are theirs.
+    std::vector<DrawVertex>& scratch() { return m_Scratch; }
 
     const std::vector<DrawVertex>& vertices() const { return m_Vertices; }
     const std::vector<int>& indices() const;
@@ -89,6 +92,7 @@ private:
 
     const TextureRegistry* m_Registry = nullptr;
     std::vector<DrawVertex> m_Vertices;
+    std::vector<DrawVertex> m_Scratch;
     std::vector<Batch> m_Batches; // the first m_Used are this frame's; the rest keep their memory
     std::size_t m_Used = 0;
     std::size_t m_IndexCount = 0;

@@ -17,24 +17,36 @@ std::uint8_t Painter::ToByte(float channel)
 
 void Painter::Draw(TextureId texture, const Mesh& mesh, Color color)
 {
-    if (mesh.indices.size() < 3)
+    if (mesh.indices.size() < 3 || mesh.vertices.empty())
         return;
     const float alpha = color.a * m_Alpha;
     if (alpha <= 0.0f)
         return;
-    m_Scratch.clear();
-    m_Scratch.reserve(mesh.vertices.size());
+    std::vector<DrawVertex>& scratch = m_List.scratch();
+    scratch.resize(mesh.vertices.size());
+    // Most meshes colour their vertices alike (white, or one colour a run): the bytes of a
+    // colour are worked out once for the vertices that share it.
+    Color last = mesh.vertices.front().color;
+    std::uint8_t r = ToByte(color.r * last.r), g = ToByte(color.g * last.g), b = ToByte(color.b * last.b),
+                 a = ToByte(alpha * last.a);
+    DrawVertex* out = scratch.data();
     for (const MeshVertex& v : mesh.vertices) {
-        DrawVertex out;
-        out.position = m_Matrix.Apply(v.position);
-        out.r = ToByte(color.r * v.color.r);
-        out.g = ToByte(color.g * v.color.g);
-        out.b = ToByte(color.b * v.color.b);
-        out.a = ToByte(alpha * v.color.a);
-        out.uv = v.uv;
-        m_Scratch.push_back(out);
+        if (!(v.color == last)) {
+            last = v.color;
+            r = ToByte(color.r * last.r);
+            g = ToByte(color.g * last.g);
+            b = ToByte(color.b * last.b);
+            a = ToByte(alpha * last.a);
+        }
+        out->position = m_Matrix.Apply(v.position);
+        out->r = r;
+        out->g = g;
+        out->b = b;
+        out->a = a;
+        out->uv = v.uv;
+        ++out;
     }
-    m_List.AddTriangles(texture, m_Clip, m_Scratch, mesh.indices);
+    m_List.AddTriangles(texture, m_Clip, scratch, mesh.indices);
 }
 
 } // namespace Engine

@@ -27,7 +27,6 @@ private:
     ClipRect m_Clip;
     float m_Alpha;
     float m_PixelScale;
-    std::vector<DrawVertex> m_Scratch;
 };
 
 } // namespace Engine

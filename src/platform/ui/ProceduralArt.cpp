@@ -215,14 +215,13 @@ ProceduralArt::Sprites ProceduralArt::Ensure(TextureRegistry& registry) { return
 
 ProceduralArt::Sprites ProceduralArt::Build(TextureRegistry& registry, bool repaint)
 {
-    auto add = [&registry, repaint](const char* name, RgbaImage (*paint)(int), int size) {
+    // Registered at once, painted when first drawn (see TextureRegistry::AddPainted).
+    auto add = [&registry, repaint](const char* name, RgbaImage (*paint)(int), int size, int width = 0) {
         const std::string key = std::string("art/") + name;
         TextureId id = registry.Find(key);
-        const TextureRegistry::Texture* existing = registry.Get(id);
-        if (repaint || existing == nullptr || existing->external || existing->height != size) {
-            const RgbaImage image = paint(size);
-            id = registry.Add(key, image.width(), image.height(), image.ToRgba8());
-        }
+        const TextureRegistry::Texture* existing = registry.Peek(id);
+        if (repaint || existing == nullptr || existing->external || existing->height != size)
+            id = registry.AddPainted(key, width > 0 ? width : size, size, [paint, size] { return paint(size).ToRgba8(); });
         return registry.MakeSprite(id);
     };
     Sprites s;
@@ -243,9 +242,9 @@ ProceduralArt::Sprites ProceduralArt::Build(TextureRegistry& registry, bool repa
     s.level = add("level", &Level, 128);
     s.inventory = add("inventory", &Inventory, 128);
     s.tick = add("tick", &Tick, 128);
-    s.rectangle = add("rectangle", &Rectangle, 64);
-    s.triangle = add("triangle", &Triangle, 96);
-    s.hexagon = add("hexagon", &Hexagon, 96);
+    s.rectangle = add("rectangle", &Rectangle, 64, RectangleWidth(64));
+    s.triangle = add("triangle", &Triangle, 96, TriangleWidth(96));
+    s.hexagon = add("hexagon", &Hexagon, 96, HexagonWidth(96));
     s.flame = add("flame", &Flame, 128);
     s.snowflake = add("snowflake", &Snowflake, 128);
     return s;

@@ -26,9 +26,11 @@ public:
         Sprite rectangle, triangle, hexagon, flame, snowflake;
     };
 
-    // Paints every picture and registers it as "art/<name>" (again: same ids, new pixels).
+    // Registers every picture as "art/<name>" (again: same ids, new pixels), each painted
+    // when its pixels are first read (TextureRegistry::AddPainted): a run that never draws
+    // never paints them.
     static Sprites RegisterAll(TextureRegistry& registry);
-    // The registered pictures, painted only when they are not there yet (a scene reload
+    // The registered pictures, registered only when they are not there yet (a scene reload
     // reuses them).
     static Sprites Ensure(TextureRegistry& registry);
 
@@ -49,6 +51,9 @@ public:
     static RgbaImage Rectangle(int height = 64);
     static RgbaImage Triangle(int height = 96);
     static RgbaImage Hexagon(int height = 96);
+    static constexpr int RectangleWidth(int height) { return 2 * height; }
+    static constexpr int TriangleWidth(int height) { return height * 7 / 6; }
+    static constexpr int HexagonWidth(int height) { return height * 116 / 100; }
     static RgbaImage Flame(int size = 128);
     static RgbaImage Snowflake(int size = 128);
 

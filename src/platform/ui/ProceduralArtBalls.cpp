@@ -125,12 +125,7 @@ RgbaImage ProceduralArt::EnemyMark(int size)
 
 Sprite ProceduralArt::EnsureEnemyMark(TextureRegistry& registry)
 {
-    TextureId id = registry.Find("art/enemy");
-    if (registry.Get(id) == nullptr) {
-        const RgbaImage image = EnemyMark(128);
-        id = registry.Add("art/enemy", image.width(), image.height(), image.ToRgba8());
-    }
-    return registry.MakeSprite(id);
+    return registry.MakeSprite(ArtKit::EnsurePainted(registry, "art/enemy", 128, [](int size) { return EnemyMark(size); }));
 }
 
 } // namespace Engine

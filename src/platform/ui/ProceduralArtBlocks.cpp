@@ -45,7 +45,7 @@ auto PolygonOutline(const std::array<Vector2, N>& corners, float round)
 
 RgbaImage ProceduralArt::Rectangle(int height)
 {
-    RgbaImage img(2 * height, height);
+    RgbaImage img(RectangleWidth(height), height);
     const Frame f(img.width(), img.height());
     const Vector2 half{f.HalfWidthUnits() - 0.03f, 0.97f};
     const float r = 0.38f;
@@ -61,7 +61,7 @@ RgbaImage ProceduralArt::Rectangle(int height)
 RgbaImage ProceduralArt::Triangle(int height)
 {
     // 7 wide for 6 high, like the block it is drawn on; pointing up.
-    RgbaImage img(height * 7 / 6, height);
+    RgbaImage img(TriangleWidth(height), height);
     const Frame f(img.width(), img.height());
     const float w = f.HalfWidthUnits() - 0.04f;
     const std::array<Vector2, 3> corners{{{-w, -0.97f}, {w, -0.97f}, {0.0f, 0.97f}}};
@@ -77,7 +77,7 @@ RgbaImage ProceduralArt::Triangle(int height)
 RgbaImage ProceduralArt::Hexagon(int height)
 {
     // Flat top and bottom: as wide as 2 / sqrt(3) heights.
-    RgbaImage img(height * 116 / 100, height);
+    RgbaImage img(HexagonWidth(height), height);
     const Frame f(img.width(), img.height());
     const float w = f.HalfWidthUnits() - 0.03f;
     const float h = 0.97f;

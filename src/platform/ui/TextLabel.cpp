@@ -8,6 +8,7 @@
 #include "UIRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -186,8 +187,12 @@ void TextLabel::Draw(Painter& painter, Color tint)
     const float fixedBase = glyphs.BaseSizeFor(pixelSize);
     const float base = fixedBase > 0.0f ? fixedBase : pixelSize;
     const Rect r = rectTransform().rect();
+    // A label drawn at a scale that changes (a floating text growing or shrinking) keeps its
+    // quads while their glyphs keep their size: its units per pixel then differ only by the
+    // rounding of the scale, far below a pixel.
+    const float unitsPerPixel = pixelSize / base / k;
     if (!m_MeshesValid || m_MeshSource != &glyphs || m_MeshGeneration != glyphs.generation() || m_MeshBase != base ||
-        m_MeshUnitsPerPixel != pixelSize / base / k || !(m_MeshRect == r))
+        std::fabs(m_MeshUnitsPerPixel - unitsPerPixel) > 1e-5f * unitsPerPixel || !(m_MeshRect == r))
         BuildGlyphMeshes(glyphs, r, pixelSize, base, k);
     auto times = [](Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; };
 

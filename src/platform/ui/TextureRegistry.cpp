@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Engine {
 
@@ -32,10 +33,74 @@ TextureId TextureRegistry::Add(std::string name, int width, int height, std::vec
     return id;
 }
 
+TextureId TextureRegistry::AddPainted(std::string name, int width, int height, Painter paint)
+{
+    if (width <= 0 || height <= 0 || !paint)
+        return 0;
+    TextureId id = Find(name);
+    if (id == 0) {
+        Texture texture;
+        texture.name = std::move(name);
+        texture.revision = 0; // raised to 1 below
+        m_Textures.push_back(std::move(texture));
+        id = static_cast<TextureId>(m_Textures.size());
+    }
+    Texture& t = m_Textures[id - 1];
+    if (!t.paint)
+        ++m_Waiting;
+    t.width = width;
+    t.height = height;
+    t.rgba.clear();
+    t.rgba.shrink_to_fit();
+    t.paint = std::move(paint);
+    t.external = false;
+    ++t.revision;
+    t.regionsFrom = t.revision;
+    t.regions.clear();
+    if (t.name.starts_with(AtlasPrefix))
+        PlaceOnPage(id);
+    return id;
+}
+
+void TextureRegistry::StopWaiting(Texture& t)
+{
+    if (t.paint) {
+        t.paint = nullptr;
+        --m_Waiting;
+    }
+}
+
+void TextureRegistry::PaintWaiting(TextureId id) const
+{
+    Texture& t = m_Textures[id - 1];
+    if (!t.paint)
+        return;
+    t.rgba = std::exchange(t.paint, nullptr)();
+    if (const std::size_t size = static_cast<std::size_t>(t.width) * t.height * 4; t.rgba.size() != size) {
+        ++m_Misfits;
+        t.rgba.resize(size, 0);
+    }
+    --m_Waiting;
+    ++m_Painted;
+    if (t.page != 0)
+        WritePixels(m_Pages[t.page - FirstPageId - 1], t.onPage.x, t.onPage.y, t.width, t.height, t.rgba.data(),
+                    t.width * 4, false);
+}
+
+void TextureRegistry::PaintPage(TextureId page) const
+{
+    if (m_Waiting == 0)
+        return;
+    for (std::size_t i = 0; i < m_Textures.size() && m_Waiting > 0; ++i)
+        if (m_Textures[i].page == page && m_Textures[i].paint)
+            PaintWaiting(static_cast<TextureId>(i + 1));
+}
+
 TextureId TextureRegistry::AddExternal(std::string name, int width, int height)
 {
     if (const TextureId existing = Find(name); existing != 0) {
         Texture& t = m_Textures[existing - 1];
+        StopWaiting(t);
         t.width = width;
         t.height = height;
         t.rgba.clear();
@@ -62,6 +127,7 @@ bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<st
         rgba.size() != static_cast<std::size_t>(width) * height * 4)
         return false;
     Texture& t = m_Textures[id - 1];
+    StopWaiting(t);
     t.width = width;
     t.height = height;
     t.rgba = std::move(rgba);
@@ -79,6 +145,7 @@ bool TextureRegistry::UpdateRegion(TextureId id, int x, int y, int width, int he
 {
     if (id == 0 || id > m_Textures.size() || width <= 0 || height <= 0 || pitch < width * 4)
         return false;
+    PaintWaiting(id);
     Texture& t = m_Textures[id - 1];
     if (t.external || x < 0 || y < 0 || x + width > t.width || y + height > t.height)
         return false;
@@ -121,7 +188,7 @@ std::size_t TextureRegistry::OpenPage()
 void TextureRegistry::PlaceOnPage(TextureId id)
 {
     Texture& t = m_Textures[id - 1];
-    if (t.external || t.rgba.empty()) {
+    if (t.external || (t.rgba.empty() && !t.paint)) {
         t.page = 0;
         return;
     }
@@ -150,12 +217,17 @@ void TextureRegistry::PlaceOnPage(TextureId id)
         t.page = PageId(index);
         t.onPage = {place->x + Padding, place->y + Padding, t.width, t.height};
     }
-    WritePixels(m_Pages[t.page - FirstPageId - 1], t.onPage.x, t.onPage.y, t.width, t.height, t.rgba.data(),
-                t.width * 4);
+    Texture& page = m_Pages[t.page - FirstPageId - 1];
+    if (t.paint) {
+        // Its pixels go onto the page when they are painted; the change counts from now.
+        NoteRegion(page, {t.onPage.x - Padding, t.onPage.y - Padding, t.width + 2 * Padding, t.height + 2 * Padding});
+        return;
+    }
+    WritePixels(page, t.onPage.x, t.onPage.y, t.width, t.height, t.rgba.data(), t.width * 4, true);
 }
 
 void TextureRegistry::WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba,
-                                  int pitch)
+                                  int pitch, bool noted)
 {
     // Every pixel of the padding repeats the nearest edge pixel of the picture.
     for (int row = -Padding; row < height + Padding; ++row) {
@@ -169,7 +241,8 @@ void TextureRegistry::WritePixels(Texture& page, int x, int y, int width, int he
         for (int k = 0; k < Padding; ++k, out += 4)
             std::memcpy(out, in + static_cast<std::size_t>(width - 1) * 4, 4);
     }
-    NoteRegion(page, {x - Padding, y - Padding, width + 2 * Padding, height + 2 * Padding});
+    if (noted)
+        NoteRegion(page, {x - Padding, y - Padding, width + 2 * Padding, height + 2 * Padding});
 }
 
 TextureRegistry::Placement TextureRegistry::PlacementOf(TextureId id) const
@@ -190,7 +263,7 @@ TextureRegistry::Placement TextureRegistry::PlacementOf(TextureId id) const
 
 bool TextureRegistry::RegionsSince(TextureId id, std::uint32_t revision, std::vector<Region>* out) const
 {
-    const Texture* t = Get(id);
+    const Texture* t = Peek(id);
     if (t == nullptr || t->external || revision < t->regionsFrom || revision > t->revision)
         return false;
     for (const RegionChange& change : t->regions)
@@ -207,12 +280,12 @@ void TextureRegistry::SetSmallerVersions(TextureId id, std::vector<TextureId> sm
 
 TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
 {
-    const Texture* t = Get(id);
+    const Texture* t = Peek(id);
     if (t == nullptr)
         return id;
     TextureId best = id;
     for (TextureId version : t->smaller) {
-        const Texture* v = Get(version);
+        const Texture* v = Peek(version);
         if (v == nullptr || static_cast<float>(v->width) < pixels)
             break;
         best = version;
@@ -221,6 +294,18 @@ TextureId TextureRegistry::VersionFor(TextureId id, float pixels) const
 }
 
 const TextureRegistry::Texture* TextureRegistry::Get(TextureId id) const
+{
+    const Texture* t = Peek(id);
+    if (t == nullptr || m_Waiting == 0)
+        return t;
+    if (id > FirstPageId)
+        PaintPage(id);
+    else
+        PaintWaiting(id);
+    return t;
+}
+
+const TextureRegistry::Texture* TextureRegistry::Peek(TextureId id) const
 {
     if (id > FirstPageId && id - FirstPageId <= m_Pages.size())
         return &m_Pages[id - FirstPageId - 1];
@@ -250,11 +335,12 @@ void TextureRegistry::Clear()
     m_Textures.clear();
     m_Pages.clear();
     m_Packers.clear();
+    m_Waiting = 0;
 }
 
 Sprite TextureRegistry::MakeSprite(TextureId id) const
 {
-    const Texture* t = Get(id);
+    const Texture* t = Peek(id);
     if (t == nullptr)
         return {};
     return MakeSprite(id, 0, 0, t->width, t->height);
@@ -262,7 +348,7 @@ Sprite TextureRegistry::MakeSprite(TextureId id) const
 
 Sprite TextureRegistry::MakeSprite(TextureId id, int x, int y, int width, int height) const
 {
-    const Texture* t = Get(id);
+    const Texture* t = Peek(id);
     if (t == nullptr || t->width <= 0 || t->height <= 0)
         return {};
     Sprite s;

@@ -13,12 +13,18 @@
 // pixels, and a draw list that uses the registry draws it from its page (Placement), so the
 // backend batches every picture of a page in one command. Pages are the registry's own: they have ids of their own (Get answers for them) but are not
 // among Ids() or Count(), and a picture registered again at its size keeps its place.
+// A texture may be added with a painter instead of its pixels (AddPainted): it has its size,
+// id, revision and place on a page at once, and its pixels are painted the first time they
+// are read (Get of the texture or of its page), so that a run that never draws (the
+// headless simulator and scripts without screenshots) never paints them, and a window paints
+// them as it first draws. Peek answers without painting.
 // Each runtime owns one (Shared() is the current runtime's); it outlives the runtime's scenes
 // and goes with the runtime.
 #include "ShelfPacker.h"
 #include "Sprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +42,8 @@ public:
         Region region;
     };
     static constexpr std::size_t MostRegions = 256;
+    // Paints a texture's pixels: width * height * 4 bytes, as Add takes them.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
 
     struct Texture {
         std::string name;
@@ -53,6 +61,7 @@ public:
         // extruded edge around them.
         TextureId page = 0;
         Region onPage;
+        Painter paint; // set while its pixels are still to be painted (rgba is empty then)
     };
 
     // How a texture's triangles are drawn: from `page`, with texture coordinates u, v of the
@@ -77,6 +86,9 @@ public:
     // Adds a texture, or replaces the pixels of the one already registered under that name
     // (same id, higher revision). Returns 0 when the buffer does not match the size.
     TextureId Add(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+    // Adds a texture (or replaces the one of that name) whose pixels `paint` makes when they
+    // are first read. Returns 0 for an empty size or no painter.
+    TextureId AddPainted(std::string name, int width, int height, Painter paint);
     // Reserves an id for a texture the backend creates and draws itself.
     TextureId AddExternal(std::string name, int width, int height);
     // Replaces the pixels of a texture; false for an unknown id or a wrong buffer size.
@@ -96,7 +108,18 @@ public:
     std::size_t PageCount() const { return m_Pages.size(); }
     TextureId PageId(std::size_t index) const { return FirstPageId + static_cast<TextureId>(index) + 1; }
 
+    // The texture with its pixels, painted now if they were still to be painted (a page:
+    // with every picture on it painted).
     const Texture* Get(TextureId id) const;
+    // The texture as it is, without painting it: its name, size, revision and place (its
+    // rgba empty while it is still to be painted).
+    const Texture* Peek(TextureId id) const;
+    // How many textures were painted on first reading so far, and how many wait for it.
+    std::size_t paintedOnReading() const { return m_Painted; }
+    std::size_t waitingToBePainted() const { return m_Waiting; }
+    // Of those painted, how many came out at another size than they were registered with
+    // (cut or padded with transparent pixels to it): a painter that does not keep its word.
+    std::size_t paintedAtAnotherSize() const { return m_Misfits; }
     TextureId Find(std::string_view name) const;
     // Every id in use, in the order they were added.
     std::vector<TextureId> Ids() const;
@@ -117,13 +140,23 @@ private:
     // Puts a packed picture's pixels (with its extruded edge) on its page, finding it a place
     // first when it has none of its size.
     void PlaceOnPage(TextureId id);
-    void WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
+    // Copies a picture onto its page with its extruded edge; `noted`: as a change of the page.
+    static void WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch,
+                            bool noted);
     std::size_t OpenPage();
     static void NoteRegion(Texture& texture, Region region);
+    // Paints a texture that waits for it (and writes it onto its page), or every one waiting
+    // on a page. Reading pixels changes nothing anyone can tell apart, hence const.
+    void PaintWaiting(TextureId id) const;
+    void PaintPage(TextureId page) const;
+    void StopWaiting(Texture& texture);
 
-    std::vector<Texture> m_Textures; // id - 1
-    std::vector<Texture> m_Pages;    // id - FirstPageId - 1
+    mutable std::vector<Texture> m_Textures; // id - 1
+    mutable std::vector<Texture> m_Pages;    // id - FirstPageId - 1
     std::vector<ShelfPacker> m_Packers; // one a page
+    mutable std::size_t m_Painted = 0;
+    mutable std::size_t m_Waiting = 0;
+    mutable std::size_t m_Misfits = 0;
 };
 
 } // namespace Engine
