@@ -24,6 +24,7 @@ GameCalls::GameCalls(Engine::Runtime& runtime) : m_Runtime(runtime)
     AddDailyReward();
     AddBoosters();
     AddDrones();
+    AddServices();
     Add("Clock", "Clock: the game's clock, UTC", [this](const Args& args) {
         if (!args.empty())
             return Result::Fail("usage: Clock");

@@ -36,6 +36,9 @@
 //     a random spawn location and answers its cargo value; ShootDrones taps the field's tap
 //     attack at every drone (wherever it is) and answers how many came down; DroneCount
 //     counts those in the field that can still be shot down.
+//   The game services: SignInAnswer accept|decline (what the player answers when asked to
+//     sign in from now on, kept in the local profile), SignedIn (yes or no) and
+//     LeaderboardBest (the player's best on the levels leaderboard).
 // KIND is a ball kind, 0 to the last one. Numbers are answered as the shortest decimal that
 // reads back as the same 32-bit float ("12", "11.5", "1.5e+10").
 //
@@ -87,6 +90,7 @@ private:
     void AddBoosters();
     void AddTutorial();
     void AddDrones();
+    void AddServices();
 
     // The roster of the current scene, or null with *failure set.
     Vantor::Gameplay::Balls::BallManager* Roster(Result* failure) const;

@@ -111,6 +111,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
     count(ReadFile(source, path(c_AchievementsFile), errors,
                    [&](ContentReader& r) { content.Achievements = AchievementsData::Read(r); }));
     count(ReadFile(source, path(c_DronesFile), errors, [&](ContentReader& r) { content.Drones = DronesData::Read(r); }));
+    count(ReadFile(source, path(c_ServicesFile), errors, [&](ContentReader& r) { content.Services = ServicesData::Read(r); }));
 
     result.Errors = errors.Lines();
     return result;

@@ -36,6 +36,7 @@ public:
     static constexpr const char* c_TutorialFile = "tutorial.toml";
     static constexpr const char* c_AchievementsFile = "achievements.toml";
     static constexpr const char* c_DronesFile = "drones.toml";
+    static constexpr const char* c_ServicesFile = "services.toml";
 
     // Where the texts of the files come from: given a file's path, its whole text, or
     // nothing with the reason it cannot be had in `reason`.

@@ -17,6 +17,7 @@
 #include "content/PerksData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
+#include "content/ServicesData.h"
 #include "content/TutorialData.h"
 
 #include <vector>
@@ -40,4 +41,5 @@ struct GameContent {
     AchievementsData Achievements;    // achievements.toml
     TutorialData Tutorial;            // tutorial.toml: the phases and their hints
     DronesData Drones;                // drones.toml
+    ServicesData Services;            // services.toml: profile, rivals, links
 };

@@ -20,6 +20,11 @@ PlayFieldData PlayFieldData::Read(ContentReader& reader)
     const FieldBounds bounds = field.Bounds();
 
     field.CameraSize = reader.Required<float>("camera_size", Range::Above(0));
+    // Left out, the marker stands on the field's left edge.
+    const std::size_t beforeMarker = reader.ProblemCount();
+    field.BoundaryMarker = reader.OptionalVector2("boundary_marker", {bounds.Min.x, 0.0f});
+    if (reader.ProblemCount() == beforeMarker && !bounds.Contains(field.BoundaryMarker))
+        reader.Error("boundary_marker", "boundary_marker is outside the field " + bounds.Describe());
     field.BackgroundColor = reader.Color("background_color");
     const std::size_t beforeSpawn = reader.ProblemCount();
     field.BallSpawnPoint = reader.Vector2("ball_spawn_point");

@@ -15,6 +15,8 @@ class ContentReader;
 struct PlayFieldData {
     Engine::Vector2 FieldSize{9.0f, 16.0f}; // world width and height of the screen, centred on the origin
     float CameraSize = 8.0f;                // the camera's orthographic size: half the visible height
+    // Where the field's left edge must stay visible: the camera widens until it is on screen.
+    Engine::Vector2 BoundaryMarker{-4.5f, 0.0f};
     Engine::Color BackgroundColor;
     Engine::Vector2 BallSpawnPoint;         // where new and reset balls appear
     std::vector<WallData> Walls;

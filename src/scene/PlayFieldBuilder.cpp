@@ -19,6 +19,7 @@
 #include "foundation/RollTableData.h"
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
+#include "playfield/CameraManager.h"
 #include "playfield/DummyBlock.h"
 #include "playfield/FX_Block_Spawn.h"
 #include "playfield/LevelLayout.h"
@@ -111,6 +112,16 @@ PlayFieldBuilder::Result PlayFieldBuilder::Build(Scene& scene, const GameContent
     GameObject& spawn = scene.CreateObject("BallSpawnPoint", result.field);
     spawn.transform().SetPosition(data.BallSpawnPoint);
     result.spawnPoint = &spawn.transform();
+
+    // The marker the camera keeps on screen, and the camera's fit to the window's shape. The
+    // marker only lends its position, so it stays switched off like any bare marker.
+    GameObject& boundary = scene.CreateObject("GameplayBoundary", result.field);
+    boundary.transform().SetPosition(data.BoundaryMarker);
+    boundary.SetActive(false);
+    auto& fit = cameraObject.AddComponent<CameraManager>();
+    fit.m_MainCamera = &camera;
+    fit.m_GameplayBoundary = &boundary.transform();
+
     BuildBlocks(scene, *result.field, content);
     return result;
 }

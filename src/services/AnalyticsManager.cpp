@@ -1,6 +1,8 @@
 #include "services/AnalyticsManager.h"
 
 #include "foundation/Wiring.h"
+#include "platform/Application.h"
+#include "platform/Time.h"
 #include "economy/ResourceManager.h"
 #include "economy/StatisticsManager.h"
 #include "roster/BallManager.h"
@@ -10,7 +12,13 @@
 
 AnalyticsService& AnalyticsManager::Service() { return m_Service != nullptr ? *m_Service : AnalyticsService::Shared(); }
 
-void AnalyticsManager::Start() { Service().Initialize(); }
+// The start is only asked for: the collector comes up on its own schedule.
+void AnalyticsManager::Start() { Service().Initialize(Engine::Application::dataPath()); }
+
+void AnalyticsManager::Update() { Service().Pump(Engine::Time::unscaledDeltaTime()); }
+
+// A scene reload or the end of the game writes what is still queued.
+void AnalyticsManager::OnDestroy() { Service().Flush(); }
 
 void AnalyticsManager::Tutorial(float time, int phase)
 {
@@ -40,6 +48,8 @@ void AnalyticsManager::LevelPassed(float time, int level, float incomeInLevel)
                                   static_cast<std::int32_t>(m_BallManager->UnlockedBalls));
     event.Parameters.emplace_back("userLevel", static_cast<std::int32_t>(level));
     Service().RecordEvent(std::move(event));
+    // A passed level is worth sending at once; tutorial steps wait for the schedule.
+    Service().Flush();
 }
 
 void AnalyticsManager::CheckWiring(Wiring& wiring) const

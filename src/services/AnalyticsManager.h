@@ -3,7 +3,9 @@
 // economy, the roster and the play statistics, and hands them to the analytics service. The
 // play statistics decide when they are sent. One per scene.
 //
-// Lifecycle: the scene builder sets the references; at start it asks the service to start.
+// Lifecycle: the scene builder sets the references; at start it asks the service to start
+// (without waiting for it), every frame it gives the service its schedule, and when the
+// scene goes it has the service write what is queued.
 namespace Vantor::Gameplay::Balls {
 class BallManager;
 class BlockManager;
@@ -36,6 +38,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     AnalyticsService& Service();

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "services/GameServices.h"
+#include "services/ILeaderboardScreen.h"
 
 void GoogleLeaderboards::WriteToLeaderboard(std::int64_t score, const std::string& leaderboard)
 {
@@ -10,4 +11,16 @@ void GoogleLeaderboards::WriteToLeaderboard(std::int64_t score, const std::strin
     });
 }
 
-void GoogleLeaderboards::ShowLeaderboard() { GameServices::Shared().ShowLeaderboard(GPGSIds::leaderboard_achievement_points); }
+void GoogleLeaderboards::ShowLeaderboard()
+{
+    const GameServices& services = GameServices::Shared();
+    const std::vector<LeaderboardRow> rows = services.Standings(GPGSIds::leaderboard_achievement_points);
+    if (m_Screen != nullptr) {
+        m_Screen->ShowStandings("Levels", rows, services.IsSignedIn());
+        return;
+    }
+    std::string line = "leaderboard Levels:";
+    for (const LeaderboardRow& row : rows)
+        line += " " + std::to_string(row.Rank) + ". " + row.Name + " " + std::to_string(row.Score);
+    Engine::Debug::Log(line);
+}

@@ -125,7 +125,15 @@ TEST(DeveloperOperations, ALockedKindIsRefusedUntilTheShortcutUnlocksEveryKind)
 }
 
 namespace {
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+// The first line on stderr that is not one of the game's information lines ("[info] ...",
+// such as the sign-in's answer at start, which a played game echoes there).
+std::string FirstLine(const std::string& text)
+{
+    std::size_t start = 0;
+    while (text.compare(start, 7, "[info] ") == 0 && text.find('\n', start) != std::string::npos)
+        start = text.find('\n', start) + 1;
+    return text.substr(start, text.find('\n', start) - start);
+}
 // A bad number that once made the binary run until killed must not hang the suite.
 const std::string c_Guard = "timeout -s KILL 120";
 const char* c_Offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software";

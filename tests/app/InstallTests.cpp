@@ -67,7 +67,7 @@ TEST(InstalledGame, RunsFromAnyPrefixWithTheContentInstalledBesideIt)
     const std::string game = "env -u SHATTERFIELD_CONTENT_DIR " + Quoted(moved / "bin/shatterfield");
     const BinaryRun::Result valid = BinaryRun::RunCommand(game + " validate-content");
     EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
-    EXPECT_EQ(valid.out, "content OK: 14 files\n");
+    EXPECT_EQ(valid.out, "content OK: 15 files\n");
 
     const BinaryRun::Result run =
         BinaryRun::RunCommand(game + " simulate --seconds 5 --data-dir " + Quoted(scratch.path / "data"));

@@ -89,7 +89,7 @@ TEST(ContentShipped, LoadsWithoutProblems)
 {
     const ContentLoadResult result = ContentLoader::Load(ContentLoader::DefaultDirectory());
     ASSERT_TRUE(result.Ok()) << testing::PrintToString(result.Errors);
-    EXPECT_EQ(result.FilesRead, 14);
+    EXPECT_EQ(result.FilesRead, 15);
 
     const GameContent& content = result.Content;
     ASSERT_EQ(content.Balls.size(), 9u);
@@ -156,7 +156,7 @@ TEST(ContentShipped, ValidateSaysOk)
 {
     std::ostringstream out;
     EXPECT_EQ(ContentLoader::Validate(ContentLoader::DefaultDirectory(), out), 0);
-    EXPECT_EQ(out.str(), "content OK: 14 files\n");
+    EXPECT_EQ(out.str(), "content OK: 15 files\n");
 }
 
 TEST(ContentLoader, ValidateListsEveryProblemAndCountsThem)
@@ -194,8 +194,8 @@ TEST(ContentLoader, ReadsTextsHandedOverFromMemory)
             return ContentLoader::ReadFromDisk(ContentLoader::DefaultDirectory() + "/" + name, reason);
         });
 
-    EXPECT_EQ(asked.size(), 14u);
-    EXPECT_EQ(fromMemory.FilesRead, 13);
+    EXPECT_EQ(asked.size(), 15u);
+    EXPECT_EQ(fromMemory.FilesRead, 14);
     EXPECT_EQ(fromMemory.FilesRead, fromDisk.FilesRead);
     EXPECT_EQ(fromMemory.Errors, fromDisk.Errors);
     ASSERT_EQ(fromMemory.Errors.size(), 3u);

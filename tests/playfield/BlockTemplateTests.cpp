@@ -17,6 +17,7 @@
 #include "playfield/Block.h"
 #include "playfield/BlockManager.h"
 #include "playfield/LevelLayout.h"
+#include "playfield/SelfDestructTimer.h"
 #include "scene/GameScene.h"
 
 #include "support/GameSceneSupport.h"
@@ -219,6 +220,30 @@ TEST_F(BlockTemplates, ABrokenBlockLeavesTheEffectOfItsKind)
             EXPECT_EQ(runtime.scene().Find(c.leftBehind), nullptr); // gone by itself
         }
     }
+}
+
+TEST_F(BlockTemplates, ABurstLeftOnItsOwnGoesItsCountdownAfterTheBlockIsGone)
+{
+    Play({0, 0, 1, 0, 0});
+    Block* block = Standing().front();
+    block->BlockHit(block->m_BlockLife);
+    GameObject* burst = runtime.scene().Find("StarsBurst");
+    ASSERT_NE(burst, nullptr);
+    const auto* timer = burst->GetComponent<SelfDestructTimer>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->NullParentActivator);
+    const double countdown = timer->countdown;
+    ASSERT_GT(countdown, 0.0);
+    // Left without a parent, it starts counting at its first frame and goes once the
+    // countdown of scaled time has passed, not before.
+    int frames = 0;
+    while (runtime.scene().Find("StarsBurst") != nullptr && frames < 1000) {
+        runtime.Frame(c_Frame);
+        ++frames;
+    }
+    const double lived = frames * c_Frame;
+    EXPECT_GE(lived + 1e-9, countdown);
+    EXPECT_LE(lived, countdown + 2.0 * c_Frame);
 }
 
 TEST_F(BlockTemplates, AFieldOfHundredsOfBlocksDrawsInAsManyBatchesAsAFewDozen)

@@ -184,6 +184,8 @@ struct LevelScene : ::testing::Test {
         levels->m_StatisticsManager = statistics;
         levels->m_PiggyBank = piggy;
         levels->m_GoogleLeaderboards = &s.CreateObject("Leaderboards").AddComponent<GoogleLeaderboards>();
+        // Signed in, as the game signs the player in at its start: only then are scores taken.
+        GameServices::Shared().SignIn(SignInInteractivity::CanPromptAlways, {});
         auto& analytics = s.CreateObject("Analytics").AddComponent<AnalyticsManager>();
         analytics.m_Service = &analyticsService;
         analytics.m_ResourceManager = resources;

@@ -1,6 +1,7 @@
 // Two shipped games one after the other in one process: the services of the game live in
-// its runtime, so the second game starts signed out, with no leaderboard scores and none of
-// the analytics events of the first.
+// its runtime, so the second game starts on a fresh profile of its own (signed in by its own
+// start, not declining as the first came to), with no leaderboard scores and none of the
+// analytics events of the first.
 #include "support/GameSceneSupport.h"
 
 #include "services/AnalyticsService.h"
@@ -17,14 +18,16 @@ TEST(RunIsolation, TheSecondGameStartsWithNoneOfTheFirstGamesServices)
     {
         Engine::Runtime first(TestSupport::HeadlessOptions(3));
         ASSERT_TRUE(TestSupport::StartShippedGame(first));
-        GameServices::Shared().SignIn({});
+        GameServices::Shared().SignIn(SignInInteractivity::CanPromptAlways, {});
         GameServices::Shared().ReportScore(40, board, {});
+        GameServices::Shared().SetDeclinesSignIn(true);
         AnalyticsService::Shared().RecordEvent({"leftBehind", {}});
         ASSERT_EQ(GameServices::Shared().BestScore(board), 40);
     }
     Engine::Runtime second(TestSupport::HeadlessOptions(3));
     ASSERT_TRUE(TestSupport::StartShippedGame(second));
-    EXPECT_FALSE(GameServices::Shared().IsSignedIn());
+    EXPECT_FALSE(GameServices::Shared().DeclinesSignIn());
+    EXPECT_TRUE(GameServices::Shared().IsSignedIn()); // by its own start, on its fresh profile
     EXPECT_EQ(GameServices::Shared().BestScore(board), 0);
     const auto& recorded = AnalyticsService::Shared().Recorded();
     EXPECT_TRUE(std::none_of(recorded.begin(), recorded.end(), [](const AnalyticsEvent& e) { return e.Name == "leftBehind"; }));
