@@ -100,7 +100,10 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
         content.Layouts = LayoutData::ReadAll(r);
         content.Levels = LayoutData::ReadTuning(r, content.Layouts.size());
     }));
-    count(ReadFile(source, path(c_EconomyFile), errors, [&](ContentReader& r) { content.Economy = EconomyData::Read(r); }));
+    count(ReadFile(source, path(c_EconomyFile), errors, [&](ContentReader& r) {
+        content.Economy = EconomyData::Read(r);
+        content.Store = StoreData::Read(r);
+    }));
     count(ReadFile(source, path(c_ModulesFile), errors, [&](ContentReader& r) { content.Modules = ModulesData::Read(r); }));
     count(ReadFile(source, path(c_CardsFile), errors, [&](ContentReader& r) { content.Cards = CardsData::Read(r); }));
     count(ReadFile(source, path(c_PerksFile), errors, [&](ContentReader& r) { content.Perks = PerksData::Read(r); }));

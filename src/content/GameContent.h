@@ -15,6 +15,7 @@
 #include "content/PerksData.h"
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
+#include "content/StoreData.h"
 #include "content/TutorialData.h"
 
 #include <vector>
@@ -31,6 +32,7 @@ struct GameContent {
     std::vector<LayoutData> Layouts;  // layouts.toml, index = layout id
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml
+    StoreData Store;                  // economy.toml, [store]: the gem packs and the piggy bank product
     ModulesData Modules;              // modules.toml
     CardsData Cards;                  // cards.toml: cards, skills, summoned balls
     PerksData Perks;                  // perks.toml

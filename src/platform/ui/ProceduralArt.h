@@ -144,6 +144,12 @@ public:
     static RgbaImage CoinBoosterIcon(int size = 128);
     static Sprite EnsureCoinBoosterIcon(TextureRegistry& registry);
 
+    // The gem packs of the store (ProceduralArtStore.cpp): a pile of gems on a soft glow,
+    // more and larger gems for a larger pack (`pile` 0 is the smallest); EnsureGemPile
+    // registers "art/gem_pile_<pile>" the first time it is asked for.
+    static RgbaImage GemPile(int pile, int size = 160);
+    static Sprite EnsureGemPile(TextureRegistry& registry, int pile);
+
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
 };
