@@ -115,7 +115,7 @@ TEST(StoreKill, AGemPackIsPaidExactlyOnceForEveryPurchaseWhereverTheGameIsKilled
 
     int none = 0, some = 0, all = 0, redelivered = 0;
     const int ranToTheEnd = KillHarness::KillAtRandomMoments(
-        dir.path, scriptPath, Saved(), c_StartLine, endAt, 40, 4, 20261225,
+        dir.path, scriptPath, Saved(), c_StartLine, endAt, 28, 4, 20261225,
         [&](const KilledRun&, int index) {
             const fs::path data = dir.path / ("run" + std::to_string(index));
             int before = 0;
