@@ -36,6 +36,9 @@ StoreProductData ReadProduct(ContentReader& reader, std::set<std::string>& ids)
 StoreData StoreData::Read(ContentReader& reader)
 {
     StoreData store;
+    // A game may ship without a store: then it sells nothing.
+    if (!reader.Has("store"))
+        return store;
     ContentReader section = reader.Table("store");
     std::set<std::string> ids;
     std::vector<ContentReader> packs = section.Tables("gem_pack", 1);

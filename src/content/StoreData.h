@@ -2,7 +2,8 @@
 // The store's catalogue as authored in the [store] section of content/economy.toml: the gem
 // packs in the order of their entries on the shop screen (product, kind, price shown until
 // the store tells its own, the name the store lists, gems paid), then the piggy bank's
-// product. Read once at start; the store builder makes the store manager's catalogue of it.
+// product. Without the section the store sells nothing. Read once at start; the store
+// builder makes the store manager's catalogue of it.
 #include "platform/services/IPurchaseService.h"
 
 #include <string>
