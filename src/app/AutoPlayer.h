@@ -2,7 +2,8 @@
 // The simulator's stand-in for a player: every decision tick (half a game second) it buys
 // what a sensible player would, through the operations the buttons call (the roster's
 // purchases, a module slot's UpgradeModule), and prestiges through the prestige popup's
-// buttons when the PrestigeRule says a prestige pays. It writes nothing itself.
+// buttons when the PrestigeRule says a prestige pays. It writes nothing itself. It never buys
+// in the store (gem packs, the piggy bank): those cost real money, so no tick offers them.
 //
 // The offers of a tick are those whose button a player could press:
 //   - summon one more ball of an unlocked kind, while the balls bought are below the cap;

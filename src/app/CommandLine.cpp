@@ -164,6 +164,16 @@ int RunCommandLine(int argc, char** argv)
     scr->add_option("--clock-start", scriptClock, "Start the game's clock at this UTC time (default: now)")
         ->check(ClockStart())
         ->type_name("ISO-8601");
+    std::string purchases = "ask";
+    scr->add_option("--purchases", purchases,
+                    "How the store of this machine answers a purchase: ask (the confirmation dialog), approve, "
+                    "cancel, fail, twice (approve and report it twice) or init-fail (the store never opens)")
+        ->check(CLI::IsMember({"ask", "approve", "cancel", "fail", "twice", "init-fail"}))
+        ->type_name("MODE");
+    std::string purchasePrice;
+    scr->add_option("--purchase-price", purchasePrice,
+                    "The price text the store reports for every product (such as $0.01), in place of its listing")
+        ->type_name("TEXT");
     std::string contentDir;
     CLI::App* validate = app.add_subcommand("validate-content", "Check the authored content files and list every problem");
     validate->add_option("dir", contentDir, "The content folder (default: the game's own)")->type_name("DIR");
@@ -241,6 +251,9 @@ int RunCommandLine(int argc, char** argv)
         if (script.quality == "auto" && play.quality != "auto")
             script.quality = play.quality;
         script.clockStart = ClockStartOf(scriptClock);
+        script.purchases.mode = *Engine::Purchasing::PurchaseSettings::Parse(purchases);
+        if (!purchasePrice.empty())
+            script.purchases.price = purchasePrice;
         return RunScript(script);
     }
     // A player's game shows the videos as they come: only a developer chooses otherwise.

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
 #include "platform/services/AdBehaviour.h"
+#include "platform/services/LocalPurchaseService.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
@@ -272,6 +273,8 @@ int RunScript(const ScriptOptions& options)
             return 1;
         }
     }
+    // The store answers as the script asked before the scene registers its products.
+    runtime.services().Get<Engine::Purchasing::LocalPurchaseService>().Configure(options.purchases);
     GameScene::Register(*content);
     if (!runtime.LoadScene(GameScene::Name))
         return 1;

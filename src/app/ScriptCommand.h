@@ -2,6 +2,7 @@
 // `shatterfield script FILE [--window]`: runs the scene (headless, or in a window) and
 // executes the script against it; exit code 0 when every line passed, 1 otherwise.
 #include "platform/WallClock.h"
+#include "platform/services/PurchaseSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ struct ScriptOptions {
     std::string quality = "auto"; // low, medium, high or auto (see VisualQuality)
     std::optional<Engine::WallClock::TimePoint> clockStart; // none: the machine's time now
     std::string ads; // the ad network's behaviour (empty: watch)
+    Engine::Purchasing::PurchaseSettings purchases;          // how the store of this machine answers
 };
 
 int RunScript(const ScriptOptions& options);

@@ -103,6 +103,7 @@ ContentLoadResult ContentLoader::Load(const std::string& directory, const TextSo
     count(ReadFile(source, path(c_EconomyFile), errors, [&](ContentReader& r) {
         content.Economy = EconomyData::Read(r);
         content.AdOffers = AdOffersData::Read(r);
+        content.Store = StoreData::Read(r);
     }));
     count(ReadFile(source, path(c_ModulesFile), errors, [&](ContentReader& r) { content.Modules = ModulesData::Read(r); }));
     count(ReadFile(source, path(c_CardsFile), errors, [&](ContentReader& r) { content.Cards = CardsData::Read(r); }));

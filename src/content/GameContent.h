@@ -18,6 +18,7 @@
 #include "content/PlayFieldData.h"
 #include "content/RosterData.h"
 #include "content/ServicesData.h"
+#include "content/StoreData.h"
 #include "content/TutorialData.h"
 
 #include <vector>
@@ -35,6 +36,7 @@ struct GameContent {
     LayoutData::Tuning Levels;        // layouts.toml
     EconomyData Economy;              // economy.toml
     AdOffersData AdOffers;            // economy.toml, its [ad_offers]
+    StoreData Store;                  // economy.toml, [store]: the gem packs and the piggy bank product
     ModulesData Modules;              // modules.toml
     CardsData Cards;                  // cards.toml: cards, skills, summoned balls
     PerksData Perks;                  // perks.toml

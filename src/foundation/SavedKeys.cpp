@@ -52,6 +52,7 @@ std::span<const SavedKey> SavedKeys::Table()
         DailyRewardDay.row(),
         ScreenButtonUnlocked.row(),
         FirstPurchaseBonus.row(),
+        GrantedPurchases.row(),
         LastSaveTime.row(),
         LastStartDay.row(),
         ResetOnlyDB.row(),

@@ -105,6 +105,10 @@ public:
     static constexpr FixedKey<Int> DailyRewardDay{"DRD", 0, Kept};
     static constexpr ItemKey<Int> ScreenButtonUnlocked{"SBL", "", 0, Kept};
     static constexpr ItemKey<Int> FirstPurchaseBonus{"FTP", "", 1, Kept}; // by store product index
+    // The transaction ids of the last store purchases granted, oldest first, one word each
+    // apart (at most StoreGrantsKept): a purchase reported again is answered without a grant.
+    static constexpr FixedKey<std::string> GrantedPurchases{"IAPTX", 0, Kept};
+    static constexpr std::size_t StoreGrantsKept = 48;
 
     // Clock: the last save time (a missing one reads as now) and the UTC day of the year on
     // which the game last started.

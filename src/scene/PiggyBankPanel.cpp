@@ -103,16 +103,16 @@ void PiggyBankPanel::Build(const GameSceneParts& parts, PiggyBank& bank, Transfo
     about.SetWordWrap(true);
     Part::Place(about.gameObject(), {0.0f, 1.0f}, {inner, c_AboutHeight}, {UiKit::Margin, -c_AboutTop});
 
-    // The payout is a store product: until the store opens the button says so and stays off.
-    Button& breakButton = UiKit::TextButton(scene, inside, "BreakButton", "Break", UiKit::ButtonStyle::Accent,
+    // The payout is the store's piggy bank product: the button shows its price and buys it
+    // (the store builder wires it as the store's last entry).
+    Button& breakButton = UiKit::TextButton(scene, inside, "BreakButton", "", UiKit::ButtonStyle::Accent,
                                             UiKit::Type::Heading);
     Part::Place(breakButton.gameObject(), {1.0f, 0.0f}, {c_BreakWidth, UiKit::ButtonHeight},
                 {-UiKit::Margin, UiKit::Margin});
-    breakButton.disabledTint = {0.42f, 0.44f, 0.52f, 0.55f};
-    breakButton.SetInteractable(false);
-    TextLabel& soon = UiKit::Label(scene, inside, "BreakNote", "Breaking the bank comes with the store",
+    TextLabel& what = UiKit::Label(scene, inside, "BreakNote", "Break the bank and take every gem in it",
                                    UiKit::Type::Caption, Palette::TextMuted, HorizontalAlignment::Left);
-    Part::Place(soon.gameObject(), {0.0f, 0.0f}, {inner - c_BreakWidth - UiKit::Gap, UiKit::ButtonHeight},
+    what.SetWordWrap(true);
+    Part::Place(what.gameObject(), {0.0f, 0.0f}, {inner - c_BreakWidth - UiKit::Gap, UiKit::ButtonHeight},
                 {UiKit::Margin, UiKit::Margin});
 
     bank.BalanceValue.push_back(&total);

@@ -2,8 +2,8 @@
 // The piggy bank's panel on the shop screen: the total with the gem icon, the value
 // multiplier ("2.3x" over "Value"), the bar from the starting amount to the cap with both
 // ends under it, the "Full" badge, the notice that swells in as gems are added, and the
-// "Break" button, which stays disabled until the store sells the bank's payout. Static, no
-// instances; the shop screen's builder calls it once and the piggy bank fills what it wires.
+// button that buys the bank's payout at the store's price (the store builder wires it). Static,
+// no instances; the shop screen's builder calls it once and the piggy bank fills what it wires.
 #include "platform/Vector.h"
 
 struct GameSceneParts;

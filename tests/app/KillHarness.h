@@ -203,12 +203,14 @@ inline KilledRun RunPlayer(const std::vector<std::string>& args, std::optional<d
 
 // Runs the player's game on the script in `dataDir` with stdout on a terminal. With
 // `killAfter` it is killed that many seconds after the line `startLine` (or as soon as it
-// ends on its own).
+// ends on its own). `extra` follows on the script's command line (such as how the store
+// answers).
 inline KilledRun RunGame(const fs::path& scriptPath, const fs::path& dataDir, std::optional<double> killAfter,
-                         const std::string& startLine)
+                         const std::string& startLine, const std::vector<std::string>& extra = {})
 {
-    return RunPlayer({"script", scriptPath.string(), "--seed", "1", "--data-dir", dataDir.string()}, killAfter,
-                     StartAt{startLine});
+    std::vector<std::string> args = {"script", scriptPath.string(), "--seed", "1", "--data-dir", dataDir.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunPlayer(args, killAfter, StartAt{startLine});
 }
 
 // Whether a run ended by the kill (and not on its own).
@@ -257,7 +259,8 @@ inline std::string Describe(const std::map<std::string, Value>& rows)
 // after the first batch with a failure.
 template <typename Check>
 int KillAtRandomMoments(const fs::path& dir, const fs::path& scriptPath, const Rows& saved, const std::string& startLine,
-                        double endAt, int runs, int atOnce, std::uint32_t seed, Check check)
+                        double endAt, int runs, int atOnce, std::uint32_t seed, Check check,
+                        const std::vector<std::string>& extra = {})
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> moment(0.0, endAt);
@@ -270,8 +273,8 @@ int KillAtRandomMoments(const fs::path& dir, const fs::path& scriptPath, const R
             delays.push_back(moment(random));
             const fs::path data = dir / ("run" + std::to_string(batch * atOnce + i));
             PrepareStore(data, saved);
-            games.emplace_back([&results, i, &scriptPath, &startLine, data, delay = delays.back()] {
-                results[static_cast<std::size_t>(i)] = RunGame(scriptPath, data, delay, startLine);
+            games.emplace_back([&results, i, &scriptPath, &startLine, &extra, data, delay = delays.back()] {
+                results[static_cast<std::size_t>(i)] = RunGame(scriptPath, data, delay, startLine, extra);
             });
         }
         for (std::thread& game : games)

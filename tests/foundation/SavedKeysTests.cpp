@@ -74,6 +74,7 @@ const Designed c_Designed[] = {
     {"DRD", Type::Int, 0, Missing::Default, Reset::Kept},
     {"SBL5", Type::Int, 0, Missing::Default, Reset::Kept},
     {"FTP0", Type::Int, 1, Missing::Default, Reset::Kept},
+    {"IAPTX", Type::String, 0, Missing::Default, Reset::Kept},
     {"CT", Type::String, 0, Missing::CurrentTime, Reset::Kept},
     {"DY", Type::Int, 0, Missing::Default, Reset::Kept},
     {"DB", Type::Unwritten, 0, Missing::NeverRead, Reset::DeletedWithFlag},

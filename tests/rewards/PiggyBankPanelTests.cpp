@@ -62,7 +62,8 @@ TEST(PiggyBankPanel, ShowsTheTotalValueBarFullBadgeAndNoticeAndCountsOnTheShopBa
         // The notice rests, shrinks away and goes.
         game.Frames(200);
         EXPECT_FALSE(game.Object(bank + "Notice").activeSelf());
-        EXPECT_FALSE(game.Object(bank + "BreakButton").GetComponent<Engine::Button>()->interactable());
+        // The bank's payout is sold by the store: its buy button can be pressed at any balance.
+        EXPECT_TRUE(game.Object(bank + "BreakButton").GetComponent<Engine::Button>()->interactable());
     }
 }
 

@@ -274,6 +274,7 @@ TEST(SavedGameLoader, EveryRowOfTheKeyTableIsLoadedOrNamedAsReadElsewhere)
         "DRD",   // the daily reward, at its start
         "SBL0",  // a screen button, as it unlocks
         "FTP0",  // the store's first-purchase bonus
+        "IAPTX", // the store's granted purchases, at its first report
         "CT",    // the clock
         "DY",    // the clock
         "DB",    "MSPNT", "PLCV", // only the run reset deletes them

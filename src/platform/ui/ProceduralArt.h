@@ -156,6 +156,11 @@ public:
     static const std::vector<std::string_view>& DroneArtNames();
     static RgbaImage DronePicture(std::string_view name, int size = 128);
     static Sprite EnsureDronePicture(TextureRegistry& registry, std::string_view name);
+    // The gem packs of the store (ProceduralArtStore.cpp): a pile of gems on a soft glow,
+    // more and larger gems for a larger pack (`pile` 0 is the smallest); EnsureGemPile
+    // registers "art/gem_pile_<pile>" the first time it is asked for.
+    static RgbaImage GemPile(int pile, int size = 160);
+    static Sprite EnsureGemPile(TextureRegistry& registry, int pile);
 
 private:
     static Sprites Build(TextureRegistry& registry, bool repaint);
