@@ -1,5 +1,6 @@
-// The store as a player meets it in the player's game: the shop's gem pack bought through
-// the store's confirmation dialog (first purchase: twice its gems), the gem popup collected,
+// The paid side of the game as a player meets it in the player's game: the ad offer on show
+// at the start watched to its end through the video overlay (its coins a second later), the
+// shop's gem pack bought through the store's confirmation dialog (first purchase: twice its gems), the gem popup collected,
 // then the piggy bank broken through the same dialog for its starting gems and balance, with
 // the saved keys checked after each purchase and after a restart.
 #include "BinaryRun.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 using BinaryRun::Result;
 using BinaryRun::TempDir;
 
-TEST(StoreJourney, APlayerBuysAGemPackAndBreaksThePiggyBankThroughTheDialog)
+TEST(StoreJourney, APlayerWatchesAnOffersVideoBuysAGemPackAndBreaksThePiggyBankThroughTheDialog)
 {
     TempDir dir;
     const fs::path data = dir.path / "data";
@@ -27,6 +28,22 @@ TEST(StoreJourney, APlayerBuysAGemPackAndBreaksThePiggyBankThroughTheDialog)
     const std::string bank = "UI/Screens/ShopScreen/Content/PiggyBank/";
     const fs::path script = dir.path / "store.script";
     std::ofstream(script) << "frames 2\n"
+                             // The offer rolled at the start: coins, the floor of a run that
+                             // spent nothing; the ad loads within the first second.
+                             "wait 1\n"
+                             "press UI/FieldControls/AdOfferBox\n"
+                             "wait 0.5\n"
+                             "expect-active UI/Popups/AdOfferPopup/Coins\n"
+                             "expect-text UI/Popups/AdOfferPopup/Coins/Amount 500\n"
+                             "press UI/Popups/AdOfferPopup/WatchButton\n"
+                             "wait 1\n"
+                             "expect-active AdNetwork/AdVideo\n"
+                             "expect-inactive UI/Popups/AdOfferPopup\n"
+                             "expect-no-pref MB\n"
+                             "wait 6\n"
+                             "expect-inactive AdNetwork/AdVideo\n"
+                             "wait 1.2\n"
+                             "expect-pref MB 500\n"
                              "press UI/BottomBar/ScreenButton3\n"
                              "wait 0.5\n"
                              "expect-text " << packs << "Amount 100\n"
