@@ -1,26 +1,9 @@
 #include "content/ServicesData.h"
 
 #include "content/ContentReader.h"
+#include "platform/Application.h"
 
-#include <cctype>
-
-bool ServicesData::IsWebLink(const std::string& url)
-{
-    auto startsWith = [&url](const std::string& prefix) {
-        if (url.size() <= prefix.size())
-            return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
-                return false;
-        return true;
-    };
-    if (!startsWith("https://") && !startsWith("http://"))
-        return false;
-    for (const char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
+bool ServicesData::IsWebLink(const std::string& url) { return Engine::Application::IsWebLink(url); }
 
 ServicesData ServicesData::Read(ContentReader& reader)
 {

@@ -53,8 +53,7 @@ std::string Application::executableFolder()
     return error ? std::string{} : executable.parent_path().string();
 }
 
-namespace {
-bool IsWebLink(std::string_view url)
+bool Application::IsWebLink(std::string_view url)
 {
     auto startsWith = [&](std::string_view prefix) {
         if (url.size() <= prefix.size())
@@ -72,7 +71,6 @@ bool IsWebLink(std::string_view url)
             return false;
     return true;
 }
-} // namespace
 
 bool Application::OpenURL(const std::string& url)
 {

@@ -2,6 +2,7 @@
 // What the game asks of the application: its version, the platform it runs on, whether
 // this is a development build, reloading a scene, quitting, and opening a web link.
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -24,6 +25,9 @@ public:
     static std::string dataPath();
     // The folder of the running program's executable (empty when it cannot be found).
     static std::string executableFolder();
+    // Whether `url` is an http(s) address with no space or control character in it: the
+    // only kind of link OpenURL opens.
+    static bool IsWebLink(std::string_view url);
     // Opens an http(s) link in the desktop's browser. Anything else is refused and logged.
     // Returns whether the opener was started.
     static bool OpenURL(const std::string& url);
