@@ -171,6 +171,10 @@ private:
     // A path shorter than this many steps does not pay for itself; the longest wait after one.
     static constexpr float c_PathWorth = 4.0f;
     static constexpr std::uint16_t c_LongestWait = 32;
+    // Whether `path` was laid for this cast (its radius, heading and mask, the world as it
+    // stands) and `origin` is on its line; *along is then how far along it stands.
+    bool OnPath(Vector2 origin, float radius, Vector2 direction, std::uint32_t layerMask, const ClearPath& path,
+                float* along) const;
     // The cast of a caller that left its clear path: lays a new one, then casts if need be.
     [[gnu::noinline]] RaycastHit2D CircleCastOnNewPath(Vector2 origin, float radius, Vector2 direction, float distance,
                                                        std::uint32_t layerMask, ClearPath& path);
@@ -235,43 +239,45 @@ inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vecto
     return CircleCastSlow(origin, radius, direction, distance, layerMask, search);
 }
 
-inline bool PhysicsWorld::StaysOnPath(Vector2 origin, float radius, Vector2 direction, float distance,
-                                      std::uint32_t layerMask, const ClearPath& path)
+inline bool PhysicsWorld::OnPath(Vector2 origin, float radius, Vector2 direction, std::uint32_t layerMask,
+                                 const ClearPath& path, float* along) const
 {
-    Refresh();
-    // The same tests as the cast's below, in the same order, for its first answer only.
-    if ((path.placements == m_Placed) & (std::bit_cast<std::uint64_t>(path.heading) == std::bit_cast<std::uint64_t>(direction)) &
-        (std::bit_cast<std::uint32_t>(path.radius) == std::bit_cast<std::uint32_t>(radius)) & (path.mask == layerMask)) {
-        const float rx = origin.x - path.start.x;
-        const float ry = origin.y - path.start.y;
-        const float along = rx * direction.x + ry * direction.y;
-        const float side = std::fabs(rx * direction.y - ry * direction.x);
-        return (side <= c_PathDrift) & (along >= -c_PathDrift) & (along <= path.length) & (distance >= 0.0f) &
-               (along + distance <= path.length);
-    }
-    return false;
-}
-
-inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
-                                             std::uint32_t layerMask, ClearPath& path)
-{
-    Refresh();
     // Heading and radius bit for bit: a path is only laid for finite ones, and a zero of
     // the other sign merely lays a new path.
     if ((path.placements == m_Placed) & (std::bit_cast<std::uint64_t>(path.heading) == std::bit_cast<std::uint64_t>(direction)) &
         (std::bit_cast<std::uint32_t>(path.radius) == std::bit_cast<std::uint32_t>(radius)) & (path.mask == layerMask)) {
         const float rx = origin.x - path.start.x;
         const float ry = origin.y - path.start.y;
-        const float along = rx * direction.x + ry * direction.y;
+        *along = rx * direction.x + ry * direction.y;
         const float side = std::fabs(rx * direction.y - ry * direction.x);
         // On the path's line, to the drift of rounding, and not past its end (written so
-        // that a NaN fails): a step that ends on it touches nothing; one that leaves its
-        // end casts, and a step from beyond it lays a new path.
-        if ((side <= c_PathDrift) & (along >= -c_PathDrift) & (along <= path.length)) {
-            if ((distance >= 0.0f) & (along + distance <= path.length))
-                return {};
-            return CircleCast(origin, radius, direction, distance, layerMask);
-        }
+        // that a NaN fails).
+        return (side <= c_PathDrift) & (*along >= -c_PathDrift) & (*along <= path.length);
+    }
+    return false;
+}
+
+inline bool PhysicsWorld::StaysOnPath(Vector2 origin, float radius, Vector2 direction, float distance,
+                                      std::uint32_t layerMask, const ClearPath& path)
+{
+    Refresh();
+    // The same tests as the cast's below, in the same order, for its first answer only.
+    float along = 0.0f;
+    return OnPath(origin, radius, direction, layerMask, path, &along) & (distance >= 0.0f) &
+           (along + distance <= path.length);
+}
+
+inline RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                             std::uint32_t layerMask, ClearPath& path)
+{
+    Refresh();
+    // A step that ends on the path touches nothing; one that leaves its end casts, and a
+    // step from beyond it lays a new path.
+    float along = 0.0f;
+    if (OnPath(origin, radius, direction, layerMask, path, &along)) {
+        if ((distance >= 0.0f) & (along + distance <= path.length))
+            return {};
+        return CircleCast(origin, radius, direction, distance, layerMask);
     }
     return CircleCastOnNewPath(origin, radius, direction, distance, layerMask, path);
 }

@@ -33,6 +33,21 @@ TextureId TextureRegistry::Add(std::string name, int width, int height, std::vec
     return id;
 }
 
+// A picture given new pixels (or a new painter) of `width` x `height`: a new revision with
+// no rectangle changed since, placed again on its atlas page when it is generated art.
+void TextureRegistry::Replaced(TextureId id, int width, int height)
+{
+    Texture& t = m_Textures[id - 1];
+    t.width = width;
+    t.height = height;
+    t.external = false;
+    ++t.revision;
+    t.regionsFrom = t.revision;
+    t.regions.clear();
+    if (t.name.starts_with(AtlasPrefix))
+        PlaceOnPage(id);
+}
+
 TextureId TextureRegistry::AddPainted(std::string name, int width, int height, Painter paint)
 {
     if (width <= 0 || height <= 0 || !paint)
@@ -48,17 +63,10 @@ TextureId TextureRegistry::AddPainted(std::string name, int width, int height, P
     Texture& t = m_Textures[id - 1];
     if (!t.paint)
         ++m_Waiting;
-    t.width = width;
-    t.height = height;
     t.rgba.clear();
     t.rgba.shrink_to_fit();
     t.paint = std::move(paint);
-    t.external = false;
-    ++t.revision;
-    t.regionsFrom = t.revision;
-    t.regions.clear();
-    if (t.name.starts_with(AtlasPrefix))
-        PlaceOnPage(id);
+    Replaced(id, width, height);
     return id;
 }
 
@@ -128,15 +136,8 @@ bool TextureRegistry::Update(TextureId id, int width, int height, std::vector<st
         return false;
     Texture& t = m_Textures[id - 1];
     StopWaiting(t);
-    t.width = width;
-    t.height = height;
     t.rgba = std::move(rgba);
-    t.external = false;
-    ++t.revision;
-    t.regionsFrom = t.revision;
-    t.regions.clear();
-    if (t.name.starts_with(AtlasPrefix))
-        PlaceOnPage(id);
+    Replaced(id, width, height);
     return true;
 }
 

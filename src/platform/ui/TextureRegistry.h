@@ -140,6 +140,7 @@ private:
     // Puts a packed picture's pixels (with its extruded edge) on its page, finding it a place
     // first when it has none of its size.
     void PlaceOnPage(TextureId id);
+    void Replaced(TextureId id, int width, int height);
     // Copies a picture onto its page with its extruded edge; `noted`: as a change of the page.
     static void WritePixels(Texture& page, int x, int y, int width, int height, const std::uint8_t* rgba, int pitch,
                             bool noted);
