@@ -1,8 +1,8 @@
 #pragma once
-// The input of the two content fuzzers: the first byte picks which of the thirteen content
-// files the input replaces (its distance from the digit '0', modulo 13, in the loader's
-// order, so the seeds start with a digit, or ':', ';' and '<' for the eleventh to the
-// thirteenth), the rest is that file's text; the other twelve are the shipped files, read
+// The input of the two content fuzzers: the first byte picks which of the fifteen content
+// files the input replaces (its distance from the digit '0', modulo 15, in the loader's
+// order, so the seeds start with a digit, or ':', ';', '<', '=' and '>' for the eleventh to
+// the fifteenth), the rest is that file's text; the other fourteen are the shipped files, read
 // once at start. Everything is loaded from memory, through the same checks the game and
 // `validate-content` run.
 #include "FuzzFailure.h"
@@ -18,12 +18,13 @@
 namespace FuzzContent {
 
 // The loader's files, in its order (ContentSeeds.cmake lists them the same way).
-constexpr std::array<const char*, 13> Files = {
+constexpr std::array<const char*, 15> Files = {
     ContentLoader::c_PlayFieldFile, ContentLoader::c_BallsFile,    ContentLoader::c_RosterFile,
     ContentLoader::c_NumbersFile,   ContentLoader::c_FloatingTextFile, ContentLoader::c_BlocksFile,
     ContentLoader::c_LayoutsFile,   ContentLoader::c_EconomyFile,  ContentLoader::c_ModulesFile,
     ContentLoader::c_CardsFile,
     ContentLoader::c_PerksFile,     ContentLoader::c_TutorialFile, ContentLoader::c_AchievementsFile,
+    ContentLoader::c_DronesFile,    ContentLoader::c_ServicesFile,
 };
 
 // A folder name for the messages; nothing is read from it.
