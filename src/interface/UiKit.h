@@ -41,6 +41,16 @@ inline constexpr Engine::Color Unselected{0.42f, 0.45f, 0.62f, 1.0f};
 inline constexpr Engine::Color Badge{0.95f, 0.22f, 0.30f, 1.0f};
 } // namespace Palette
 
+// The frame every popup shares, in canvas units: the padding inside its panel, its title's
+// place and height, and the close button's size and inset from the top right corner.
+namespace PopupFrame {
+inline constexpr float Padding = 48.0f;
+inline constexpr float TitleTop = 40.0f;
+inline constexpr float TitleHeight = 110.0f;
+inline constexpr float CloseSize = 96.0f;
+inline constexpr float CloseInset = 24.0f;
+} // namespace PopupFrame
+
 // The type scale, in canvas units.
 namespace Type {
 inline constexpr float Title = 72.0f;

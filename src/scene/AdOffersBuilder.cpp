@@ -38,12 +38,12 @@ constexpr float c_TagHeight = 40.0f;
 constexpr Vector2 c_TagSize{130.0f, c_TagHeight};
 
 constexpr float c_Width = 860.0f;
-constexpr float c_Padding = 48.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
 constexpr float c_Inner = c_Width - 2.0f * c_Padding;
-constexpr float c_TitleTop = 40.0f;
-constexpr float c_TitleHeight = 110.0f;
-constexpr float c_CloseSize = 96.0f;
-constexpr float c_CloseInset = 24.0f;
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
+constexpr float c_CloseSize = UiKit::PopupFrame::CloseSize;
+constexpr float c_CloseInset = UiKit::PopupFrame::CloseInset;
 constexpr float c_NoteBottom = 36.0f;
 constexpr float c_NoteHeight = 52.0f;
 constexpr float c_WatchBottom = c_NoteBottom + c_NoteHeight + 4.0f;

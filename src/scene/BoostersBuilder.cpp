@@ -38,11 +38,11 @@ constexpr Color c_Pill{0.09f, 0.1f, 0.19f, 0.92f};
 
 constexpr float c_PopupWidth = 860.0f;
 constexpr float c_PopupHeight = 880.0f;
-constexpr float c_Padding = 48.0f;
-constexpr float c_TitleTop = 40.0f;
-constexpr float c_TitleHeight = 110.0f;
-constexpr float c_CloseSize = 96.0f;
-constexpr float c_CloseInset = 24.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
+constexpr float c_CloseSize = UiKit::PopupFrame::CloseSize;
+constexpr float c_CloseInset = UiKit::PopupFrame::CloseInset;
 constexpr float c_PictureSize = 200.0f;
 constexpr float c_PictureTop = c_TitleTop + c_TitleHeight + 16.0f;
 constexpr float c_DescriptionTop = c_PictureTop + c_PictureSize + 24.0f;

@@ -25,10 +25,10 @@ namespace {
 // the note under the double button, the two buttons, the coins, the time counted and the
 // time away, under the title.
 constexpr float c_Width = 920.0f;
-constexpr float c_Padding = 48.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
 constexpr float c_Inner = c_Width - 2.0f * c_Padding;
-constexpr float c_TitleTop = 40.0f;
-constexpr float c_TitleHeight = 110.0f;
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
 constexpr float c_NoteBottom = 36.0f;
 constexpr float c_NoteHeight = 52.0f;
 constexpr float c_ButtonsBottom = c_NoteBottom + c_NoteHeight + 4.0f;

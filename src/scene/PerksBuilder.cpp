@@ -36,11 +36,11 @@ constexpr float c_BadgeSize = 52.0f;
 
 constexpr float c_PopupWidth = 920.0f;
 constexpr float c_PopupHeight = 820.0f;
-constexpr float c_Padding = 48.0f;
-constexpr float c_TitleTop = 40.0f;
-constexpr float c_TitleHeight = 110.0f;
-constexpr float c_CloseSize = 96.0f;
-constexpr float c_CloseInset = 24.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
+constexpr float c_CloseSize = UiKit::PopupFrame::CloseSize;
+constexpr float c_CloseInset = UiKit::PopupFrame::CloseInset;
 constexpr float c_CardTop = c_TitleTop + c_TitleHeight + 80.0f; // under the title and the hint
 constexpr float c_CardIcon = 170.0f;
 

@@ -24,11 +24,11 @@ using UiKit::Place;
 namespace {
 // Canvas units of the portrait 1080 x 1920 canvas; every panel stays clear of its edges.
 constexpr float c_Width = 920.0f;
-constexpr float c_Padding = 48.0f;     // inside a panel, to its content
-constexpr float c_TitleTop = 40.0f;    // from the panel's top to its title
-constexpr float c_TitleHeight = 110.0f;
-constexpr float c_CloseSize = 96.0f;
-constexpr float c_CloseInset = 24.0f;  // from the panel's top right corner
+constexpr float c_Padding = UiKit::PopupFrame::Padding;     // inside a panel, to its content
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;    // from the panel's top to its title
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
+constexpr float c_CloseSize = UiKit::PopupFrame::CloseSize;
+constexpr float c_CloseInset = UiKit::PopupFrame::CloseInset;  // from the panel's top right corner
 constexpr float c_BodyTop = c_TitleTop + c_TitleHeight + 24.0f; // from the panel's top to its text
 constexpr float c_ButtonsBottom = 48.0f;
 constexpr float c_ButtonsTop = c_ButtonsBottom + UiKit::ButtonHeight + 32.0f; // what the button row takes

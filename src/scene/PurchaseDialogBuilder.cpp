@@ -17,7 +17,7 @@ namespace {
 // Canvas units of the panel, from its bottom up: the buttons, the price, the product, the
 // question under the top.
 constexpr float c_Width = 860.0f;
-constexpr float c_Padding = 48.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
 constexpr float c_Inner = c_Width - 2.0f * c_Padding;
 constexpr float c_ButtonsBottom = 40.0f;
 constexpr float c_PriceBottom = c_ButtonsBottom + UiKit::ButtonHeight + 32.0f;

@@ -32,11 +32,11 @@ constexpr Color c_OpenText{1.0f, 0.62f, 0.64f, 1.0f};
 
 constexpr float c_PopupWidth = 920.0f;
 constexpr float c_PopupHeight = 880.0f;
-constexpr float c_Padding = 48.0f;
-constexpr float c_TitleTop = 40.0f;
-constexpr float c_TitleHeight = 110.0f;
-constexpr float c_CloseSize = 96.0f;
-constexpr float c_CloseInset = 24.0f;
+constexpr float c_Padding = UiKit::PopupFrame::Padding;
+constexpr float c_TitleTop = UiKit::PopupFrame::TitleTop;
+constexpr float c_TitleHeight = UiKit::PopupFrame::TitleHeight;
+constexpr float c_CloseSize = UiKit::PopupFrame::CloseSize;
+constexpr float c_CloseInset = UiKit::PopupFrame::CloseInset;
 constexpr float c_BodyTop = c_TitleTop + c_TitleHeight + 24.0f;
 constexpr float c_ButtonsBottom = 48.0f;
 constexpr float c_ButtonsTop = c_ButtonsBottom + UiKit::ButtonHeight + 32.0f;

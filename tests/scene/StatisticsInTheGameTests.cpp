@@ -4,9 +4,6 @@
 #include "scene/PlayerScreenGame.h"
 
 #include "platform/Time.h"
-#include "playfield/Block.h"
-#include "playfield/BlockManager.h"
-#include "playfield/LevelLayout.h"
 #include "playfield/LevelManager.h"
 #include "services/AnalyticsService.h"
 
@@ -15,7 +12,6 @@
 #include <variant>
 
 using PlayerScreenTest::PlayerScreenGame;
-using Vantor::Gameplay::Balls::Block;
 
 namespace {
 // The developer's speed switch, set back however the test ends.
@@ -32,13 +28,7 @@ protected:
     // Breaks every standing block of the layout in play, as the balls would.
     void ClearLevel()
     {
-        LevelManager& levels = Levels();
-        const auto* active = levels.LevelLayouts[static_cast<std::size_t>(levels.ActiveLayoutID)];
-        for (Engine::Transform* child : levels.m_BlockManager->transform().children()) {
-            auto* block = child->gameObject().GetComponent<Block>();
-            if (block != nullptr && child->gameObject().activeSelf() && block->m_LevelLayout == active)
-                block->BlockHit(1e9f);
-        }
+        TestSupport::BreakActiveLayout(Levels());
         Frames(2);
     }
     // The last report of a passed level.

@@ -7,9 +7,6 @@
 #include "interface/UiKit.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
-#include "playfield/Block.h"
-#include "playfield/BlockManager.h"
-#include "playfield/LevelLayout.h"
 #include "playfield/LevelManager.h"
 #include "scene/PlayerScreenGame.h"
 #include "services/AnalyticsService.h"
@@ -28,7 +25,6 @@
 #include <string>
 #include <vector>
 
-using Vantor::Gameplay::Balls::Block;
 
 namespace {
 const std::string c_SignInButton = PlayerScreenTest::c_Statistics + "SignInButton";
@@ -79,13 +75,7 @@ protected:
     // Breaks every standing block of the layout in play, as the balls would: one level-up.
     void ClearLevel()
     {
-        LevelManager& levels = Levels();
-        const auto* active = levels.LevelLayouts[static_cast<std::size_t>(levels.ActiveLayoutID)];
-        for (Engine::Transform* child : levels.m_BlockManager->transform().children()) {
-            auto* block = child->gameObject().GetComponent<Block>();
-            if (block != nullptr && child->gameObject().activeSelf() && block->m_LevelLayout == active)
-                block->BlockHit(1e9f);
-        }
+        TestSupport::BreakActiveLayout(Levels());
         Step(2);
         Step(240); // the next layout lays itself out
     }

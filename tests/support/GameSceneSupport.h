@@ -14,6 +14,10 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "playfield/Block.h"
+#include "playfield/BlockManager.h"
+#include "playfield/LevelLayout.h"
+#include "playfield/LevelManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 
@@ -82,6 +86,18 @@ T& Find(Engine::Runtime& runtime, const char* object)
     Engine::GameObject* found = runtime.scene().Find(object);
     EXPECT_NE(found, nullptr) << object;
     return *found->GetComponent<T>();
+}
+
+// Breaks every standing block of the layout in play, as the balls would (the level-up then
+// follows within the frames the caller lets pass).
+inline void BreakActiveLayout(LevelManager& levels)
+{
+    const auto* active = levels.LevelLayouts[static_cast<std::size_t>(levels.ActiveLayoutID)];
+    for (Engine::Transform* child : levels.m_BlockManager->transform().children()) {
+        auto* block = child->gameObject().GetComponent<Vantor::Gameplay::Balls::Block>();
+        if (block != nullptr && child->gameObject().activeSelf() && block->m_LevelLayout == active)
+            block->BlockHit(1e9f);
+    }
 }
 
 // The canvas "UI" with the layer "UI/Texts" and the interface manager floating its texts
